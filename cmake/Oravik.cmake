@@ -1,0 +1,44 @@
+# ov_library(<name> DIR <dir> [DEPS ...]): a static library of every .cpp/.h under <dir>.
+function(ov_library name)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.c ${A_DIR}/*.qrc)
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# ov_test(<name> DIR <dir> [GUI] [DEPS ...]): one GoogleTest executable of every .cpp under <dir>.
+# GUI tests get a QApplication (offscreen under CTest), the others a QCoreApplication.
+function(ov_test name)
+  cmake_parse_arguments(A "GUI" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} ov_testsupport GTest::gtest GTest::gmock)
+  if(A_GUI)
+    target_compile_definitions(${name} PRIVATE OV_TEST_GUI=1)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main_gui.cpp)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main_core.cpp)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    OV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" OV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# ov_bench(<name> SOURCES ... DEPS ...)
+function(ov_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE OV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()

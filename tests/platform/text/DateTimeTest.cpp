@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/DateTime.h"
+
+using ov::TDateTime;
+
+TEST(TDateTime, EpochAndKnownDays) {
+    EXPECT_EQ(TDateTime::fromDate(QDate(1899, 12, 30)).days(), 0.0);
+    EXPECT_EQ(TDateTime::fromDate(QDate(1900, 1, 1)).days(), 2.0);
+    EXPECT_EQ(TDateTime::fromDate(QDate(2024, 1, 2)).days(), 45293.0);
+    EXPECT_EQ(TDateTime().date(), QDate(1899, 12, 30));
+}
+
+TEST(TDateTime, DatabaseTextRoundTrip) {
+    const char* texts[] = {"2024-01-02 00:00:00.000", "2024-02-29 23:59:59.999",
+                           "1999-12-31 12:00:00.500"};
+    for (const char* t : texts) {
+        bool ok = false;
+        TDateTime d = TDateTime::fromDatabaseText(QString::fromLatin1(t), &ok);
+        ASSERT_TRUE(ok) << t;
+        EXPECT_EQ(d.toDatabaseText(), QString::fromLatin1(t));
+    }
+    EXPECT_DOUBLE_EQ(TDateTime::fromDatabaseText("2024-01-02 12:00").days(), 45293.5);
+    bool ok = true;
+    TDateTime::fromDatabaseText("garbage", &ok);
+    EXPECT_FALSE(ok);
+}
