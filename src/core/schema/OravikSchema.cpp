@@ -1,0 +1,4 @@
+#include "core/schema/OravikSchema.h"
+
+void CreateOravikTables(ov::Connection&) {}
+void CreateTesnarStandIn(ov::Connection&) {}
