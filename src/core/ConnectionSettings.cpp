@@ -5,7 +5,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QFile>
+#include <QHash>
 #include <QStandardPaths>
 
 #include "core/Kripto.h"
@@ -40,6 +41,44 @@ QString plainOrQuoted(const QString& value) {
                         value.contains(QLatin1Char('\'')) || value != value.trimmed();
     return breaks ? quoted(value) : value;
 }
+
+// Windows INI semantics: values are taken literally (QSettings would read "SUNUCU\SQL" as an
+// escape), sections and keys ignore case, lines starting with ';' or '#' are comments.
+class IniFile {
+public:
+    explicit IniFile(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QString section;
+        QString text = QString::fromUtf8(f.readAll());
+        if (text.startsWith(QChar(0xFEFF)))  // a BOM, as Notepad writes it
+            text.remove(0, 1);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString line : lines) {
+            line = line.trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+                line.startsWith(QLatin1Char('#')))
+                continue;
+            if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+                section = line.mid(1, line.size() - 2).trimmed().toLower();
+                continue;
+            }
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                values_.insert(section + QLatin1Char('/') + line.left(eq).trimmed().toLower(),
+                               line.mid(eq + 1).trimmed());
+        }
+    }
+    QString value(const char* section, const char* key, const QString& fallback = {}) const {
+        return values_.value(QString::fromLatin1(section).toLower() + QLatin1Char('/') +
+                                 QString::fromLatin1(key).toLower(),
+                             fallback);
+    }
+
+private:
+    QHash<QString, QString> values_;
+};
 
 QStringList hashList(const QString& text) {
     QStringList out;
@@ -107,19 +146,17 @@ std::optional<ConnectionSettings> loadConnectionSettings(const QString& iniPath,
     if (!QFileInfo::exists(iniPath))
         return s;
 
-    QSettings ini(iniPath, QSettings::IniFormat);
-    s.passwordKey = ini.value(QStringLiteral("Guvenlik/SifreAnahtari"), s.passwordKey).toString();
-    s.acceptedUpdaterSha256 =
-        hashList(ini.value(QStringLiteral("Guncelleme/GuncelleSHA256")).toStringList().join(','));
-    s.server = ini.value(QStringLiteral("Baglanti/Server")).toString().trimmed();
+    const IniFile ini(iniPath);
+    s.passwordKey = ini.value("Guvenlik", "SifreAnahtari", s.passwordKey);
+    s.acceptedUpdaterSha256 = hashList(ini.value("Guncelleme", "GuncelleSHA256"));
+    s.server = ini.value("Baglanti", "Server");
     if (s.server.isEmpty())
         return s;
 
     s.kind = ConnectionSettings::Kind::SqlServer;
-    s.driver = ini.value(QStringLiteral("Baglanti/Driver"), QString::fromUtf16(kDefaultOdbcDriver))
-                   .toString();
-    s.database = ini.value(QStringLiteral("Baglanti/Database")).toString();
-    s.user = ini.value(QStringLiteral("Baglanti/User")).toString();
+    s.driver = ini.value("Baglanti", "Driver", QString::fromUtf16(kDefaultOdbcDriver));
+    s.database = ini.value("Baglanti", "Database");
+    s.user = ini.value("Baglanti", "User");
     if (!s.usesPassword())
         return s;
 

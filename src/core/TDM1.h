@@ -68,11 +68,8 @@ public:
     int SuperKullanici = 0;
     bool LogonOK = false;
 
-    // --- site settings of Tesnar's SABITLER
-    QString LOKASYONADI;
-    bool DOMAINUSERKULLANILACAK = false;
-    bool IKDV_2018_11799_KONTROL = false;
-    bool IKDV_2018_11973_KONTROL = false;
+    // LOKASYONADI, DOMAINUSERKULLANILACAK and the IKDV switches of Tesnar's SABITLER come with
+    // the settings mirrors of TDM1Ayarlar.
 
     // --- rate basis of the amount conversions
     QString BeyanTuru;
@@ -112,9 +109,7 @@ public:
 
 private:
     bool baglan(ov::ConnectionSettings& ayarlar);
-    void siteAyarlariniYukle();
-    void zevSabitIlkKayit();
-    bool girisYap();
+    ov::SecretStore& sifreDeposu();
 };
 
 extern TDM1* DM1;

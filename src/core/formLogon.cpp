@@ -12,6 +12,7 @@
 
 #include "core/Kripto.h"
 #include "core/TDM1.h"
+#include "platform/db/Dataset.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/DomainLogon.h"
 #include "platform/ui/Ui.h"
@@ -41,6 +42,30 @@ QPixmap girisResmi() {
 }
 
 }  // namespace
+
+std::optional<KullaniciKaydi> KullaniciOku(ov::Connection& db, const QString& logonAdi) {
+    ov::Dataset DsKullanici(&db);
+    DsKullanici.setSql(
+        QStringLiteral("SELECT * FROM KULLANICI WITH(NOLOCK)\nWHERE LOGONADI = :LOGONADI"));
+    DsKullanici.paramByName(QStringLiteral("LOGONADI")).setValue(logonAdi);
+    DsKullanici.open();
+    if (DsKullanici.isEmpty())
+        return std::nullopt;
+    const auto alan = [&](const char* ad) -> ov::Field& {
+        return DsKullanici.fieldByName(QLatin1String(ad));
+    };
+    KullaniciKaydi k;
+    k.KULLANICIID = alan("KULLANICIID").asInteger();
+    k.LOGONADI = alan("LOGONADI").asString();
+    k.ADISOYADI = alan("ADISOYADI").asString();
+    k.SIFRE = alan("SIFRE").asString();
+    k.SUPERUSER = alan("SUPERUSER").asInteger();
+    k.WINDOWSYETKILENDIRME = alan("WINDOWSYETKILENDIRME").asBoolean();
+    k.DOMAINADI = alan("DOMAINADI").asString();
+    k.ORAVIKYETKI = alan("ORAVIKYETKI").asBoolean();
+    DsKullanici.close();
+    return k;
+}
 
 bool DomainKullaniciDogrula(const QString& domain, const QString& kullaniciAdi,
                             const QString& sifre, QString& hataMetni) {
@@ -226,7 +251,14 @@ void TfrmLogon::showEvent(QShowEvent* event) {
 }
 
 void TfrmLogon::girisDene() {
-    GirisSonucu s = denetim_.dene(Edit1->text(), Edit2->text());
+    GirisSonucu s;
+    try {
+        s = denetim_.dene(Edit1->text(), Edit2->text());
+    } catch (const ov::DbError& e) {
+        // A failed query shows its text and leaves the dialog open, as any handler's error.
+        ov::ui().message(e.text());
+        return;
+    }
     if (!s.mesaj.isEmpty())
         ov::ui().message(s.mesaj);
     if (s.kullanici) {

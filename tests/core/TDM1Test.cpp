@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/Kripto.h"
+#include "core/TDM1.h"
+#include "core/UpdateCheck.h"
+#include "core/formGuncellemeSorusu.h"
+#include "core/formLogon.h"
+#include "core/schema/OravikSchema.h"
+#include "platform/db/Connection.h"
+#include "support/QtPrint.h"
+#include "support/ScriptedUiGuard.h"
+
+namespace {
+
+const QString kAnahtar = QStringLiteral("514720");
+const QString kBaglantiHatasi = QStringLiteral(
+    "HATA: Veritabanı bağlantısı kurulamadı! Lütfen bağlantı ayarlarınızı kontrol ediniz...");
+const QByteArray kGuncelleyici("#!/bin/sh\nexit 0\n");
+const QDateTime kSunucuZamani(QDate(2024, 5, 6), QTime(11, 22, 33));
+
+// Answers the update question with one of its buttons once it shows; keeps its memo text.
+struct GuncellemeCevabi {
+    bool evet = false;
+    QString memo;
+    bool soruldu = false;
+    int kalan = 250;  // polls, 5 s
+    void bekle() {
+        QTimer::singleShot(20, qApp, [this] {
+            auto* f = qobject_cast<TfrmGuncellemeSorusu*>(QApplication::activeModalWidget());
+            if (!f) {
+                if (--kalan > 0)
+                    bekle();
+                return;
+            }
+            soruldu = true;
+            memo = f->Memo1->toPlainText();
+            (evet ? f->BitBtn1 : f->BitBtn2)->click();
+        });
+    }
+};
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // A login that fails would wait for the user: close it.
+        guard = new QTimer;
+        guard->setInterval(5000);
+        QObject::connect(guard, &QTimer::timeout, [] {
+            if (auto* f = qobject_cast<TfrmLogon*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "login dialog left open";
+                f->reject();
+            }
+        });
+        guard->start();
+    }
+    void TearDown() override { delete guard; }
+
+    // A database with the Tesnar tables and one user ADMIN / "gizli".
+    void prepare(const std::function<void(ov::Connection&)>& extra = {}) {
+        auto db = ov::Connection::sqlite(path);
+        db->open();
+        CreateTesnarStandIn(*db);
+        QString sifre;
+        MetinKaristir(QStringLiteral("GİZLİ"), kAnahtar, true, sifre);
+        db->exec(QStringLiteral("INSERT INTO KULLANICI (LOGONADI, ADISOYADI, SIFRE, SUPERUSER, "
+                                "WINDOWSYETKILENDIRME, ORAVIKYETKI) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {QStringLiteral("ADMIN"), QStringLiteral("Ayşe Yılmaz"), sifre, 1, false, true});
+        if (extra)
+            extra(*db);
+        db->close();
+    }
+
+    void configure(TDM1& dm) {
+        dm.BaglantiAyarlariGetir = [this] {
+            ov::ConnectionSettings s;
+            s.embeddedPath = path;
+            s.passwordKey = kAnahtar;
+            s.acceptedUpdaterSha256 = pins;
+            return std::optional<ov::ConnectionSettings>(s);
+        };
+        dm.ProgramKlasoru = dir.path();
+        dm.CalisanProgram = dir.filePath(QStringLiteral("oravik"));
+        dm.Parametreler = {QStringLiteral("ADMIN"), QStringLiteral("gizli")};
+    }
+
+    static void exeUpgrade(ov::Connection& db) {
+        db.exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXESIZE, EXEDATETIME) "
+                               "VALUES (?, ?, ?)"),
+                {QStringLiteral("Oravik"), 5000, kSunucuZamani});
+    }
+    void writeUpdater() {
+        QFile f(dir.filePath(GuncelleyiciDosyaAdi()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kGuncelleyici);
+    }
+    int count(const QString& table) {
+        auto db = ov::Connection::sqlite(path);
+        db->open();
+        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("veri/oravik.db"));
+    QStringList pins;
+    QTimer* guard = nullptr;
+    ov::test::ScriptedUiGuard ui;
+};
+
+}  // namespace
+
+TEST_F(StartUp, FreshEmbeddedDatabaseIsCreatedAndItsFirstUserLogsIn) {
+    ui->expectMessage(ov::startsWith(QStringLiteral("BİLGİ: Bu veritabanında henüz")))
+        .expectInput(QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"),
+                     QStringLiteral("admin"))
+        .expectInput(QStringLiteral("Adı soyadı (en fazla 30 karakter):"),
+                     QStringLiteral("Ayşe Yılmaz"))
+        .expectInput(QStringLiteral("Şifre:"), QStringLiteral("gizli"))
+        .expectInput(QStringLiteral("Şifre (tekrar):"), QStringLiteral("gizli"));
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+
+    EXPECT_EQ(dm.Uyarlama, QStringLiteral("1.0"));
+    EXPECT_EQ(dm.Derleme, QStringLiteral("191"));
+    EXPECT_EQ(dm.OncekiDerleme, QStringLiteral("190"));
+    EXPECT_EQ(dm.TBuild, QStringLiteral("T56"));
+    EXPECT_EQ(dm.TestProd, 1);
+    EXPECT_EQ(dm.BeyanTuru, QStringLiteral("IM"));
+    EXPECT_EQ(dm.KuraEsasTarih, ov::TDateTime::fromDate(QDate::currentDate()));
+    EXPECT_FALSE(dm.BeyanTurleriGoster);
+    EXPECT_EQ(dm.DatabaseAdi, path);
+    EXPECT_TRUE(dm.LOKASYONADI.isEmpty());
+    EXPECT_FALSE(dm.DOMAINUSERKULLANILACAK);
+
+    EXPECT_TRUE(dm.LogonOK);
+    EXPECT_EQ(dm.KullaniciLOGON, QStringLiteral("ADMIN"));
+    EXPECT_EQ(dm.KullaniciADI, QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(dm.SuperKullanici, 1);
+    ASSERT_TRUE(dm.TesnarDB);
+    EXPECT_TRUE(QFile::exists(path));
+    dm.DataModuleDestroy();
+    EXPECT_EQ(count(QStringLiteral("OV_Sabitler")), 1);
+    EXPECT_EQ(count(QStringLiteral("ZEVSABIT")), 1);
+}
+
+TEST_F(StartUp, SiteSettingsComeFromSabitler) {
+    prepare([](ov::Connection& db) {
+        db.exec(QStringLiteral(
+                    "INSERT INTO SABITLER (LOKASYONADI, DOMAINUSERKULLANILACAK) VALUES (?, ?)"),
+                {QStringLiteral("İZMİR"), false});
+    });
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(dm.LogonOK);
+    EXPECT_EQ(dm.LOKASYONADI, QStringLiteral("İZMİR"));
+}
+
+TEST_F(StartUp, ConnectionFailureShowsOnlyItsMessage) {
+    ui->expectMessage(kBaglantiHatasi);
+    TDM1 dm;
+    configure(dm);
+    path = QStringLiteral("/proc/oravik-yok/oravik.db");
+    dm.DataModuleCreate();
+    EXPECT_FALSE(dm.LogonOK);
+    EXPECT_FALSE(dm.TesnarDB);  // no connection: nothing of the schema step ran
+}
+
+TEST_F(StartUp, UnreachableSqlServerShowsOnlyItsMessage) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        GTEST_SKIP() << "Qt's QODBC driver (libqt6sql6-odbc) is not installed";
+    ui->expectMessage(kBaglantiHatasi);
+    TDM1 dm;
+    configure(dm);
+    dm.BaglantiAyarlariGetir = [] {
+        ov::ConnectionSettings s;
+        s.kind = ov::ConnectionSettings::Kind::SqlServer;
+        s.driver = QStringLiteral("FreeTDS");
+        s.server = QStringLiteral("127.0.0.1,1");
+        s.database = QStringLiteral("TESNAR");
+        s.user = QStringLiteral("sa");
+        s.password = QStringLiteral("x;y");
+        return std::optional<ov::ConnectionSettings>(s);
+    };
+    dm.DataModuleCreate();
+    EXPECT_FALSE(dm.LogonOK);
+    EXPECT_FALSE(dm.TesnarDB);
+    EXPECT_TRUE(dm.DatabaseSifre.isEmpty());
+    EXPECT_EQ(dm.DatabaseKullanici, QStringLiteral("sa"));
+}
+
+TEST_F(StartUp, AcceptingTheUpdateEndsBeforeLogin) {
+    prepare(exeUpgrade);
+    writeUpdater();
+    pins = {Sha256Hex(kGuncelleyici)};
+    const QString guncelle = dir.filePath(GuncelleyiciDosyaAdi());
+    ui->expectStart(guncelle);
+    GuncellemeCevabi cevap;
+    cevap.evet = true;
+    cevap.bekle();
+
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(cevap.soruldu);
+    EXPECT_FALSE(dm.LogonOK);
+    EXPECT_EQ(dm.KullaniciId, 0);
+    ASSERT_EQ(ui->shown().size(), 1);
+    EXPECT_EQ(ui->shown().at(0).arguments, (QStringList{"AUTO", "ORAVIK"}));
+    EXPECT_TRUE(cevap.memo.startsWith(dm.CalisanProgram + QStringLiteral("\n\nDiskteki dosya "
+                                                                         "boyu     : -1 bytes")));
+}
+
+TEST_F(StartUp, DecliningTheUpdateGoesOnToLogin) {
+    prepare(exeUpgrade);
+    GuncellemeCevabi cevap;
+    cevap.bekle();
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(cevap.soruldu);
+    EXPECT_TRUE(dm.LogonOK);
+}
+
+TEST_F(StartUp, AnUpdaterTheSiteDidNotApproveIsNotStarted) {
+    prepare(exeUpgrade);
+    writeUpdater();
+    ui->expectMessage(QStringLiteral("HATA: ") + GuncelleyiciDosyaAdi() +
+                      QStringLiteral(" doğrulanamadı (SHA-256 özeti bu istasyonda onaylı değil); "
+                                     "güncelleme başlatılmadı."));
+    GuncellemeCevabi cevap;
+    cevap.evet = true;
+    cevap.bekle();
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(dm.LogonOK);
+}
+
+TEST_F(StartUp, UpdaterIsWrittenFromTheDatabaseOnlyWhenApproved) {
+    prepare([](ov::Connection& db) {
+        db.exec(QStringLiteral("INSERT INTO ACTIVKEY (GUNCELLEEXE, GUNCELLEEXESIZE, "
+                               "GUNCELLEEXEDATETIME) VALUES (?, ?, ?)"),
+                {kGuncelleyici, int(kGuncelleyici.size()), kSunucuZamani});
+    });
+    const QString guncelle = dir.filePath(GuncelleyiciDosyaAdi());
+    {
+        ui->expectMessage(QStringLiteral("HATA: ") + GuncelleyiciDosyaAdi() +
+                          QStringLiteral(" doğrulanamadı (SHA-256 özeti bu istasyonda onaylı "
+                                         "değil); dosya yazılmadı."));
+        TDM1 dm;
+        configure(dm);
+        dm.DataModuleCreate();
+        EXPECT_TRUE(dm.LogonOK);
+        EXPECT_FALSE(QFile::exists(guncelle));
+    }
+    ui.verify();
+
+    pins = {Sha256Hex(kGuncelleyici)};
+    ui->expectMessage(QLatin1Char('"') + GuncelleyiciDosyaAdi() +
+                      QStringLiteral("\" uygulamasının yeni derlemesi indirildi."));
+    for (int start = 0; start < 2; ++start) {  // the second start finds it current
+        TDM1 dm;
+        configure(dm);
+        dm.DataModuleCreate();
+        EXPECT_TRUE(dm.LogonOK);
+    }
+    const DosyaBilgisi d = DosyaBilgisi::oku(guncelle);
+    EXPECT_EQ(d.boy, kGuncelleyici.size());
+    EXPECT_TRUE(TarihDakikaEsit(d.zaman, ov::TDateTime::fromDateTime(kSunucuZamani)));
+}
