@@ -12,6 +12,8 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
+from peerutil import announce_and_serve
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -45,11 +47,7 @@ def main():
     Handler.passive_ports = None
     Handler.permit_foreign_addresses = False
     server = FTPServer(("127.0.0.1", 0), Handler)
-    print("PORT %d" % server.socket.getsockname()[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    announce_and_serve(server, server.socket.getsockname()[1])
 
 
 if __name__ == "__main__":
