@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Ui.h"
 
 TDM1* DM1 = nullptr;
@@ -64,7 +65,7 @@ void TDM1::DataModuleCreate() {
     DatabaseKullanici.clear();
     DatabaseSifre.clear();
     BeyanTuru = QStringLiteral("IM");
-    KuraEsasTarih = ov::TDateTime::fromDate(QDate::currentDate());
+    KuraEsasTarih = ov::TDateTime::fromDate(ov::clock().today());
     BeyanTurleriGoster = false;
 
     try {
@@ -233,8 +234,8 @@ bool TDM1::ProgramDerlemeKontrol() {
         ov::ui().message(dogrulanamadi(QStringLiteral("güncelleme başlatılmadı.")));
         return false;
     }
-    QDir::setCurrent(ProgramKlasoru);  // the updater's working folder
-    ov::ui().startProgram(guncelle, {QStringLiteral("AUTO"), QStringLiteral("ORAVIK")});
+    ov::ui().startProgram(guncelle, {QStringLiteral("AUTO"), QStringLiteral("ORAVIK")},
+                          ProgramKlasoru);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/DomainLogon.h"
 
+#include "platform/ui/Replaceable.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -112,19 +114,16 @@ public:
 
 #endif
 
-DomainLogon* installed = nullptr;
+using Service = Replaceable<DomainLogon, SystemDomainLogon>;
 
 }  // namespace
 
 DomainLogon& domainLogon() {
-    static SystemDomainLogon system;
-    return installed ? *installed : system;
+    return Service::get();
 }
 
 DomainLogon* setDomainLogon(DomainLogon* service) {
-    DomainLogon* previous = installed;
-    installed = service;
-    return previous;
+    return Service::set(service);
 }
 
 bool FakeDomainLogon::verify(const QString& d, const QString& u, const QString& p, QString& error) {
