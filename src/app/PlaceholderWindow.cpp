@@ -11,11 +11,11 @@ PlaceholderWindow::PlaceholderWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("PlaceholderWindow"));
     setWindowTitle(QStringLiteral("Tesnar Oravik"));
 
-    auto* metin = new QLabel(
-        QStringLiteral("Giriş yapıldı: %1\n\nAna pencere bu sürümde henüz yok; sonraki "
-                       "sürümde gelecek.")
-            .arg(DM1->KullaniciADI),
-        this);
+    auto* metin =
+        new QLabel(QStringLiteral("Giriş yapıldı: %1\n\nAna pencere bu sürümde henüz yok; sonraki "
+                                  "sürümde gelecek.")
+                       .arg(DM1->KullaniciADI),
+                   this);
     metin->setAlignment(Qt::AlignCenter);
     setCentralWidget(metin);
 
@@ -24,7 +24,7 @@ PlaceholderWindow::PlaceholderWindow(QWidget* parent) : QMainWindow(parent) {
         TfrmAbout frmAbout(this);
         frmAbout.exec();
     });
-    statusBar()->showMessage(QStringLiteral("Sürüm %1  Derleme %2  %3")
-                                 .arg(DM1->Uyarlama, DM1->Derleme, DM1->TBuild));
+    statusBar()->showMessage(
+        QStringLiteral("Sürüm %1  Derleme %2  %3").arg(DM1->Uyarlama, DM1->Derleme, DM1->TBuild));
     resize(640, 400);
 }

@@ -3,10 +3,10 @@
 #include <qt6keychain/keychain.h>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "core/Kripto.h"

@@ -60,16 +60,16 @@ bool IlkKullaniciOlustur(ov::Connection& db, const QString& sifreAnahtari, ov::U
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM KULLANICI WITH(NOLOCK)")).toInt() > 0)
         return true;
 
-    ui.message(QStringLiteral(
-        "BİLGİ: Bu veritabanında henüz kullanıcı tanımlı değil. Lütfen ilk yönetici "
-        "kullanıcıyı tanımlayınız."));
-    const std::optional<QString> logonAdi =
-        sor(ui, QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"), false,
-            IlkKullaniciAdiDenetle);
+    ui.message(
+        QStringLiteral("BİLGİ: Bu veritabanında henüz kullanıcı tanımlı değil. Lütfen ilk yönetici "
+                       "kullanıcıyı tanımlayınız."));
+    const std::optional<QString> logonAdi = sor(
+        ui, QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"), false, IlkKullaniciAdiDenetle);
     if (!logonAdi)
         return false;
-    const std::optional<QString> adSoyad = sor(
-        ui, QStringLiteral("Adı soyadı (en fazla 30 karakter):"), false, IlkKullaniciAdSoyadDenetle);
+    const std::optional<QString> adSoyad =
+        sor(ui, QStringLiteral("Adı soyadı (en fazla 30 karakter):"), false,
+            IlkKullaniciAdSoyadDenetle);
     if (!adSoyad)
         return false;
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 
 #include "core/FirstUser.h"
 #include "core/Settings.h"
@@ -70,10 +71,10 @@ void TDM1::DataModuleCreate() {
 
     try {
         std::optional<ov::ConnectionSettings> ayarlar =
-            BaglantiAyarlariGetir ? BaglantiAyarlariGetir()
-                                  : ov::loadConnectionSettings(ov::defaultIniPath(),
-                                                               ov::defaultEmbeddedPath(),
-                                                               sifreDeposu(), ov::ui());
+            BaglantiAyarlariGetir
+                ? BaglantiAyarlariGetir()
+                : ov::loadConnectionSettings(ov::defaultIniPath(), ov::defaultEmbeddedPath(),
+                                             sifreDeposu(), ov::ui());
         if (!ayarlar)
             return;  // the password question was cancelled
         if (!baglan(*ayarlar)) {
@@ -202,8 +203,7 @@ void TDM1::GuncelleUpgradeCheck() {
 }
 
 bool TDM1::ProgramDerlemeKontrol() {
-    const DosyaBilgisi disk =
-        DosyaBilgisi::oku(QDir(ProgramKlasoru).filePath(ProgramDosyaAdi()));
+    const DosyaBilgisi disk = DosyaBilgisi::oku(QDir(ProgramKlasoru).filePath(ProgramDosyaAdi()));
 
     qint64 exeSize = 0;
     ov::TDateTime exeDateTime;

@@ -108,7 +108,8 @@ protected:
 };
 
 const QByteArray kSqlIni =
-    "; site database\n[baglanti]\nDriver = FreeTDS\nServer=SUNUCU\\SQL2019\r\nDatabase=TESNAR\nUSER=oravik\n";
+    "; site database\n[baglanti]\nDriver = "
+    "FreeTDS\nServer=SUNUCU\\SQL2019\r\nDatabase=TESNAR\nUSER=oravik\n";
 const QString kPrompt = QStringLiteral(
     "SUNUCU\\SQL2019 sunucusundaki TESNAR veritabanı için oravik kullanıcısının şifresi:");
 

@@ -26,9 +26,7 @@ protected:
         db->open();
         CreateTesnarStandIn(*db);
     }
-    int userCount() {
-        return db->scalar(QStringLiteral("SELECT COUNT(*) FROM KULLANICI")).toInt();
-    }
+    int userCount() { return db->scalar(QStringLiteral("SELECT COUNT(*) FROM KULLANICI")).toInt(); }
 
     std::unique_ptr<ov::Connection> db;
     ov::test::ScriptedUiGuard ui;

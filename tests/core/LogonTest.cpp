@@ -107,8 +107,8 @@ TEST_F(Logon, AttemptOutcomes) {
          false},
         {"lower case typed matches by Turkish rules", QStringLiteral("ALİ"),
          QStringLiteral("istanbul"), QString(), GirisSonucu::Odak::Yok, true},
-        {"dotless i is another letter", QStringLiteral("ALİ"), QStringLiteral("ıstanbul"),
-         kHatali, GirisSonucu::Odak::Edit2, false},
+        {"dotless i is another letter", QStringLiteral("ALİ"), QStringLiteral("ıstanbul"), kHatali,
+         GirisSonucu::Odak::Edit2, false},
         {"no right to the program", QStringLiteral("VELİ"), QStringLiteral("x"),
          QStringLiteral("HATA: VELİ Kullanıcısı Tesnar Oravik uygulamasını kullanmaya yetkili "
                         "değildir!"),
@@ -121,8 +121,9 @@ TEST_F(Logon, AttemptOutcomes) {
         EXPECT_EQ(s.odak, c.odak) << c.ad;
         EXPECT_EQ(s.kullanici.has_value(), c.girdi) << c.ad;
         EXPECT_EQ(d.TryCount(), 1) << c.ad;
-        if (s.kullanici)
+        if (s.kullanici) {
             EXPECT_TRUE(s.kullanici->SIFRE.isEmpty()) << "stored password not handed on";
+        }
     }
 }
 
@@ -150,7 +151,8 @@ TEST_F(Logon, FormShowsSiteAndRunKind) {
         dm.TestProd = testProd;
         dm.LOKASYONADI = QStringLiteral("İZMİR GÜMRÜK");
         TfrmLogon f({}, nullptr, tablo.bulucu());
-        EXPECT_EQ(f.LabelTestProd->text(), testProd ? QStringLiteral("CANLI") : QStringLiteral("TEST"));
+        EXPECT_EQ(f.LabelTestProd->text(),
+                  testProd ? QStringLiteral("CANLI") : QStringLiteral("TEST"));
         EXPECT_EQ(f.LabelTestProd->palette().color(QPalette::WindowText),
                   testProd ? QColor(0, 0x80, 0) : QColor(0xFF, 0, 0));
         EXPECT_EQ(f.LabelDatabaseAdi->text(), QStringLiteral("İZMİR GÜMRÜK"));
