@@ -36,6 +36,8 @@ double TablodanKur(const QString& Doviz, const std::array<double, 36>& Kolonlar)
 // or "IM" reads the selling side, "EX" the buying side; another direction keeps Kur 1 and
 // leaves USDKuru and EURKuru untouched. AlisKuru is untouched without a row. True when the
 // row exists and the code is valid; an invalid code gives Kur 1 and zero USD and EUR rates.
+// TutarCevir starts its USD and EUR rates at 0, so another direction gives it zero dollar and
+// euro amounts.
 bool KurSatirindanKurlar(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir,
                          double& Kur, double& AlisKuru, double& USDKuru, double& EURKuru,
                          bool& KodGecerli);
