@@ -152,6 +152,13 @@ TEST_F(FtpPeerTest, AStoreConfirmedWith250IsNotCountedAsSent) {
     EXPECT_FALSE(ftp.uploadConfirmed());
 }
 
+TEST_F(FtpPeerTest, AnonymousWithoutAPasswordLogsIn) {
+    startPeer();
+    FtpClient ftp(settings("", ""));
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    EXPECT_EQ(ftp.lastReply().code, 230);
+}
+
 TEST_F(FtpPeerTest, AnonymousAndActiveModeWork) {
     startPeer();
     FtpSettings s = settings("", "oravik@localhost");
