@@ -59,4 +59,26 @@ private:
     int changes_ = 0;
 };
 
+// Counts what the schema step sends through another executor: catalogue queries and DDL.
+class CountingSchemaExecutor final : public SchemaExecutor {
+public:
+    explicit CountingSchemaExecutor(SchemaExecutor& inner) : inner_(inner) {}
+    void exec(const QString& sql, const QVariantList& params = {}) override {
+        ddl_ << sql;
+        inner_.exec(sql, params);
+    }
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) override {
+        ++queries_;
+        return inner_.scalar(sql, params);
+    }
+    int queries() const { return queries_; }
+    const QStringList& ddl() const { return ddl_; }
+    int statements() const { return queries_ + static_cast<int>(ddl_.size()); }
+
+private:
+    SchemaExecutor& inner_;
+    int queries_ = 0;
+    QStringList ddl_;
+};
+
 }  // namespace ov
