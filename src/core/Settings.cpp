@@ -3,34 +3,38 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "core/TDM1Settings.h"
 #include "platform/db/Connection.h"
+#include "platform/text/TurkishText.h"
 
 using namespace ov;
 
 namespace {
 
-// Typed reads of the current row of a cursor by column name; a missing column or NULL gives
+// The first row of a query, read by column name; a missing row, a missing column or NULL gives
 // 0, "" or false, as the settings expect.
 class Satir {
 public:
-    explicit Satir(Cursor& c) : c_(c) {}
+    Satir(Connection& db, const QString& sql) : c_(db.cursor(sql)), var_(c_->next()) {}
 
-    std::optional<int> kolon(const char* ad) const {
-        const auto& cols = c_.columns();
-        for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-            if (cols[i].name.compare(QLatin1String(ad), Qt::CaseInsensitive) == 0)
-                return i;
-        return std::nullopt;
+    bool var() const { return var_; }
+    QStringList kolonlar() const {
+        QStringList adlar;
+        for (const ColumnInfo& k : c_->columns())
+            adlar << k.name;
+        return adlar;
     }
     QVariant deger(const char* ad) const {
-        const auto i = kolon(ad);
-        if (!i || c_.isNull(*i))
+        if (!var_)
             return {};
-        return c_.value(*i);
+        const auto& cols = c_->columns();
+        for (int i = 0; i < static_cast<int>(cols.size()); ++i)
+            if (cols[i].name.compare(QLatin1String(ad), Qt::CaseInsensitive) == 0)
+                return c_->isNull(i) ? QVariant() : c_->value(i);
+        return {};
     }
     int tamsayi(const char* ad) const { return deger(ad).toInt(); }
     QString metin(const char* ad) const { return deger(ad).toString(); }
@@ -38,96 +42,101 @@ public:
         const QVariant v = deger(ad);
         if (!v.isValid())
             return false;
-        if (v.typeId() == QMetaType::QString)
-            return v.toString().trimmed() != QLatin1String("0") && !v.toString().isEmpty() &&
-                   v.toString().compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed();
+            return !t.isEmpty() && t != QLatin1String("0") &&
+                   t.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        }
         return v.toLongLong() != 0;
     }
 
 private:
-    Cursor& c_;
+    std::unique_ptr<Cursor> c_;
+    bool var_;
 };
+
+// The first row of `sql`; when the table is empty, `ekle` appends one (given the query's
+// column names) and the row is read again.
+Satir ilkSatir(Connection& db, const QString& sql,
+               const std::function<void(const QStringList& kolonlar)>& ekle) {
+    QStringList kolonlar;
+    {
+        Satir r(db, sql);
+        if (r.var())
+            return r;
+        kolonlar = r.kolonlar();
+    }
+    ekle(kolonlar);
+    return Satir(db, sql);
+}
 
 }  // namespace
 
 void SabitleriYukle(Connection& db, TDM1Ayarlar& a) {
-    const QString sql = QStringLiteral("SELECT * FROM OV_Sabitler WITH(NOLOCK)");
-    std::unique_ptr<Cursor> c = db.cursor(sql);
-    if (!c->next()) {
-        db.exec(QStringLiteral("INSERT INTO OV_Sabitler (FaturaKapatmaKontrolGun1, "
-                               "FaturaKapatmaKontrolGun2) VALUES (?, ?)"),
-                {3, 5});
-        c = db.cursor(sql);
-        c->next();
+    {
+        const Satir r = ilkSatir(
+            db, QStringLiteral("SELECT * FROM OV_Sabitler WITH(NOLOCK)"), [&](const QStringList&) {
+                db.exec(QStringLiteral("INSERT INTO OV_Sabitler "
+                                       "(FaturaKapatmaKontrolGun1, "
+                                       "FaturaKapatmaKontrolGun2) VALUES (?, ?)"),
+                        {3, 5});
+            });
+        a.SBT_FaturaKapatmaKontrolGun1 = r.tamsayi("FaturaKapatmaKontrolGun1");
+        a.SBT_FaturaKapatmaKontrolGun2 = r.tamsayi("FaturaKapatmaKontrolGun2");
+        a.SBT_GumrukMusaviriID = r.tamsayi("GumrukMusaviriID");
+        a.SBT_imGumrukKodu = r.metin("imGumrukKodu");
+        a.SBT_exGumrukKodu = r.metin("exGumrukKodu");
+        a.SBT_BankaKodu = r.metin("BankaKodu");
+        a.SBT_FTPSunucuAdi = r.metin("FTPSunucuAdi");
+        a.SBT_FTPKullaniciAdi = r.metin("FTPKullaniciAdi");
+        a.SBT_FTPSifre = r.metin("FTPSifre");
+        a.SBT_FTPPassiveMode = r.mantiksal("FTPPassiveMode");
+        a.SBT_FTPKlasor = r.metin("FTPKlasor");
+        a.SBT_FTPOkumaKlasor = r.metin("FTPOkumaKlasor");
+        a.SBT_GenelCalisilanFirmaID = r.tamsayi("GenelCalisilanFirmaID");
+        a.SBT_GenelTasiyiciFirmaID = r.tamsayi("GenelTasiyiciFirmaID");
+        a.SBT_WSTestProd = r.tamsayi("WSTestProd");
+        a.SBT_WSServisAdres = r.metin("WSServisAdres");
+        a.SBT_WSServisAdresTest = r.metin("WSServisAdresTest");
+        a.SBT_WSWebServisUser = r.metin("WSServisUser");
+        a.SBT_WSWebServisPassword = r.metin("WSServisPassword");
+        a.SBT_GumrukMusaviriKodu = r.metin("GumrukMusaviriKodu");
+        a.SBT_FaturaPDFKaynakKlasor = r.metin("FaturaPDFKaynakKlasor");
+        a.SBT_FaturaPDFArsivKalsor = r.metin("FaturaPDFArsivKlasor");
+        a.SBT_Company = r.metin("CompanyDefaultCode");
+        a.SBT_WSCertificateName = r.metin("WSCertificateName");
+        a.SBT_DIIBBelirleKalemdeOtomatik = r.mantiksal("DIIBBelirleKalemdeOtomatik");
     }
-    const Satir r(*c);
-    a.SBT_FaturaKapatmaKontrolGun1 = r.tamsayi("FaturaKapatmaKontrolGun1");
-    a.SBT_FaturaKapatmaKontrolGun2 = r.tamsayi("FaturaKapatmaKontrolGun2");
-    a.SBT_GumrukMusaviriID = r.tamsayi("GumrukMusaviriID");
-    a.SBT_imGumrukKodu = r.metin("imGumrukKodu");
-    a.SBT_exGumrukKodu = r.metin("exGumrukKodu");
-    a.SBT_BankaKodu = r.metin("BankaKodu");
-    a.SBT_FTPSunucuAdi = r.metin("FTPSunucuAdi");
-    a.SBT_FTPKullaniciAdi = r.metin("FTPKullaniciAdi");
-    a.SBT_FTPSifre = r.metin("FTPSifre");
-    a.SBT_FTPPassiveMode = r.mantiksal("FTPPassiveMode");
-    a.SBT_FTPKlasor = r.metin("FTPKlasor");
-    a.SBT_FTPOkumaKlasor = r.metin("FTPOkumaKlasor");
-    a.SBT_GenelCalisilanFirmaID = r.tamsayi("GenelCalisilanFirmaID");
-    a.SBT_GenelTasiyiciFirmaID = r.tamsayi("GenelTasiyiciFirmaID");
-    a.SBT_WSTestProd = r.tamsayi("WSTestProd");
-    a.SBT_WSServisAdres = r.metin("WSServisAdres");
-    a.SBT_WSServisAdresTest = r.metin("WSServisAdresTest");
-    a.SBT_WSWebServisUser = r.metin("WSServisUser");
-    a.SBT_WSWebServisPassword = r.metin("WSServisPassword");
-    a.SBT_GumrukMusaviriKodu = r.metin("GumrukMusaviriKodu");
-    a.SBT_FaturaPDFKaynakKlasor = r.metin("FaturaPDFKaynakKlasor");
-    a.SBT_FaturaPDFArsivKalsor = r.metin("FaturaPDFArsivKlasor");
-    a.SBT_Company = r.metin("CompanyDefaultCode");
-    a.SBT_WSCertificateName = r.metin("WSCertificateName");
-    a.SBT_DIIBBelirleKalemdeOtomatik = r.mantiksal("DIIBBelirleKalemdeOtomatik");
-    c.reset();
 
     // Read like SorguAc: a failure leaves the site name empty.
     a.SBT_IMP_LokasyonAdi.clear();
     try {
-        std::unique_ptr<Cursor> s =
-            db.cursor(QStringLiteral("SELECT SABITID,LOKASYONADI FROM SABITLER WITH(NOLOCK)"));
-        if (s->next())
-            a.SBT_IMP_LokasyonAdi = Satir(*s).metin("LOKASYONADI");
+        a.SBT_IMP_LokasyonAdi =
+            Satir(db, QStringLiteral("SELECT SABITID,LOKASYONADI FROM SABITLER WITH(NOLOCK)"))
+                .metin("LOKASYONADI");
     } catch (const DbError&) {
     }
 }
 
 void SiteSabitleriYukle(Connection& db, TDM1Ayarlar& a) {
-    std::unique_ptr<Cursor> c = db.cursor(QStringLiteral("SELECT * FROM SABITLER WITH(NOLOCK)"));
-    const bool var = c->next();
-    const Satir r(*c);
-    a.LOKASYONADI = var ? r.metin("LOKASYONADI") : QString();
-    a.DOMAINUSERKULLANILACAK = var && r.mantiksal("DOMAINUSERKULLANILACAK");
-    a.IKDV_2018_11799_KONTROL = var && r.mantiksal("IKDV_2018_11799_KONTROL");
-    a.IKDV_2018_11973_KONTROL = var && r.mantiksal("IKDV_2018_11973_KONTROL");
+    const Satir r(db, QStringLiteral("SELECT * FROM SABITLER WITH(NOLOCK)"));
+    a.LOKASYONADI = r.metin("LOKASYONADI");
+    a.DOMAINUSERKULLANILACAK = r.mantiksal("DOMAINUSERKULLANILACAK");
+    a.IKDV_2018_11799_KONTROL = r.mantiksal("IKDV_2018_11799_KONTROL");
+    a.IKDV_2018_11973_KONTROL = r.mantiksal("IKDV_2018_11973_KONTROL");
 }
 
 void ZevSabitIlkSatir(Connection& db) {
-    if (db.scalar(QStringLiteral("SELECT TOP 1 ZEVSABITID FROM ZEVSABIT WITH(NOLOCK)")).isValid())
-        return;
-    db.exec(QStringLiteral("INSERT INTO ZEVSABIT (SECILENFIRMA, GERIYEDONUKSORGUGUN, UYARIGUN, "
-                           "VERITIPI, TESTMODU, FTPPASSIVE) VALUES (?, ?, ?, ?, ?, ?)"),
-            {0, 180, 30, 0, true, true});
+    ilkSatir(db, QStringLiteral("SELECT * FROM ZEVSABIT WITH(NOLOCK)"), [&](const QStringList&) {
+        db.exec(QStringLiteral("INSERT INTO ZEVSABIT (SECILENFIRMA, GERIYEDONUKSORGUGUN, "
+                               "UYARIGUN, VERITIPI, TESTMODU, FTPPASSIVE) VALUES (?, ?, ?, ?, "
+                               "?, ?)"),
+                {0, 180, 30, 0, true, true});
+    });
 }
 
 void ZevSabitYukle(Connection& db, TDM1Ayarlar& a) {
-    std::unique_ptr<Cursor> c = db.cursor(QStringLiteral("SELECT * FROM ZEVSABIT WITH(NOLOCK)"));
-    if (!c->next()) {
-        const TDM1Ayarlar bos;
-        a.SB_SECILENFIRMA = bos.SB_SECILENFIRMA;
-        a.SB_FTPUSER = a.SB_FTPPASSWORD = a.SB_FTPSUNUCU = a.SB_FTPKLASOR = a.SB_KAYNAK = QString();
-        a.SB_GERIYEDONUKSORGUGUN = a.SB_UYARIGUN = a.SB_VERITIPI = a.SB_ZEVEXPORTVERIMODU = 0;
-        a.SB_TESTMODU = a.SB_FTPPASSIVE = false;
-        return;
-    }
-    const Satir r(*c);
+    const Satir r(db, QStringLiteral("SELECT * FROM ZEVSABIT WITH(NOLOCK)"));
     a.SB_SECILENFIRMA = r.tamsayi("SECILENFIRMA");
     a.SB_FTPUSER = r.metin("FTPUSER");
     a.SB_FTPPASSWORD = r.metin("FTPPASSWORD");
@@ -143,27 +152,24 @@ void ZevSabitYukle(Connection& db, TDM1Ayarlar& a) {
 }
 
 void ExportAlanlariYukle(Connection& db, TOVExportAlanlarType& alanlar) {
-    const QString sql = QStringLiteral("SELECT * FROM OV_ExportAlanlar WITH(NOLOCK)");
-    std::unique_ptr<Cursor> c = db.cursor(sql);
-    if (!c->next()) {
-        // Every column but the key becomes false, so the first row has no NULL flag.
-        QStringList kolonlar, yerler;
-        QVariantList degerler;
-        for (const ColumnInfo& k : c->columns()) {
-            if (k.name.compare(QLatin1String("ExportAlanID"), Qt::CaseInsensitive) == 0)
-                continue;
-            kolonlar << db.dialect().quoteIdentifier(k.name);
-            yerler << QStringLiteral("?");
-            degerler << false;
-        }
-        c.reset();
-        db.exec(QLatin1String("INSERT INTO OV_ExportAlanlar (") + kolonlar.join(QLatin1Char(',')) +
-                    QLatin1String(") VALUES (") + yerler.join(QLatin1Char(',')) + QLatin1Char(')'),
-                degerler);
-        c = db.cursor(sql);
-        c->next();
-    }
-    const Satir r(*c);
+    const Satir r =
+        ilkSatir(db, QStringLiteral("SELECT * FROM OV_ExportAlanlar WITH(NOLOCK)"),
+                 [&](const QStringList& kolonlar) {
+                     // Every column but the key becomes false, so the first row has no NULL flag.
+                     QStringList adlar, yerler;
+                     QVariantList degerler;
+                     for (const QString& k : kolonlar) {
+                         if (turkishUpper(k) == turkishUpper(QStringLiteral("ExportAlanID")))
+                             continue;
+                         adlar << db.dialect().quoteIdentifier(k);
+                         yerler << QStringLiteral("?");
+                         degerler << false;
+                     }
+                     db.exec(QLatin1String("INSERT INTO OV_ExportAlanlar (") +
+                                 adlar.join(QLatin1Char(',')) + QLatin1String(") VALUES (") +
+                                 yerler.join(QLatin1Char(',')) + QLatin1Char(')'),
+                             degerler);
+                 });
     for (int i = 0; i < TOVExportAlanlarType::kSayi; ++i)
         alanlar.*TOVExportAlanlarType::sira()[i] = r.mantiksal(TOVExportAlanlarType::adlar()[i]);
 }

@@ -317,6 +317,7 @@ void IndexOlustur(SchemaExecutor& db, const SchemaDialect& dialect, const QStrin
 
 void CreateOravikTables(SchemaExecutor& db, const SchemaDialect& dialect,
                         const YerelServisHesabi& hesap) {
+    const SchemaStepsScope adimlar(db, dialect);
     for (const char* ad : kTablolarOnce)
         tabloAdimi(db, dialect, ad);
     for (const EskiTablo& e : kEskiTablolar)
@@ -362,6 +363,7 @@ void CreateOravikTables(SchemaExecutor& db, const SchemaDialect& dialect,
 }
 
 void CreateTesnarStandIn(SchemaExecutor& db, const SchemaDialect& dialect) {
+    const SchemaStepsScope adimlar(db, dialect);
     for (const TableDef& t : TesnarTables()) {
         if (!dialect.createTableIfMissing(db, t))
             continue;

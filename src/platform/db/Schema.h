@@ -151,12 +151,31 @@ public:
     virtual void createIndex(SchemaExecutor& db, const QString& table, const QString& index,
                              const QString& columns) const = 0;
 
+    // The steps of one run come between these two. A dialect may read its catalogue once at the
+    // start and keep it current with its own DDL until the end (SQLite does).
+    virtual void beginSteps(SchemaExecutor&) const {}
+    virtual void endSteps() const {}
+
     // Catalogue reads for checks and tests.
     virtual bool tableExists(SchemaExecutor& db, const QString& table) const = 0;
     virtual bool columnExists(SchemaExecutor& db, const QString& table,
                               const QString& column) const = 0;
     virtual bool indexExists(SchemaExecutor& db, const QString& table,
                              const QString& index) const = 0;
+};
+
+// Brackets a run of steps (beginSteps/endSteps), also when a step throws.
+class SchemaStepsScope {
+public:
+    SchemaStepsScope(SchemaExecutor& db, const SchemaDialect& dialect) : dialect_(dialect) {
+        dialect_.beginSteps(db);
+    }
+    ~SchemaStepsScope() { dialect_.endSteps(); }
+    SchemaStepsScope(const SchemaStepsScope&) = delete;
+    SchemaStepsScope& operator=(const SchemaStepsScope&) = delete;
+
+private:
+    const SchemaDialect& dialect_;
 };
 
 // A text value as an SQL string literal ('O''Brien'), for the one place that cannot bind a

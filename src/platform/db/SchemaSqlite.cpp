@@ -31,6 +31,10 @@ QString columnSql(const Column& c, const PrimaryKey& pk) {
            collated(type);
 }
 
+QString key(const QString& table, const QString& name) {
+    return table.toLower() + QLatin1Char('|') + name.toLower();
+}
+
 // 0 no such table, 1 table without the object, 2 both exist.
 int tableAnd(SchemaExecutor& db, const QString& objectTest, const QVariantList& params) {
     const QVariant v = db.scalar(
@@ -94,23 +98,64 @@ QString SqliteSchema::declaredType(SchemaExecutor& db, const QString& table,
         .toString();
 }
 
+void SqliteSchema::beginSteps(SchemaExecutor& db) const {
+    const QString all =
+        db.scalar(QStringLiteral(
+                      "SELECT group_concat(x, char(10)) FROM (SELECT 'c|' || m.name || '|' || "
+                      "p.name AS x FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+                      "WHERE m.type = 'table' UNION ALL SELECT 'i|' || name FROM sqlite_master "
+                      "WHERE type = 'index')"))
+            .toString();
+    Catalogue c;
+    for (const QString& line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        if (parts.value(0) == QLatin1String("i")) {
+            c.indexes.insert(parts.value(1).toLower());
+        } else {
+            c.tables.insert(parts.value(1).toLower());
+            c.columns.insert(key(parts.value(1), parts.value(2)));
+        }
+    }
+    catalogue_ = std::move(c);
+}
+
+void SqliteSchema::endSteps() const {
+    catalogue_.reset();
+}
+
 bool SqliteSchema::createTableIfMissing(SchemaExecutor& db, const TableDef& table) const {
     if (tableExists(db, table.name))
         return false;
     db.exec(createTableSql(table));
+    if (catalogue_) {
+        catalogue_->tables.insert(table.name.toLower());
+        for (const Column& c : table.columns)
+            catalogue_->columns.insert(key(table.name, c.name));
+    }
     return true;
 }
 
 void SqliteSchema::dropObsoleteTable(SchemaExecutor& db, const QString& table,
                                      const QString&) const {
     // The foreign key lives inside its table and goes with it.
-    if (tableExists(db, table))
-        db.exec(QLatin1String("DROP TABLE ") + quoted(table));
+    if (!tableExists(db, table))
+        return;
+    db.exec(QLatin1String("DROP TABLE ") + quoted(table));
+    if (catalogue_)
+        catalogue_->tables.remove(table.toLower());
 }
 
 void SqliteSchema::addColumn(SchemaExecutor& db, const QString& table, const QString& column,
                              const QString& type, const QString& suffix,
                              const std::optional<QString>& defaultSql) const {
+    if (catalogue_) {
+        if (catalogue_->tables.contains(table.toLower()) &&
+            !catalogue_->columns.contains(key(table, column))) {
+            db.exec(addColumnSql(table, column, type, suffix, defaultSql));
+            catalogue_->columns.insert(key(table, column));
+        }
+        return;
+    }
     const int state = tableAnd(
         db, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
         {table, table, column});
@@ -126,6 +171,14 @@ void SqliteSchema::changeNumeric(SchemaExecutor&, const QString&, const QString&
 
 void SqliteSchema::createIndex(SchemaExecutor& db, const QString& table, const QString& index,
                                const QString& columns) const {
+    if (catalogue_) {
+        const QString name = indexName(table, index).toLower();
+        if (catalogue_->tables.contains(table.toLower()) && !catalogue_->indexes.contains(name)) {
+            db.exec(createIndexSql(table, index, columns));
+            catalogue_->indexes.insert(name);
+        }
+        return;
+    }
     const int state = tableAnd(
         db,
         QStringLiteral(
@@ -136,6 +189,8 @@ void SqliteSchema::createIndex(SchemaExecutor& db, const QString& table, const Q
 }
 
 bool SqliteSchema::tableExists(SchemaExecutor& db, const QString& table) const {
+    if (catalogue_)
+        return catalogue_->tables.contains(table.toLower());
     return db
         .scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
                                "COLLATE NOCASE"),

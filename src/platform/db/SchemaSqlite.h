@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+#include <optional>
+
 #include "platform/db/Schema.h"
 
 namespace ov {
@@ -28,6 +31,10 @@ public:
                       const QString& column) const override;
     bool indexExists(SchemaExecutor& db, const QString& table, const QString& index) const override;
 
+    // Reads every table, column and index with one query; the steps then test against it.
+    void beginSteps(SchemaExecutor& db) const override;
+    void endSteps() const override;
+
     static inline const QString kCollation = QStringLiteral("TURKISH_CI");
 
     static QString createTableSql(const TableDef& table);
@@ -39,6 +46,14 @@ public:
                                   const QString& columns);
     // The declared type of a column ("varchar(20)"), empty when the column is missing.
     static QString declaredType(SchemaExecutor& db, const QString& table, const QString& column);
+
+private:
+    struct Catalogue {
+        QSet<QString> tables;   // lower-case names
+        QSet<QString> columns;  // "table|column", lower case
+        QSet<QString> indexes;
+    };
+    mutable std::optional<Catalogue> catalogue_;
 };
 
 }  // namespace ov
