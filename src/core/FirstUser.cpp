@@ -4,7 +4,6 @@
 
 #include "core/Kripto.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dataset.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/Ui.h"
 
@@ -98,23 +97,10 @@ bool IlkKullaniciOlustur(ov::Connection& db, const QString& sifreAnahtari, ov::U
     MetinKaristir(ov::turkishUpper(sifre), sifreAnahtari, true, saklanan);
     sifre.fill(QLatin1Char(' '));
 
-    ov::Dataset kullanici(&db);
-    kullanici.setSql(QStringLiteral("SELECT * FROM KULLANICI WITH(NOLOCK)"));
-    kullanici.open();
-    kullanici.append();
-    if (db.identityColumn(QStringLiteral("KULLANICI")).isEmpty())
-        kullanici.fieldByName(QStringLiteral("KULLANICIID")).setAsInteger(1);
-    kullanici.fieldByName(QStringLiteral("LOGONADI"))
-        .setAsString(ov::turkishUpper(logonAdi->trimmed()));
-    kullanici.fieldByName(QStringLiteral("ADISOYADI")).setAsString(adSoyad->trimmed());
-    kullanici.fieldByName(QStringLiteral("SIFRE")).setAsString(saklanan);
-    kullanici.fieldByName(QStringLiteral("SUPERUSER")).setAsInteger(1);
-    kullanici.fieldByName(QStringLiteral("WINDOWSYETKILENDIRME")).setAsBoolean(false);
-    kullanici.fieldByName(QStringLiteral("ORAVIKYETKI")).setAsBoolean(true);
-    if (ov::Field* iptal = kullanici.findField(QStringLiteral("IPTAL")))
-        iptal->setAsBoolean(false);
-    kullanici.post();
-    kullanici.close();
+    db.exec(QStringLiteral("INSERT INTO KULLANICI (LOGONADI, ADISOYADI, SIFRE, SUPERUSER, "
+                           "WINDOWSYETKILENDIRME, DOMAINADI, ORAVIKYETKI) "
+                           "VALUES (?, ?, ?, 1, 0, '', 1)"),
+            {ov::turkishUpper(logonAdi->trimmed()), adSoyad->trimmed(), saklanan});
     saklanan.fill(QLatin1Char(' '));
     return true;
 }

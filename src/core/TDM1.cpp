@@ -119,7 +119,7 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
         DatabaseSifre = ayarlar.password;
         QString ado = BaglantiCumlesi();
         DatabaseSifre.clear();  // from here on only the connection holds it
-        db = ov::Connection::sqlServer(ov::oleDbToOdbcConnectionString(ado, ayarlar.driver));
+        db = ov::Connection::sqlServer(ov::odbcConnectionStringFromAdo(ado, ayarlar.driver));
         ado.fill(QLatin1Char(' '));
     }
 
@@ -135,8 +135,6 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
     if (!acildi)
         return false;
     TesnarDB = std::move(db);
-    QryGenel = std::make_unique<ov::Dataset>(TesnarDB.get());
-    QryGenel2 = std::make_unique<ov::Dataset>(TesnarDB.get());
     return true;
 }
 
@@ -242,8 +240,6 @@ bool TDM1::ProgramDerlemeKontrol() {
 void TDM1::DataModuleDestroy() {
     KullaniciSIFRE.fill(QLatin1Char(' '));
     KullaniciSIFRE.clear();
-    QryGenel.reset();
-    QryGenel2.reset();
     if (TesnarDB)
         TesnarDB->close();
 }

@@ -14,7 +14,6 @@
 
 namespace ov {
 class Connection;
-class Dataset;
 }  // namespace ov
 
 // The data module: the one connection to the shared database, the logged-in user's state and
@@ -42,10 +41,8 @@ public:
     // The connection string of the settings (OLE DB syntax, as the data module defines it).
     QString BaglantiCumlesi() const;
 
-    // --- the connection and the data module's own datasets
+    // --- the one connection to the shared database
     std::unique_ptr<ov::Connection> TesnarDB;
-    std::unique_ptr<ov::Dataset> QryGenel;
-    std::unique_ptr<ov::Dataset> QryGenel2;
 
     // --- run constants
     QString Uyarlama;

@@ -13,6 +13,7 @@
 #include "core/Kripto.h"
 #include "core/TDM1.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/DomainLogon.h"
 #include "platform/ui/Ui.h"
@@ -181,6 +182,8 @@ TfrmLogon::TfrmLogon(const QStringList& parametreler, QWidget* parent, Kullanici
     icerik->addLayout(orta);
     icerik->addLayout(dugmeler);
     ana->addLayout(icerik);
+
+    setMinimumWidth(420);
 
     Action1 = new QAction(this);
     Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));

@@ -197,3 +197,34 @@ TEST_F(ConnectionSettingsFile, CancelledQuestionEndsAndDomainUserIsNotAsked) {
     EXPECT_EQ(s->driver, QStringLiteral("ODBC Driver 18 for SQL Server"));
     EXPECT_TRUE(s->password.isEmpty());
 }
+
+TEST(OdbcConnectionString, TranslatesTheAdoString) {
+    struct Case {
+        const char* ad;
+        QString ado, expected;
+    } cases[] = {
+        {"SQL login",
+         ov::adoConnectionString(QStringLiteral("SUNUCU\\SQL2019"), QStringLiteral("TESNAR"),
+                                 QStringLiteral("sa"), QStringLiteral("Gizli1")),
+         QStringLiteral("DRIVER={FreeTDS};PWD={Gizli1};UID=sa;DATABASE=TESNAR;"
+                        "SERVER=SUNUCU\\SQL2019;WSID=ORAVIK;Encrypt=no")},
+        {"integrated security",
+         ov::adoConnectionString(QStringLiteral("S"), QStringLiteral("D"),
+                                 QStringLiteral("windowsdomainuser"), QString()),
+         QStringLiteral("DRIVER={FreeTDS};Trusted_Connection=Yes;DATABASE=D;SERVER=S;"
+                        "WSID=ORAVIK;Encrypt=no")},
+        {"password that tries to break out",
+         ov::adoConnectionString(QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("u"),
+                                 QStringLiteral("a\";}x;SERVER=evil")),
+         QStringLiteral("DRIVER={FreeTDS};PWD={a\";}}x;SERVER=evil};UID=u;DATABASE=D;SERVER=S;"
+                        "WSID=ORAVIK;Encrypt=no")},
+        {"quoted other values",
+         ov::adoConnectionString(QStringLiteral("S;x"), QStringLiteral("D B"), QStringLiteral("u"),
+                                 QStringLiteral("p")),
+         QStringLiteral("DRIVER={FreeTDS};PWD={p};UID=u;DATABASE={D B};SERVER={S;x};"
+                        "WSID=ORAVIK;Encrypt=no")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ov::odbcConnectionStringFromAdo(c.ado, QStringLiteral("FreeTDS")), c.expected)
+            << c.ad;
+}

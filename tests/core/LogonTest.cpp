@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,8 +164,10 @@ TEST_F(Logon, FormShowsSiteAndRunKind) {
 
 TEST_F(Logon, TypedUserNameTurnsUpperCase) {
     TfrmLogon f({}, nullptr, tablo.bulucu());
-    QTest::keyClicks(f.Edit1, QStringLiteral("ali ılık"));
-    EXPECT_EQ(f.Edit1->text(), QStringLiteral("ALİ ILIK"));
+    QTest::keyClicks(f.Edit1, QStringLiteral("ali "));
+    QKeyEvent dotless(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ı"));
+    QApplication::sendEvent(f.Edit1, &dotless);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("ALİ I"));
     QTest::keyClicks(f.Edit2, QStringLiteral("abc"));
     EXPECT_EQ(f.Edit2->text(), QStringLiteral("abc"));
 }
@@ -235,9 +239,9 @@ TEST_F(Logon, SixPressesOfTamamCloseTheDialog) {
         ui->expectMessage(kHatali);
     ui->expectMessage(kHakDoldu);
     TfrmLogon f({}, nullptr, tablo.bulucu());
-    f.Edit1->setText(QStringLiteral("ALİ"));
-    f.Edit2->setText(QStringLiteral("yanlis"));
     QTimer::singleShot(0, &f, [&f] {
+        f.Edit1->setText(QStringLiteral("ALİ"));
+        f.Edit2->setText(QStringLiteral("yanlis"));
         for (int i = 0; i < 6 && f.isVisible(); ++i)
             f.BitBtn1->click();
     });
@@ -256,3 +260,15 @@ TEST_F(Logon, VazgecEndsWithoutUser) {
     EXPECT_EQ(f.BitBtn2->text(), QStringLiteral("&Vazgeç"));
     EXPECT_TRUE(f.BitBtn1->isDefault());
 }
+
+#ifndef _WIN32
+// The system's check through PAM: an account that does not exist is refused with the system's
+// own message, never accepted.
+TEST(SystemDomainLogon, RefusesAnUnknownAccount) {
+    QString hata;
+    EXPECT_FALSE(ov::domainLogon().verify(QString(), QStringLiteral("oravik-yok-kullanici"),
+                                          QStringLiteral("x"), hata));
+    EXPECT_FALSE(hata.isEmpty());
+    EXPECT_FALSE(ov::domainLogon().currentUserName().isEmpty());
+}
+#endif

@@ -2,16 +2,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "core/Kripto.h"
 #include "core/TDM1.h"
 #include "core/UpdateCheck.h"
+#include "core/formAbout.h"
 #include "core/formGuncellemeSorusu.h"
 #include "core/formLogon.h"
 #include "core/schema/OravikSchema.h"
@@ -67,6 +72,7 @@ protected:
 
     // A database with the Tesnar tables and one user ADMIN / "gizli".
     void prepare(const std::function<void(ov::Connection&)>& extra = {}) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         auto db = ov::Connection::sqlite(path);
         db->open();
         CreateTesnarStandIn(*db);
@@ -121,7 +127,7 @@ protected:
 TEST_F(StartUp, FreshEmbeddedDatabaseIsCreatedAndItsFirstUserLogsIn) {
     ui->expectMessage(ov::startsWith(QStringLiteral("BİLGİ: Bu veritabanında henüz")))
         .expectInput(QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"),
-                     QStringLiteral("admin"))
+                     QStringLiteral("ADMIN"))
         .expectInput(QStringLiteral("Adı soyadı (en fazla 30 karakter):"),
                      QStringLiteral("Ayşe Yılmaz"))
         .expectInput(QStringLiteral("Şifre:"), QStringLiteral("gizli"))
@@ -216,7 +222,8 @@ TEST_F(StartUp, AcceptingTheUpdateEndsBeforeLogin) {
     EXPECT_FALSE(dm.LogonOK);
     EXPECT_EQ(dm.KullaniciId, 0);
     ASSERT_EQ(ui->shown().size(), 1);
-    EXPECT_EQ(ui->shown().at(0).arguments, (QStringList{"AUTO", "ORAVIK"}));
+    // The updater's parameters, then the folder it starts in.
+    EXPECT_EQ(ui->shown().at(0).arguments, (QStringList{"AUTO", "ORAVIK", dir.path()}));
     EXPECT_TRUE(cevap.memo.startsWith(dm.CalisanProgram + QStringLiteral("\n\nDiskteki dosya "
                                                                          "boyu     : -1 bytes")));
 }
@@ -278,4 +285,35 @@ TEST_F(StartUp, UpdaterIsWrittenFromTheDatabaseOnlyWhenApproved) {
     const DosyaBilgisi d = DosyaBilgisi::oku(guncelle);
     EXPECT_EQ(d.boy, kGuncelleyici.size());
     EXPECT_TRUE(TarihDakikaEsit(d.zaman, ov::TDateTime::fromDateTime(kSunucuZamani)));
+}
+
+TEST(About, ShowsVersionBuildAndUserAndOpensTheWebPage) {
+    TDM1 dm;
+    dm.Uyarlama = QStringLiteral("1.0");
+    dm.Derleme = QStringLiteral("191");
+    dm.KullaniciADI = QStringLiteral("Ayşe Yılmaz");
+    ov::test::ScriptedUiGuard ui;
+    ui->expectOpenWith(QString::fromUtf16(TfrmAbout::kWebSayfasi));
+
+    TfrmAbout f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Pelvane Hakkında"));
+    EXPECT_EQ(f.LabelUrun->text(), QStringLiteral("Tesnar Oravik"));
+    EXPECT_EQ(f.LabelSurum->text(), QStringLiteral("Sürüm 1.0"));
+    EXPECT_EQ(f.LabelDerleme->text(), QStringLiteral("Derleme 191"));
+    EXPECT_EQ(f.LabelKullanici->text(), QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("&Kapat"));
+
+    EXPECT_TRUE(f.Image1->hasScaledContents());
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(f.Image1, &enter);
+    EXPECT_EQ(f.Image1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(f.Image1->hasScaledContents());
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(f.Image1, &leave);
+    EXPECT_EQ(f.Image1->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(f.Image1->hasScaledContents());
+
+    QTimer::singleShot(0, f.BitBtn1, &QPushButton::click);
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
 }

@@ -2,9 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "core/UpdateCheck.h"
+#include "core/formGuncellemeSorusu.h"
 #include "platform/text/RegionalSettings.h"
 #include "support/QtPrint.h"
 
@@ -143,4 +150,27 @@ TEST(UpdateCheck, OnlyPinnedUpdaterIsAccepted) {
     EXPECT_EQ(d.boy, kod.size());
     EXPECT_TRUE(TarihDakikaEsit(d.zaman, zaman(7, 45, 0)));
     EXPECT_TRUE(QFileInfo(yol).isExecutable());
+}
+
+TEST(UpdateQuestion, ButtonsAndAnswer) {
+    for (bool evet : {true, false}) {
+        TfrmGuncellemeSorusu f;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Yeni Derleme"));
+        EXPECT_EQ(f.GroupBox1->title(), QStringLiteral(" Dosya Bilgileri "));
+        EXPECT_TRUE(f.Memo1->isReadOnly());
+        EXPECT_EQ(
+            f.Label1->text(),
+            QStringLiteral("Oravik uygulamasının yeni derlemesi var. Güncelleme yapılsın mı?"));
+        EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("&EVET"));
+        EXPECT_EQ(f.BitBtn2->text(), QStringLiteral("&Hayır"));
+        EXPECT_TRUE(f.BitBtn1->isDefault());
+        QTimer::singleShot(0, &f, [&f, evet] { (evet ? f.BitBtn1 : f.BitBtn2)->click(); });
+        f.exec();
+        EXPECT_EQ(f.GuncellemeYap, evet);
+    }
+    // Escape answers No.
+    TfrmGuncellemeSorusu f;
+    QTimer::singleShot(0, &f, [&f] { QTest::keyClick(&f, Qt::Key_Escape); });
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_FALSE(f.GuncellemeYap);
 }
