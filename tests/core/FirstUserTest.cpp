@@ -3,10 +3,10 @@
 #include "core/FirstUser.h"
 #include "core/Kripto.h"
 #include "core/formLogon.h"
-#include "core/schema/OravikSchema.h"
 #include "platform/db/Connection.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -21,14 +21,12 @@ const QString kTekrarSorusu = QStringLiteral("Şifre (tekrar):");
 
 class FirstUser : public ::testing::Test {
 protected:
-    void SetUp() override {
-        db = ov::Connection::sqlite(QStringLiteral(":memory:"));
-        db->open();
-        CreateTesnarStandIn(*db);
-    }
     int userCount() { return db->scalar(QStringLiteral("SELECT COUNT(*) FROM KULLANICI")).toInt(); }
 
-    std::unique_ptr<ov::Connection> db;
+    // A fresh embedded database before the program's first start.
+    ov::test::TestDatabase t =
+        ov::test::TestDatabase::create(ov::test::TestDatabase::Shape::TesnarOnly);
+    ov::Connection* db = &t.db();
     ov::test::ScriptedUiGuard ui;
 };
 
@@ -79,8 +77,7 @@ TEST_F(FirstUser, CancelStoresNothing) {
 }
 
 TEST_F(FirstUser, NotAskedWhenAUserExists) {
-    db->exec(QStringLiteral("INSERT INTO KULLANICI (LOGONADI, SUPERUSER) VALUES (?, ?)"),
-             {QStringLiteral("TESNAR"), 0});
+    t.kullanici(QStringLiteral("TESNAR"), QString());
     EXPECT_TRUE(IlkKullaniciOlustur(*db, kAnahtar, ui.ui()));
     EXPECT_EQ(userCount(), 1);
 }

@@ -19,10 +19,10 @@
 #include "core/formAbout.h"
 #include "core/formGuncellemeSorusu.h"
 #include "core/formLogon.h"
-#include "core/schema/OravikSchema.h"
 #include "platform/db/Connection.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
+#include "support/TestDatabase.h"
 
 namespace {
 
@@ -71,19 +71,17 @@ protected:
     void TearDown() override { delete guard; }
 
     // A database with the Tesnar tables and one user ADMIN / "gizli".
-    void prepare(const std::function<void(ov::Connection&)>& extra = {}) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        auto db = ov::Connection::sqlite(path);
-        db->open();
-        CreateTesnarStandIn(*db);
+    void prepare(const std::function<void(ov::test::TestDatabase&)>& extra = {}) {
+        auto t = ov::test::TestDatabase::create(ov::test::TestDatabase::Shape::TesnarOnly,
+                                                ov::test::TestDatabase::Storage::TempFile);
         QString sifre;
         MetinKaristir(QStringLiteral("GİZLİ"), kAnahtar, true, sifre);
-        db->exec(QStringLiteral("INSERT INTO KULLANICI (LOGONADI, ADISOYADI, SIFRE, SUPERUSER, "
-                                "WINDOWSYETKILENDIRME, ORAVIKYETKI) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {QStringLiteral("ADMIN"), QStringLiteral("Ayşe Yılmaz"), sifre, 1, false, true});
+        t.kullanici(QStringLiteral("ADMIN"), sifre, QStringLiteral("Ayşe Yılmaz"), 1);
         if (extra)
-            extra(*db);
-        db->close();
+            extra(t);
+        t.db().close();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(QFile::copy(t.path(), path));
     }
 
     void configure(TDM1& dm) {
@@ -99,10 +97,10 @@ protected:
         dm.Parametreler = {QStringLiteral("ADMIN"), QStringLiteral("gizli")};
     }
 
-    static void exeUpgrade(ov::Connection& db) {
-        db.exec(QStringLiteral("INSERT INTO EXEUPGRADE (NAME, EXESIZE, EXEDATETIME) "
-                               "VALUES (?, ?, ?)"),
-                {QStringLiteral("Oravik"), 5000, kSunucuZamani});
+    static void exeUpgrade(ov::test::TestDatabase& t) {
+        t.insert(QStringLiteral("EXEUPGRADE"), {{QStringLiteral("NAME"), QStringLiteral("Oravik")},
+                                                {QStringLiteral("EXESIZE"), 5000},
+                                                {QStringLiteral("EXEDATETIME"), kSunucuZamani}});
     }
     void writeUpdater() {
         QFile f(dir.filePath(GuncelleyiciDosyaAdi()));
@@ -160,10 +158,10 @@ TEST_F(StartUp, FreshEmbeddedDatabaseIsCreatedAndItsFirstUserLogsIn) {
 }
 
 TEST_F(StartUp, SiteSettingsComeFromSabitler) {
-    prepare([](ov::Connection& db) {
-        db.exec(QStringLiteral(
-                    "INSERT INTO SABITLER (LOKASYONADI, DOMAINUSERKULLANILACAK) VALUES (?, ?)"),
-                {QStringLiteral("İZMİR"), false});
+    prepare([](ov::test::TestDatabase& t) {
+        t.insert(QStringLiteral("SABITLER"),
+                 {{QStringLiteral("LOKASYONADI"), QStringLiteral("İZMİR")},
+                  {QStringLiteral("DOMAINUSERKULLANILACAK"), false}});
     });
     TDM1 dm;
     configure(dm);
@@ -255,10 +253,11 @@ TEST_F(StartUp, AnUpdaterTheSiteDidNotApproveIsNotStarted) {
 }
 
 TEST_F(StartUp, UpdaterIsWrittenFromTheDatabaseOnlyWhenApproved) {
-    prepare([](ov::Connection& db) {
-        db.exec(QStringLiteral("INSERT INTO ACTIVKEY (GUNCELLEEXE, GUNCELLEEXESIZE, "
-                               "GUNCELLEEXEDATETIME) VALUES (?, ?, ?)"),
-                {kGuncelleyici, int(kGuncelleyici.size()), kSunucuZamani});
+    prepare([](ov::test::TestDatabase& t) {
+        t.insert(QStringLiteral("ACTIVKEY"),
+                 {{QStringLiteral("GUNCELLEEXE"), kGuncelleyici},
+                  {QStringLiteral("GUNCELLEEXESIZE"), int(kGuncelleyici.size())},
+                  {QStringLiteral("GUNCELLEEXEDATETIME"), kSunucuZamani}});
     });
     const QString guncelle = dir.filePath(GuncelleyiciDosyaAdi());
     {
