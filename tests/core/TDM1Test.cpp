@@ -316,3 +316,15 @@ TEST(About, ShowsVersionBuildAndUserAndOpensTheWebPage) {
     QTimer::singleShot(0, f.BitBtn1, &QPushButton::click);
     EXPECT_EQ(f.exec(), QDialog::Rejected);
 }
+
+TEST_F(StartUp, ARejectedSchemaStatementStopsBeforeLogin) {
+    // A view where the program keeps a table: the schema step's statement on it fails.
+    prepare([](ov::test::TestDatabase& t) {
+        t.db().exec(QStringLiteral("CREATE VIEW OV_Sabitler AS SELECT 1 AS SabitID"));
+    });
+    ui->expectMessage(QStringLiteral("view \"OV_Sabitler\" already exists"));
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+    EXPECT_FALSE(dm.LogonOK);
+}
