@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 

@@ -32,7 +32,7 @@ QString padWithZeros(const QString& text, int width) {
 }
 
 QString replaceNth(const QString& text, QChar what, int nth, QChar with) {
-    int pos = -1;
+    qsizetype pos = -1;
     for (int i = 0; i < nth; ++i) {
         pos = text.indexOf(what, pos + 1);
         if (pos < 0)
@@ -65,6 +65,18 @@ QDateTime startOfDay(const QDate& day) {
 
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// xs:decimal collapses the XML white space (space, tab, CR, LF) around the value.
+QString withoutXmlSpace(const QString& text) {
+    auto isXmlSpace = [](QChar c) { return QStringView(u" \t\r\n").contains(c); };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text[begin]))
+        ++begin;
+    while (end > begin && isXmlSpace(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
 }
 
 int digitValue(QChar c) {
@@ -162,8 +174,7 @@ QString CurrencyToXMLDecimal(ov::Currency Tutar) {
 }
 
 ov::Currency XMLDecimalToCurrency(const QString& Metin) {
-    // xs:decimal collapses surrounding white space.
-    const QString text = Metin.trimmed();
+    const QString text = withoutXmlSpace(Metin);
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))

@@ -165,6 +165,7 @@ TEST(CodeRules, RejimKoduOlustur) {
         {"2300", "KIHR", "", "1000"},
         {"5100", "KIHR", "", "1000"},
         {"1072", "KIHR", "", "1000"},
+        {"10721", "KIHR", "", "1000"},  // the first four characters
         {"3152", "KIHR", "", "3152"},
         {"3151", "GIHR", "", "2300"},       // rule 7
         {"5300", "KITH", "YTTSV", "4200"},  // rules 2 then 8

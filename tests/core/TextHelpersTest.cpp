@@ -193,6 +193,8 @@ TEST(TextHelpers, XMLDecimalToCurrency) {
         {"5.", 50000},
         {"007.10", 71000},
         {" 1.5\n", 15000},  // white space around is collapsed away
+        {"\t1.5\r\n", 15000},
+        {QString(QChar(0xA0)) + "1.5", 0},  // not XML white space
         {"1.23456", 12346},
         {"1.23455", 12346},  // a half goes to the even neighbour
         {"1.23445", 12344},

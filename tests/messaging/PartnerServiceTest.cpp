@@ -331,6 +331,10 @@ TEST(PartnerService, PartnerFaultDetailIsReadByNameWithOptionalMembersFlagged) {
     EXPECT_FALSE(d->Text_Specified());
     EXPECT_EQ(d->Message_(), nullptr);
 
+    EXPECT_EQ(RfcExceptionsToWire(__FTR__IEI_FM_01_01_RfcExceptions::XML_TYPE_EMPTY_OR_NULL),
+              "XML_TYPE_EMPTY_OR_NULL");
+    EXPECT_EQ(RfcExceptionsFromWire("OTHER"), kUnknownRfcException);
+
     // The same element name in another namespace is not the partner's.
     EXPECT_FALSE(
         PartnerServiceFaultDetail("<detail><_-FTR_-IEI_FM_01_01.Exception><Name>DATA_ERROR</Name>"

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +20,7 @@ namespace ov {
 
 class Dataset;
 class RowStore;
+struct FilterNode;
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
@@ -178,6 +181,7 @@ public:
     QString filter() const { return filterText_; }
     void setFiltered(bool on);
     bool filtered() const { return filtered_; }
+    void setFilterCaseInsensitive(bool on);  // text comparisons of the expression
     std::function<bool(Dataset&)> filterRecord;
 
     // While disabled, bound views do not follow changes; enabling refreshes them.
@@ -206,24 +210,32 @@ signals:
 
 private:
     friend class Field;
-    struct Calc;
+    struct Calc {
+        QString name;
+        FieldType type;
+        int size;
+        std::function<QVariant(Dataset&)> compute;
+    };
 
+    static constexpr int kBufferRow = -2;
     void checkActive() const;
-    void checkBrowse(const char* what);
-    QVariant cell(int physicalRow, int column);
-    QVariant currentValue(int column);
-    void setCurrentValue(int column, const QVariant& v);
-    int physicalRow(int viewRow) const { return view_[viewRow]; }
-    int currentPhysical() const;
-    void computeCalc(int physicalRow);
+    void checkBrowseMode();
+    int readRow();  // physical row the fields read, kBufferRow, or -1 (no row)
+    QVariant readValue(int column);
+    void writeValue(int column, const QVariant& v);
+    void computeCalc(int row);
     void rebuildView();
-    bool matchesFilter(int physicalRow);
-    void scrolled(bool fireEvent = true);
-    void setCurrent(int viewRow);
+    bool matchesFilter(int row);
+    void moveTo(int viewRow, bool fireScroll = true);
     void resolveBaseColumns();
-    void writeBack();
+    QStringList keysOf(const QString& table);
+    QString identityOf(const QString& table);
+    int columnOf(const QString& table, const QString& column) const;
+    void appendWhere(const QString& table, int row, QString& sql, QVariantList& values);
+    void postUpdate();
+    void postInsert();
     void checkWidths();
-    void notify(const std::function<void()>& f);
+    void viewsChanged(const std::function<void()>& signal);
 
     Connection* connection_ = nullptr;
     QString sql_;
@@ -244,11 +256,15 @@ private:
     bool modified_ = false;
     int calcRow_ = -1;  // the row whose calculated fields are being computed
     QString filterText_;
-    std::shared_ptr<const void> filterExpr_;
+    std::shared_ptr<const FilterNode> filterExpr_;
+    bool filterCaseInsensitive_ = false;
     bool filtered_ = false;
     int disableCount_ = 0;
     bool viewsDirty_ = false;
     int savedCur_ = -1;
+    std::vector<std::uint8_t> calcDone_;
+    QHash<QString, QStringList> keyCache_;
+    QHash<QString, QString> identityCache_;
 };
 
 }  // namespace ov

@@ -589,16 +589,14 @@ bool likeAt(QStringView s, qsizetype si, QStringView p, qsizetype pi, QChar esc)
             ++pi;
         }
     }
-    // Trailing blanks of the value do not count, as with SQL Server's padded comparison.
-    while (si < s.size() && s[si] == u' ')
-        ++si;
     return si == s.size();
 }
 
 }  // namespace
 
 bool likeTurkishCi(QStringView text, QStringView pattern, QChar escape) {
-    return likeAt(text, 0, pattern, 0, escape);
+    // Trailing blanks of the value do not count; those of the pattern do (as on SQL Server).
+    return likeAt(rtrimBlanks(text), 0, pattern, 0, escape);
 }
 
 void registerSqliteFunctions(sqlite3* db) {

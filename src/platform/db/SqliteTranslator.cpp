@@ -109,9 +109,38 @@ private:
             out.push_back({start, e});
         return out;
     }
-    bool isStringAt(int i) const {
+    bool isStringLiteral(int i) const {
         return i >= 0 && i < int(t_.size()) &&
                (t_[i].kind == SqlToken::String || t_[i].kind == SqlToken::NString);
+    }
+    // A call at word `i` whose result is text: `+` next to it concatenates.
+    bool isTextCall(int i, int end) const {
+        if (i < 0 || i >= end || t_[i].kind != SqlToken::Word)
+            return false;
+        const int open = nextSig(i + 1, end);
+        if (open >= end || !t_[open].isSymbol(u'('))
+            return false;
+        static const QSet<QString> text = {
+            QStringLiteral("LEFT"),   QStringLiteral("RIGHT"),     QStringLiteral("UPPER"),
+            QStringLiteral("LOWER"),  QStringLiteral("LTRIM"),     QStringLiteral("RTRIM"),
+            QStringLiteral("TRIM"),   QStringLiteral("SUBSTRING"), QStringLiteral("REPLACE"),
+            QStringLiteral("CONCAT"), QStringLiteral("REPLICATE"), QStringLiteral("SPACE")};
+        const QString w = upper(t_[i].text);
+        if (text.contains(w))
+            return true;
+        if (w != u"CAST" && w != u"CONVERT")
+            return false;
+        const int close = matching(open, end);
+        int typeAt = nextSig(open + 1, close);
+        if (w == u"CAST") {
+            typeAt = -1;
+            for (int k = open + 1; k < close; ++k) {
+                if (t_[k].isWord(QLatin1StringView("AS")))
+                    typeAt = nextSig(k + 1, close);
+            }
+        }
+        return typeAt >= 0 && typeAt < close &&
+               parseType(t_[typeAt].text.toString()).kind == TargetType::Text;
     }
 
     QString castTo(const QString& expr, const TargetType& type, const QString& style) {
@@ -155,7 +184,8 @@ private:
     QString range(int b, int e) {
         QString out;
         QString limit;
-        QString prevWord;  // previous significant word, upper-case
+        QString prevWord;          // previous significant word, upper-case
+        bool lastWasText = false;  // the operand just written is text
         auto flushLimit = [&] {
             if (!limit.isEmpty()) {
                 while (out.endsWith(u' ') || out.endsWith(u'\n') || out.endsWith(u'\t') ||
@@ -167,6 +197,8 @@ private:
         };
         for (int i = b; i < e; ++i) {
             const SqlToken& tk = t_[i];
+            if (tk.isSignificant() && !tk.isSymbol(u'+'))
+                lastWasText = isStringLiteral(i);
             switch (tk.kind) {
                 case SqlToken::Space:
                 case SqlToken::Comment:
@@ -206,7 +238,8 @@ private:
                         flushLimit();
                         out += tk.text;
                     } else if (tk.isSymbol(u'+') &&
-                               (isStringAt(prevSig(i, b)) || isStringAt(nextSig(i + 1, e)))) {
+                               (lastWasText || isStringLiteral(nextSig(i + 1, e)) ||
+                                isTextCall(nextSig(i + 1, e), e))) {
                         out += QStringLiteral("||");
                     } else {
                         out += tk.text;
@@ -234,10 +267,20 @@ private:
                     }
                     if (call) {
                         const int close = matching(n, e);
+                        const bool textCall = isTextCall(i, e);
                         if (const auto rewritten = function(w, n, close)) {
                             out += *rewritten;
                             i = close;
                             prevWord.clear();
+                            lastWasText = textCall;
+                            continue;
+                        }
+                        if (textCall) {
+                            out += tk.text.toString() + raw(i + 1, n) + u'(' + range(n + 1, close) +
+                                   u')';
+                            i = close;
+                            prevWord.clear();
+                            lastWasText = true;
                             continue;
                         }
                     }
@@ -295,6 +338,9 @@ private:
                           t_[after].isWord(QLatin1StringView("WITH"))))
             throw DbError(QStringLiteral("HATA: TOP PERCENT / WITH TIES desteklenmiyor."),
                           sql_.toString());
+        // The blank after the count goes with it.
+        if (last + 1 < e && t_[last + 1].kind == SqlToken::Space)
+            ++last;
         return last;
     }
 

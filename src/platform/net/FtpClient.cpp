@@ -136,12 +136,15 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
         host = '[' + host + ']';
     const QByteArray url = "ftp://" + host.toUtf8() + ':' + QByteArray::number(settings_.port) +
                            '/' + QUrl::toPercentEncoding(path, "/");
-    const QByteArray user =
-        settings_.user.isEmpty() ? QByteArray("anonymous") : settings_.user.toUtf8();
+    const QByteArray user = settings_.user.toUtf8();
     const QByteArray password = settings_.password.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    // Without a user curl logs in as "anonymous", with its own e-mail-style password unless
+    // one is given.
+    if (!user.isEmpty() || !password.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.isEmpty() ? "anonymous" : user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.error);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // feeds the debug callback, prints nothing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -151,6 +152,13 @@ TEST_F(FtpPeerTest, AStoreConfirmedWith250IsNotCountedAsSent) {
     EXPECT_FALSE(ftp.uploadConfirmed());
 }
 
+TEST_F(FtpPeerTest, AnonymousWithoutAPasswordLogsIn) {
+    startPeer();
+    FtpClient ftp(settings("", ""));
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    EXPECT_EQ(ftp.lastReply().code, 230);
+}
+
 TEST_F(FtpPeerTest, AnonymousAndActiveModeWork) {
     startPeer();
     FtpSettings s = settings("", "oravik@localhost");
@@ -201,6 +209,26 @@ TEST(FtpClient, PlainFileName) {
     for (const auto& c : cases)
         EXPECT_EQ(FtpClient::plainFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
             << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FtpClient, AServerThatNeverGreetsRunsIntoTheResponseTimeout) {
+    QTcpServer silent;  // accepts (through the backlog) and never says a word
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = silent.serverPort();
+    s.timeouts = {2000, 1000, 1000};
+    FtpClient ftp(s);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ftp.connect());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(ftp.lastReply().code, 0);
+    EXPECT_FALSE(ftp.errorText().isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 """Partner SOAP service peer for the client tests: spyne on 127.0.0.1 and a free port.
 
-Usage: soap_peer.py WSDL LOG [--user U --password P]
-Prints "PORT <n>" once it listens. GET ...?wsdl answers the WSDL kept with the client. Every
+Usage: soap_peer.py WSDL LOG [--user U --password P] [--tls DIR]
+Prints "PORT <n>" once it listens. With --tls it speaks HTTPS and requires a client certificate:
+it writes into DIR a CA (ca.pem) that signed its own certificate and the client's, the client's
+certificate with its key (client.pem) and the same as PKCS#12 (client.p12, password "p12 parola"). GET ...?wsdl answers the WSDL kept with the client. Every
 POST is checked the way the partner would: the SOAPAction header, basic authentication (401
 when --user is given and the request's credentials differ), the body element against the
 schema of the WSDL (element, order and qualification of its children), and XMLDATA as Base64
@@ -121,6 +123,62 @@ def make_service(schema, log_path):
     return Service
 
 
+def make_tls_context(folder):
+    import datetime
+    import os
+    import ssl
+
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import ec
+    from cryptography.hazmat.primitives.serialization import pkcs12
+    from cryptography.x509.oid import NameOID
+    import ipaddress
+
+    now = datetime.datetime.utcnow()
+
+    def issue(subject_cn, issuer_key, issuer_name, key, ca=False, san=None):
+        name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, subject_cn)])
+        builder = (x509.CertificateBuilder().subject_name(name)
+                   .issuer_name(issuer_name or name).public_key(key.public_key())
+                   .serial_number(x509.random_serial_number())
+                   .not_valid_before(now - datetime.timedelta(days=1))
+                   .not_valid_after(now + datetime.timedelta(days=2))
+                   .add_extension(x509.BasicConstraints(ca=ca, path_length=None), critical=True))
+        if san:
+            builder = builder.add_extension(x509.SubjectAlternativeName(san), critical=False)
+        return builder.sign(issuer_key, hashes.SHA256())
+
+    def pem(obj):
+        return obj.public_bytes(serialization.Encoding.PEM)
+
+    def key_pem(key):
+        return key.private_bytes(serialization.Encoding.PEM,
+                                 serialization.PrivateFormat.PKCS8,
+                                 serialization.NoEncryption())
+
+    ca_key = ec.generate_private_key(ec.SECP256R1())
+    ca = issue("Oravik Test CA", ca_key, None, ca_key, ca=True)
+    server_key = ec.generate_private_key(ec.SECP256R1())
+    server = issue("127.0.0.1", ca_key, ca.subject, server_key,
+                   san=[x509.IPAddress(ipaddress.ip_address("127.0.0.1"))])
+    client_key = ec.generate_private_key(ec.SECP256R1())
+    client = issue("oravik-istemci", ca_key, ca.subject, client_key)
+    files = {"ca.pem": pem(ca), "server.pem": pem(server) + key_pem(server_key),
+             "client.pem": pem(client) + key_pem(client_key),
+             "client.p12": pkcs12.serialize_key_and_certificates(
+                 b"oravik-istemci", client_key, client, [ca],
+                 serialization.BestAvailableEncryption(b"p12 parola"))}
+    for name, data in files.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(folder, "server.pem"))
+    context.load_verify_locations(os.path.join(folder, "ca.pem"))
+    context.verify_mode = ssl.CERT_REQUIRED
+    return context
+
+
 class QuietHandler(WSGIRequestHandler):
     def log_message(self, *args):
         pass
@@ -136,6 +194,7 @@ def main():
     parser.add_argument("log")
     parser.add_argument("--user")
     parser.add_argument("--password", default="")
+    parser.add_argument("--tls")
     args = parser.parse_args()
 
     wsdl_tree = etree.parse(args.wsdl)
@@ -196,6 +255,8 @@ def main():
 
     server = make_server("127.0.0.1", 0, application, server_class=ThreadingServer,
                          handler_class=QuietHandler)
+    if args.tls:
+        server.socket = make_tls_context(args.tls).wrap_socket(server.socket, server_side=True)
     announce_and_serve(server, server.server_port)
 
 
