@@ -1,6 +1,7 @@
 #include "platform/db/Dataset.h"
 
 #include <QDateTime>
+#include <cmath>
 
 #include "platform/db/FieldText.h"
 #include "platform/db/RowStore.h"
@@ -50,6 +51,18 @@ bool parseStoredDate(QStringView s, double& days) {
     return ok;
 }
 
+// Currency::fromDouble's result without its long-double arithmetic where the double product
+// cannot lie on the other side of a rounding boundary.
+qint64 moneyRaw(double v) {
+    const double scaled = v * Currency::kScale;
+    if (std::fabs(scaled) < 1e15) {
+        const double r = std::nearbyint(scaled);
+        if (std::fabs(std::fabs(scaled - r) - 0.5) > 1e-6)
+            return static_cast<qint64>(r);
+    }
+    return Currency::fromDouble(v).raw();
+}
+
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -89,6 +102,10 @@ QVariant Field::value() const {
 }
 
 QString Field::asString() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Text)
+        return ds_->store_->isNull(row, index_) ? QString()
+                                                : ds_->store_->textAt(row, index_).toString();
     return fieldText(type_, ds_->readValue(index_));
 }
 
@@ -250,7 +267,10 @@ void Dataset::open() {
                     continue;
                 switch (kinds[c]) {
                     case RowStore::Kind::Text:
-                        store->setText(row, c, cursor->text(c));
+                        if (const QByteArrayView u = cursor->utf8(c); u.data())
+                            store->setTextUtf8(row, c, u);
+                        else
+                            store->setText(row, c, cursor->text(c));
                         break;
                     case RowStore::Kind::Int:
                         store->setInt(row, c, cursor->toInt64(c));
@@ -259,13 +279,15 @@ void Dataset::open() {
                         store->setReal(row, c, cursor->toDouble(c));
                         break;
                     case RowStore::Kind::Money:
-                        store->setInt(row, c, Currency::fromDouble(cursor->toDouble(c)).raw());
+                        store->setInt(row, c, moneyRaw(cursor->toDouble(c)));
                         break;
                     case RowStore::Kind::Date: {
                         double days = 0;
-                        const QVariant v = cursor->value(c);
-                        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
-                            days = v.toDouble();
+                        if (const QVariant v = cursor->isText(c) ? QVariant() : cursor->value(c);
+                            v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+                            days = TDateTime::fromDateTime(v.toDateTime()).days();
+                        else if (v.isValid())
+                            days = v.toDouble();  // kept as days
                         else if (!parseStoredDate(cursor->text(c), days))
                             break;  // not a date: read as null
                         store->setReal(row, c, days);

@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "platform/text/Currency.h"
@@ -106,6 +107,22 @@ void RowStore::setText(int row, int col, QStringView v) {
         c.chars.insert(c.chars.end(), v.utf16(), v.utf16() + v.size());
     }
     cell.s.length = static_cast<quint32>(v.size());
+    c.nulls[row] = 0;
+}
+
+void RowStore::setTextUtf8(int row, int col, QByteArrayView v) {
+    // Decoded straight into the column's buffer: UTF-16 never needs more units than UTF-8 bytes.
+    static thread_local QStringDecoder decoder(QStringDecoder::Utf8,
+                                               QStringDecoder::Flag::Stateless);
+    Column& c = cols_[col];
+    Cell& cell = c.cells[row];
+    const size_t start = c.chars.size();
+    c.chars.resize(start + v.size());
+    QChar* begin = reinterpret_cast<QChar*>(c.chars.data() + start);
+    const QChar* end = decoder.appendToBuffer(begin, v);
+    c.chars.resize(start + (end - begin));
+    cell.s.offset = static_cast<quint32>(start);
+    cell.s.length = static_cast<quint32>(end - begin);
     c.nulls[row] = 0;
 }
 

@@ -43,6 +43,7 @@ public:
     void setInt(int row, int col, qint64 v);
     void setReal(int row, int col, double v);  // Real, Date (days)
     void setText(int row, int col, QStringView v);
+    void setTextUtf8(int row, int col, QByteArrayView v);  // a new row's value
     void setBytes(int row, int col, const QByteArray& v);
     void setVariant(int row, int col, const QVariant& v);
     // Converts a plain value to the column's kind.
