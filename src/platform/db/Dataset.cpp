@@ -272,6 +272,7 @@ void Dataset::open() {
                         else
                             store->setText(row, c, cursor->text(c));
                         break;
+                    case RowStore::Kind::Bool:
                     case RowStore::Kind::Int:
                         store->setInt(row, c, cursor->toInt64(c));
                         break;
@@ -304,7 +305,8 @@ void Dataset::open() {
         connection_->datasetClosed();
         throw;
     }
-    // Untyped expression columns report the kind of their values.
+    // Untyped expression columns report the kind of their values; text in the stored date form
+    // (MAX(Tarih), GETDATE()) reads as dates.
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].typed)
             continue;
@@ -312,6 +314,17 @@ void Dataset::open() {
             const QVariant v = store->value(r, int(c));
             if (!v.isValid())
                 continue;
+            double days = 0;
+            if (v.typeId() == QMetaType::QString && v.toString().size() == 23 &&
+                parseStoredDate(v.toString(), days)) {
+                columns[c].type = FieldType::DateTime;
+                for (int k = r; k < store->rowCount(); ++k) {
+                    const QVariant text = store->value(k, int(c));
+                    if (text.isValid() && parseStoredDate(text.toString(), days))
+                        store->setVariant(k, int(c), TDateTime(days).toDateTime());
+                }
+                break;
+            }
             columns[c].type = v.typeId() == QMetaType::LongLong     ? FieldType::LargeInt
                               : v.typeId() == QMetaType::Double     ? FieldType::Float
                               : v.typeId() == QMetaType::QByteArray ? FieldType::Blob

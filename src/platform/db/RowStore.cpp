@@ -14,8 +14,9 @@ RowStore::Kind RowStore::kindOf(FieldType t) {
             return Kind::Text;
         case FieldType::Integer:
         case FieldType::LargeInt:
-        case FieldType::Boolean:
             return Kind::Int;
+        case FieldType::Boolean:
+            return Kind::Bool;
         case FieldType::Float:
             return Kind::Real;
         case FieldType::Currency:
@@ -73,6 +74,8 @@ QVariant RowStore::value(int row, int col) const {
             return textAt(row, col).toString();
         case Kind::Int:
             return QVariant(qlonglong(cell.i));
+        case Kind::Bool:
+            return QVariant(cell.i != 0);
         case Kind::Real:
             return cell.d;
         case Kind::Money:
@@ -157,6 +160,8 @@ void RowStore::setValue(int row, int col, const QVariant& v) {
             return setText(row, col, v.toString());
         case Kind::Int:
             return setInt(row, col, v.toLongLong());
+        case Kind::Bool:
+            return setInt(row, col, v.toBool() ? 1 : 0);
         case Kind::Real:
             return setReal(row, col, v.toDouble());
         case Kind::Money:
