@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <string_view>
 
 #include "platform/db/FieldText.h"
 #include "platform/db/RowStore.h"
@@ -20,35 +21,62 @@ QString closedError() {
     return QStringLiteral("HATA: Kapalı bir veri kümesi üzerinde bu işlem yapılamaz.");
 }
 
-int digits(QStringView s, qsizetype at, int count) {
+template <typename Text>
+int digits(const Text& s, qsizetype at, int count) {
     int v = 0;
     for (int i = 0; i < count; ++i) {
-        const char16_t c = s[at + i].unicode();
-        if (c < u'0' || c > u'9')
+        const unsigned c = static_cast<unsigned>(s[at + i]);
+        if (c < '0' || c > '9')
             return -1;
-        v = v * 10 + (c - u'0');
+        v = v * 10 + static_cast<int>(c - '0');
     }
     return v;
 }
 
-// "yyyy-MM-dd HH:mm:ss.zzz" read without QDateTime's parser (it is slow); other forms fall back.
+// "yyyy-MM-dd HH:mm:ss.zzz" read without QDateTime's parser (it is slow); false for other forms.
+template <typename Text>
+bool parseExactDate(const Text& s, double& days) {
+    if (s.size() != 23 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' ||
+        s[16] != ':' || s[19] != '.')
+        return false;
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
+    const int h = digits(s, 11, 2), mi = digits(s, 14, 2), se = digits(s, 17, 2);
+    const int ms = digits(s, 20, 3);
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se, ms);
+    if (y < 0 || !date.isValid() || !time.isValid())
+        return false;
+    days = TDateTime::fromDateAndTime(date, time).days();
+    return true;
+}
+
 bool parseStoredDate(QStringView s, double& days) {
-    if (s.size() == 23 && s[4] == u'-' && s[7] == u'-' && s[10] == u' ' && s[13] == u':' &&
-        s[16] == u':' && s[19] == u'.') {
-        const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
-        const int h = digits(s, 11, 2), mi = digits(s, 14, 2), se = digits(s, 17, 2);
-        const int ms = digits(s, 20, 3);
-        const QDate date(y, mo, d);
-        const QTime time(h, mi, se, ms);
-        if (y >= 0 && date.isValid() && time.isValid()) {
-            days = TDateTime::fromDateAndTime(date, time).days();
-            return true;
-        }
-    }
+    if (parseExactDate(std::u16string_view(s.utf16(), s.size()), days))
+        return true;
     bool ok = false;
     const TDateTime t = TDateTime::fromDatabaseText(s.toString(), &ok);
     days = t.days();
     return ok;
+}
+
+bool parseStoredDate(QByteArrayView utf8, double& days) {
+    if (parseExactDate(std::string_view(utf8.data(), utf8.size()), days))
+        return true;
+    return parseStoredDate(QString::fromUtf8(utf8), days);
+}
+
+// A date value: SQLite's text, ODBC's QDateTime, or days kept as a number.
+bool readDate(const Cursor& cursor, int c, double& days) {
+    if (cursor.isText(c)) {
+        const QByteArrayView u = cursor.utf8(c);
+        return u.data() ? parseStoredDate(u, days) : parseStoredDate(cursor.text(c), days);
+    }
+    const QVariant v = cursor.value(c);
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        days = TDateTime::fromDateTime(v.toDateTime()).days();
+    else
+        days = v.toDouble();
+    return true;
 }
 
 // Currency::fromDouble's result without its long-double arithmetic where the double product
@@ -284,15 +312,9 @@ void Dataset::open() {
                         break;
                     case RowStore::Kind::Date: {
                         double days = 0;
-                        if (const QVariant v = cursor->isText(c) ? QVariant() : cursor->value(c);
-                            v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
-                            days = TDateTime::fromDateTime(v.toDateTime()).days();
-                        else if (v.isValid())
-                            days = v.toDouble();  // kept as days
-                        else if (!parseStoredDate(cursor->text(c), days))
-                            break;  // not a date: read as null
-                        store->setReal(row, c, days);
-                        break;
+                        if (readDate(*cursor, c, days))
+                            store->setReal(row, c, days);
+                        break;  // not a date: read as null
                     }
                     case RowStore::Kind::Bytes:
                     case RowStore::Kind::Variant:
