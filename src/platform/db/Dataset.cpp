@@ -220,7 +220,7 @@ Dataset::Dataset(Connection* connection, QObject* parent)
     : QObject(parent), connection_(connection) {}
 
 Dataset::~Dataset() {
-    if (active() && connection_)
+    if (active() && !connectionAlive_.expired())
         connection_->datasetClosed();
 }
 
@@ -276,6 +276,7 @@ void Dataset::open() {
         named.append({p.name(), p.value()});
 
     connection_->datasetOpened();
+    connectionAlive_ = connection_->lifetime();
     std::unique_ptr<RowStore> store;
     std::vector<ColumnInfo> columns;
     try {
@@ -405,8 +406,9 @@ void Dataset::close() {
     calcDone_.clear();
     cur_ = -1;
     bof_ = eof_ = true;
-    if (connection_)
+    if (!connectionAlive_.expired())
         connection_->datasetClosed();
+    connectionAlive_.reset();
     viewsChanged([this] { emit reset(); });
 }
 
@@ -602,7 +604,10 @@ bool Dataset::locate(const QString& keyFields, const QVariant& values, LocateOpt
     std::vector<Field*> keys;
     for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts))
         keys.push_back(&fieldByName(name.trimmed()));
-    QVariantList wanted = keys.size() == 1 ? QVariantList{values} : values.toList();
+    const bool list = values.typeId() == QMetaType::QVariantList;
+    QVariantList wanted = keys.size() == 1 && !(list && values.toList().size() == 1)
+                              ? QVariantList{values}
+                              : values.toList();
     if (wanted.size() != static_cast<qsizetype>(keys.size()))
         throw DbError(QStringLiteral("HATA: Aranan alan ve değer sayıları uyuşmuyor."));
     std::vector<QVariant> target;
@@ -756,7 +761,7 @@ void Dataset::viewsChanged(const std::function<void()>& signal) {
 
 QVariant Dataset::valueAt(int row, int field) {
     checkActive();
-    if (row == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
+    if (row == cur_ && state_ == DatasetState::Edit)
         return readValue(field);
     const int physical = view_.at(row);
     if (fields_[field]->isCalculated() && !calcDone_[physical])

@@ -141,6 +141,20 @@ TEST_F(DatasetTest, LocateExactPartialAndCaseInsensitive) {
     EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);
     EXPECT_TRUE(inv.locate(QStringLiteral("Tutar"), QVariant()));
     EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 3);
+    EXPECT_TRUE(inv.locate(QStringLiteral("FaturaNo"), QVariantList{"F-002"}));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_FALSE(inv.locate(QStringLiteral("FaturaID"), 99));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);  // stays where it was
+}
+
+TEST_F(DatasetTest, OutlivesItsConnection) {
+    auto ds = std::make_unique<Dataset>(db.get());
+    ds->setSql(QStringLiteral("SELECT * FROM FIRMA"));
+    ds->open();
+    db.reset();
+    EXPECT_EQ(ds->recordCount(), 2);  // rows are on the client
+    ds->close();
+    ds.reset();
 }
 
 TEST_F(DatasetTest, EditPostWritesChangedColumnsByKey) {
