@@ -1,8 +1,11 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <map>
+#include <thread>
 
 #include "platform/sheet/CellText.h"
 #include "platform/sheet/SheetLoaders.h"
@@ -238,22 +241,39 @@ bool parseDouble(QStringView text, double& value) {
     return res.ec == std::errc() && res.ptr == end;
 }
 
+// One stretch of <sheetData>, parsed on its own: its rows, and the inline texts its cells
+// point to (as -1 - index, told apart from shared strings until merged).
+struct SheetChunk {
+    std::vector<SheetRowCells> rows;
+    std::vector<QString> strings;
+    bool failed = false;
+    QString error;
+    qint64 line = 0;
+};
+
+struct ChunkFailure {
+    QString what;
+};
+
 struct SheetParser {
-    Package& pkg;
-    const QString& part;
-    SheetContent& out;
     const std::vector<NumberDisplay>& styles;
     std::size_t sharedCount;
     bool date1904;
+    bool firstChunk = true;  // a later chunk cannot number a row that has no r
 
-    [[noreturn]] void fail(const QXmlStreamReader& xml, const QString& what) {
-        throw sheet_errors::damaged(
-            pkg.name(),
-            QStringLiteral("%1, satır %2: %3").arg(part).arg(xml.lineNumber()).arg(what));
+    [[noreturn]] static void fail(const QString& what) { throw ChunkFailure{what}; }
+
+    void parse(QXmlStreamReader& xml, SheetChunk& out) {
+        try {
+            run(xml, out);
+        } catch (const ChunkFailure& f) {
+            out.failed = true;
+            out.error = f.what;
+            out.line = xml.lineNumber();
+        }
     }
 
-    void parse(const QByteArray& data) {
-        QXmlStreamReader xml(data);
+    void run(QXmlStreamReader& xml, SheetChunk& out) {
         bool inSheetData = false;
         int lastRow = 0;
         SheetRowCells* row = nullptr;
@@ -266,37 +286,39 @@ struct SheetParser {
                     inSheetData = name == u"sheetData";
                 } else if (name == u"row") {
                     auto r = xml.attributes().value(QLatin1String("r"));
+                    if (r.isEmpty() && lastRow == 0 && !firstChunk)
+                        fail(QStringLiteral("numarasız satır"));
                     int number = r.isEmpty() ? lastRow + 1 : r.toInt();
                     if (number < 1 || number > kMaxSheetRows)
-                        fail(xml, QStringLiteral("geçersiz satır numarası"));
+                        fail(QStringLiteral("geçersiz satır numarası"));
                     lastRow = number;
                     lastColumn = 0;
                     out.rows.push_back({number, {}});
                     row = &out.rows.back();
                 } else if (name == u"c") {
                     if (!row)
-                        fail(xml, QStringLiteral("satır dışında hücre"));
-                    readCell(xml, *row, lastColumn);
+                        fail(QStringLiteral("satır dışında hücre"));
+                    readCell(xml, *row, lastColumn, out);
                 }
             } else if (token == QXmlStreamReader::EndElement && xml.name() == u"sheetData") {
                 break;
             }
         }
         if (xml.hasError())
-            fail(xml, xml.errorString());
+            fail(xml.errorString());
         if (!inSheetData)
-            fail(xml, QStringLiteral("sayfa verisi yok"));
+            fail(QStringLiteral("sayfa verisi yok"));
     }
 
-    void readCell(QXmlStreamReader& xml, SheetRowCells& row, int& lastColumn) {
+    void readCell(QXmlStreamReader& xml, SheetRowCells& row, int& lastColumn, SheetChunk& out) {
         auto a = xml.attributes();
         auto ref = a.value(QLatin1String("r"));
         int refRow = 0;
         int column = lastColumn + 1;
         if (!ref.isEmpty() && !parseCellAddress(ref, refRow, column))
-            fail(xml, QStringLiteral("geçersiz hücre adresi"));
+            fail(QStringLiteral("geçersiz hücre adresi"));
         if (column > kMaxSheetColumns)
-            fail(xml, QStringLiteral("geçersiz hücre adresi"));
+            fail(QStringLiteral("geçersiz hücre adresi"));
         lastColumn = column;
         QString type = a.value(QLatin1String("t")).toString();
         int style = a.value(QLatin1String("s")).toInt();
@@ -328,14 +350,14 @@ struct SheetParser {
             if (!hasInline)
                 return;
             cell.kind = CellKind::Text;
-            cell.text = addString(std::move(inlineText));
+            cell.text = addString(out, std::move(inlineText));
         } else if (!hasValue) {
             return;  // styled but empty, or a formula never calculated
         } else if (type.isEmpty() || type == u"n") {
             if (value.isEmpty())
                 return;
             if (!parseDouble(value, cell.number))
-                fail(xml, QStringLiteral("sayı okunamadı: %1").arg(value.left(40)));
+                fail(QStringLiteral("sayı okunamadı: %1").arg(value.left(40)));
             NumberDisplay display = style >= 0 && static_cast<std::size_t>(style) < styles.size()
                                         ? styles[style]
                                         : NumberDisplay::Number;
@@ -347,35 +369,128 @@ struct SheetParser {
             bool ok = false;
             int index = value.toInt(&ok);
             if (!ok || index < 0 || static_cast<std::size_t>(index) >= sharedCount)
-                fail(xml, QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
+                fail(QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
             cell.kind = CellKind::Text;
             cell.text = index;
         } else if (type == u"str") {
             cell.kind = CellKind::Text;
-            cell.text = addString(decodeEscapes(std::move(value)));
+            cell.text = addString(out, decodeEscapes(std::move(value)));
         } else if (type == u"b") {
             cell.kind = CellKind::Boolean;
             cell.number = value.trimmed() == u"1" || value.trimmed() == u"true" ? 1.0 : 0.0;
         } else if (type == u"e") {
             cell.kind = CellKind::Error;
-            cell.text = addString(std::move(value));
+            cell.text = addString(out, std::move(value));
         } else if (type == u"d") {
             QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
             if (!dt.isValid())
-                fail(xml, QStringLiteral("tarih okunamadı: %1").arg(value.left(40)));
+                fail(QStringLiteral("tarih okunamadı: %1").arg(value.left(40)));
             cell.kind = CellKind::Date;
             cell.number = TDateTime::fromDateAndTime(dt.date(), dt.time()).days();
         } else {
-            fail(xml, QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
+            fail(QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
         }
         row.cells.push_back(cell);
     }
 
-    int addString(QString text) {
+    static int addString(SheetChunk& out, QString text) {
         out.strings.push_back(std::move(text));
-        return static_cast<int>(out.strings.size() - 1);
+        return -static_cast<int>(out.strings.size());
     }
 };
+
+// The rows of <sheetData> split at row starts, for parsing on several cores; empty when the
+// sheet is small or not written the plain way (prefixed names), which one pass then reads.
+std::vector<QByteArray> splitSheetData(const QByteArray& xml) {
+    constexpr qsizetype kMinChunk = 2 * 1024 * 1024;
+    std::vector<QByteArray> chunks;
+    qsizetype open = xml.indexOf("<sheetData");
+    qsizetype close = xml.lastIndexOf("</sheetData>");
+    if (open < 0 || close < 0)
+        return chunks;
+    qsizetype begin = xml.indexOf('>', open);
+    if (begin < 0 || begin >= close || xml[begin - 1] == '/')
+        return chunks;
+    ++begin;
+    qsizetype size = close - begin;
+    int parts = static_cast<int>(std::min<qsizetype>(
+        std::max(1, static_cast<int>(std::thread::hardware_concurrency())), size / kMinChunk));
+    if (parts < 2)
+        return chunks;
+    auto isRowStart = [&](qsizetype at) {
+        return at + 4 < close && std::memcmp(xml.constData() + at, "<row", 4) == 0 &&
+               (xml[at + 4] == ' ' || xml[at + 4] == '>' || xml[at + 4] == '/' ||
+                xml[at + 4] == '\t' || xml[at + 4] == '\n' || xml[at + 4] == '\r');
+    };
+    qsizetype from = begin;
+    for (int i = 1; i <= parts && from < close; ++i) {
+        qsizetype to = i == parts ? close : begin + size * i / parts;
+        while (to < close && !isRowStart(to)) {
+            to = xml.indexOf("<row", to + 1);
+            if (to < 0 || to > close)
+                to = close;
+        }
+        QByteArray chunk;
+        chunk.reserve(to - from + 24);
+        chunk.append("<sheetData>")
+            .append(xml.constData() + from, to - from)
+            .append("</sheetData>");
+        chunks.push_back(std::move(chunk));
+        from = to;
+    }
+    return chunks;
+}
+
+void parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
+                SheetContent& content, const std::vector<NumberDisplay>& styles, bool date1904) {
+    const std::size_t shared = content.strings.size();
+    std::vector<SheetChunk> results;
+    std::vector<QByteArray> chunks = splitSheetData(xml);
+    if (!chunks.empty()) {
+        results.resize(chunks.size());
+        std::vector<std::thread> workers;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            workers.emplace_back([&, i] {
+                SheetParser parser{styles, shared, date1904, i == 0};
+                QXmlStreamReader reader(chunks[i]);
+                parser.parse(reader, results[i]);
+            });
+        }
+        for (auto& w : workers)
+            w.join();
+        // Anything the split may have got wrong is read again in one pass, which also gives
+        // the error its true line.
+        if (std::any_of(results.begin(), results.end(),
+                        [](const SheetChunk& c) { return c.failed; }))
+            results.clear();
+    }
+    if (results.empty()) {
+        results.resize(1);
+        SheetParser parser{styles, shared, date1904, true};
+        QXmlStreamReader reader(xml);
+        parser.parse(reader, results[0]);
+        if (results[0].failed)
+            throw sheet_errors::damaged(pkg.name(), QStringLiteral("%1, satır %2: %3")
+                                                        .arg(part)
+                                                        .arg(results[0].line)
+                                                        .arg(results[0].error));
+    }
+    std::size_t rowCount = 0;
+    for (const SheetChunk& c : results)
+        rowCount += c.rows.size();
+    content.rows.reserve(rowCount);
+    for (SheetChunk& c : results) {
+        const int base = static_cast<int>(content.strings.size());
+        for (QString& t : c.strings)
+            content.strings.push_back(std::move(t));
+        for (SheetRowCells& r : c.rows) {
+            for (SheetCell& cell : r.cells)
+                if ((cell.kind == CellKind::Text || cell.kind == CellKind::Error) && cell.text < 0)
+                    cell.text = base - cell.text - 1;
+            content.rows.push_back(std::move(r));
+        }
+    }
+}
 
 struct SheetEntry {
     QString name;
@@ -464,9 +579,7 @@ std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& display
         stylesPart.isEmpty() ? std::vector<NumberDisplay>() : readStyles(pkg, stylesPart);
 
     QString part = sheetRel->second.part;
-    QByteArray sheetXml = pkg.read(part, true);
-    SheetParser parser{pkg, part, *content, styles, content->strings.size(), date1904};
-    parser.parse(sheetXml);
+    parseSheet(pkg, part, pkg.read(part, true), *content, styles, date1904);
     content->finish();
     return content;
 }
