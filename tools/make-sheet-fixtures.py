@@ -142,7 +142,7 @@ STYLES = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 
 
 def handmade(path, sheet_xml, date1904=0, shared=SHARED, styles=STYLES, workbook=None,
-             drop=()):
+             drop=(), method=zipfile.ZIP_DEFLATED):
     parts = {
         "[Content_Types].xml": CONTENT_TYPES,
         "_rels/.rels": ROOT_RELS,
@@ -152,7 +152,7 @@ def handmade(path, sheet_xml, date1904=0, shared=SHARED, styles=STYLES, workbook
         "xl/styles.xml": styles,
         "xl/worksheets/sheet1.xml": sheet_xml,
     }
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+    with zipfile.ZipFile(path, "w", method) as z:
         for name, text in parts.items():
             if name not in drop:
                 z.writestr(name, text)
@@ -254,6 +254,10 @@ def main():
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
                  "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx"):
         shutil.copy(os.path.join(OUT, name), os.path.join(CORPUS, name.replace("/", "-")))
+    # Stored, not deflated, so that the fuzzer's changes land in the XML itself.
+    handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)
+    handmade(os.path.join(CORPUS, "stored1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1,
+             method=zipfile.ZIP_STORED)
     return 0
 
 

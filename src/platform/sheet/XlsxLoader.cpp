@@ -63,12 +63,16 @@ public:
             data.append(chunk, n);
         }
         file.close();
+#ifndef OV_SHEET_FUZZING  // the fuzzer changes stored parts; a checksum would stop it there
         if (file.getZipError() != UNZ_OK)
             throw sheet_errors::damaged(name_, QStringLiteral("%1 okunamadı").arg(part));
+#endif
         return data;
     }
 
-    const QString& name() const { return name_; }
+    const QString& name() const {
+        return name_;
+    }
 
 private:
     QuaZip zip_;
