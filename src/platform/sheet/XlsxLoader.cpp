@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <thread>
 
@@ -188,8 +189,8 @@ QString readRichText(QXmlStreamReader& xml) {
     return decodeEscapes(std::move(text));
 }
 
-void readSharedStrings(Package& pkg, const QString& part, std::vector<QString>& strings) {
-    QByteArray data = pkg.read(part, true);
+void readSharedStrings(const Package& pkg, const QString& part, const QByteArray& data,
+                       std::vector<QString>& strings) {
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
@@ -239,9 +240,18 @@ std::vector<NumberDisplay> readStyles(Package& pkg, const QString& part) {
 }
 
 bool parseDouble(QStringView text, double& value) {
-    QByteArray latin = text.trimmed().toLatin1();
-    const char* end = latin.constData() + latin.size();
-    auto res = std::from_chars(latin.constData(), end, value);
+    text = text.trimmed();
+    char buf[64];
+    if (text.isEmpty() || text.size() >= static_cast<qsizetype>(sizeof buf))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c > 0x7F)
+            return false;
+        buf[i] = static_cast<char>(c);
+    }
+    const char* end = buf + text.size();
+    auto res = std::from_chars(buf, end, value);
     return res.ec == std::errc() && res.ptr == end;
 }
 
@@ -261,9 +271,9 @@ struct ChunkFailure {
 
 struct SheetParser {
     const std::vector<NumberDisplay>& styles;
-    std::size_t sharedCount;
     bool date1904;
     bool firstChunk = true;  // a later chunk cannot number a row that has no r
+    QString value_;
 
     [[noreturn]] static void fail(const QString& what) { throw ChunkFailure{what}; }
 
@@ -324,9 +334,10 @@ struct SheetParser {
         if (column > kMaxSheetColumns)
             fail(QStringLiteral("geçersiz hücre adresi"));
         lastColumn = column;
-        QString type = a.value(QLatin1String("t")).toString();
+        QStringView type = a.value(QLatin1String("t"));
         int style = a.value(QLatin1String("s")).toInt();
-        QString value;
+        QString& value = value_;  // reused: most cells are one short number
+        value.truncate(0);
         bool hasValue = false;
         QString inlineText;
         bool hasInline = false;
@@ -334,7 +345,7 @@ struct SheetParser {
             auto token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 if (xml.name() == u"v") {
-                    value = xml.readElementText();
+                    readValue(xml, value);
                     hasValue = true;
                 } else if (xml.name() == u"is") {
                     inlineText = readRichText(xml);
@@ -372,7 +383,7 @@ struct SheetParser {
         } else if (type == u"s") {
             bool ok = false;
             int index = value.toInt(&ok);
-            if (!ok || index < 0 || static_cast<std::size_t>(index) >= sharedCount)
+            if (!ok || index < 0)  // an index past the table is caught when the parts meet
                 fail(QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
             cell.kind = CellKind::Text;
             cell.text = index;
@@ -395,6 +406,19 @@ struct SheetParser {
             fail(QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
         }
         row.cells.push_back(cell);
+    }
+
+    // The text of <v>, into a buffer that keeps its capacity from cell to cell.
+    static void readValue(QXmlStreamReader& xml, QString& value) {
+        while (!xml.atEnd()) {
+            auto token = xml.readNext();
+            if (token == QXmlStreamReader::Characters)
+                value.append(xml.text());
+            else if (token == QXmlStreamReader::EndElement)
+                break;
+            else if (token == QXmlStreamReader::StartElement)
+                xml.skipCurrentElement();
+        }
     }
 
     static int addString(SheetChunk& out, QString text) {
@@ -445,9 +469,8 @@ std::vector<QByteArray> splitSheetData(const QByteArray& xml) {
     return chunks;
 }
 
-void parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
-                SheetContent& content, const std::vector<NumberDisplay>& styles, bool date1904) {
-    const std::size_t shared = content.strings.size();
+std::vector<SheetChunk> parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
+                                   const std::vector<NumberDisplay>& styles, bool date1904) {
     std::vector<SheetChunk> results;
     std::vector<QByteArray> chunks = splitSheetData(xml);
     if (!chunks.empty()) {
@@ -455,7 +478,7 @@ void parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
         std::vector<std::thread> workers;
         for (std::size_t i = 0; i < chunks.size(); ++i) {
             workers.emplace_back([&, i] {
-                SheetParser parser{styles, shared, date1904, i == 0};
+                SheetParser parser{styles, date1904, i == 0, {}};
                 QXmlStreamReader reader(chunks[i]);
                 parser.parse(reader, results[i]);
             });
@@ -470,7 +493,7 @@ void parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
     }
     if (results.empty()) {
         results.resize(1);
-        SheetParser parser{styles, shared, date1904, true};
+        SheetParser parser{styles, date1904, true, {}};
         QXmlStreamReader reader(xml);
         parser.parse(reader, results[0]);
         if (results[0].failed)
@@ -479,6 +502,13 @@ void parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
                                                         .arg(results[0].line)
                                                         .arg(results[0].error));
     }
+    return results;
+}
+
+// The parts' rows into the content, after the shared strings, which they are checked against.
+void mergeChunks(const Package& pkg, const QString& part, std::vector<SheetChunk>& results,
+                 SheetContent& content) {
+    const std::size_t shared = content.strings.size();
     std::size_t rowCount = 0;
     for (const SheetChunk& c : results)
         rowCount += c.rows.size();
@@ -488,9 +518,16 @@ void parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
         for (QString& t : c.strings)
             content.strings.push_back(std::move(t));
         for (SheetRowCells& r : c.rows) {
-            for (SheetCell& cell : r.cells)
-                if ((cell.kind == CellKind::Text || cell.kind == CellKind::Error) && cell.text < 0)
+            for (SheetCell& cell : r.cells) {
+                if (cell.kind != CellKind::Text && cell.kind != CellKind::Error)
+                    continue;
+                if (cell.text < 0)
                     cell.text = base - cell.text - 1;
+                else if (static_cast<std::size_t>(cell.text) >= shared)
+                    throw sheet_errors::damaged(
+                        pkg.name(),
+                        QStringLiteral("%1: paylaşılan metin %2 yok").arg(part).arg(cell.text));
+            }
             content.rows.push_back(std::move(r));
         }
     }
@@ -577,13 +614,34 @@ std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& display
             QStringLiteral("\"%1\" çalışma kitabının etkin sayfası \"%2\" bir tablo sayfası değil.")
                 .arg(displayName, sheetName));
 
-    if (!sharedStringsPart.isEmpty())
-        readSharedStrings(pkg, sharedStringsPart, content->strings);
     std::vector<NumberDisplay> styles =
         stylesPart.isEmpty() ? std::vector<NumberDisplay>() : readStyles(pkg, stylesPart);
+    const QString part = sheetRel->second.part;
+    const QByteArray sharedXml =
+        sharedStringsPart.isEmpty() ? QByteArray() : pkg.read(sharedStringsPart, true);
+    const QByteArray sheetXml = pkg.read(part, true);
 
-    QString part = sheetRel->second.part;
-    parseSheet(pkg, part, pkg.read(part, true), *content, styles, date1904);
+    // The shared strings are parsed beside the sheet.
+    std::exception_ptr sharedError;
+    std::thread shared([&] {
+        try {
+            if (!sharedXml.isEmpty())
+                readSharedStrings(pkg, sharedStringsPart, sharedXml, content->strings);
+        } catch (...) {
+            sharedError = std::current_exception();
+        }
+    });
+    std::vector<SheetChunk> chunks;
+    try {
+        chunks = parseSheet(pkg, part, sheetXml, styles, date1904);
+    } catch (...) {
+        shared.join();
+        throw;
+    }
+    shared.join();
+    if (sharedError)
+        std::rethrow_exception(sharedError);
+    mergeChunks(pkg, part, chunks, *content);
     content->finish();
     return content;
 }
