@@ -450,6 +450,20 @@ std::vector<QByteArray> splitSheetData(const QByteArray& xml) {
                (xml[at + 4] == ' ' || xml[at + 4] == '>' || xml[at + 4] == '/' ||
                 xml[at + 4] == '\t' || xml[at + 4] == '\n' || xml[at + 4] == '\r');
     };
+    // Each part repeats the namespaces of the root, which rows use in their attributes
+    // (x14ac:dyDescent from Excel).
+    QByteArray wrapper = "<sheetData";
+    {
+        QXmlStreamReader root(xml.left(open));
+        while (!root.atEnd() && root.readNext() != QXmlStreamReader::StartElement) {
+        }
+        for (const QXmlStreamNamespaceDeclaration& ns : root.namespaceDeclarations()) {
+            wrapper += ns.prefix().isEmpty() ? QByteArray(" xmlns=\"")
+                                             : " xmlns:" + ns.prefix().toUtf8() + "=\"";
+            wrapper += ns.namespaceUri().toUtf8().toPercentEncoding("/:.#?=-_~") + '"';
+        }
+    }
+    wrapper += '>';
     qsizetype from = begin;
     for (int i = 1; i <= parts && from < close; ++i) {
         qsizetype to = i == parts ? close : begin + size * i / parts;
@@ -459,10 +473,8 @@ std::vector<QByteArray> splitSheetData(const QByteArray& xml) {
                 to = close;
         }
         QByteArray chunk;
-        chunk.reserve(to - from + 24);
-        chunk.append("<sheetData>")
-            .append(xml.constData() + from, to - from)
-            .append("</sheetData>");
+        chunk.reserve(to - from + wrapper.size() + 12);
+        chunk.append(wrapper).append(xml.constData() + from, to - from).append("</sheetData>");
         chunks.push_back(std::move(chunk));
         from = to;
     }

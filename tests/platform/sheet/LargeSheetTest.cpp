@@ -25,12 +25,15 @@ void addPart(QuaZip& zip, const QString& name, const QByteArray& data) {
 
 QString writePackage(const QString& path, bool rowNumbers) {
     QByteArray sheet =
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:x14ac=\"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac\">"
         "<sheetData>";
     for (int r = 1; r <= kRows; ++r) {
         if (r % 1000 == 7)
             continue;  // a gap, so the numbers are the file's, not a count
-        sheet += rowNumbers ? "<row r=\"" + QByteArray::number(r) + "\">" : QByteArray("<row>");
+        // Excel marks rows with an attribute of a namespace declared on the root.
+        sheet += rowNumbers ? "<row r=\"" + QByteArray::number(r) + "\" x14ac:dyDescent=\"0.25\">"
+                            : QByteArray("<row x14ac:dyDescent=\"0.25\">");
         sheet += "<c t=\"inlineStr\"><is><t>satır " + QByteArray::number(r) + "</t></is></c>";
         sheet += "<c><v>" + QByteArray::number(r * 0.5) + "</v></c>";
         sheet += "<c t=\"s\"><v>" + QByteArray::number(r % 2) + "</v></c>";
