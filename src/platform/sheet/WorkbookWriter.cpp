@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "platform/sheet/CellText.h"
@@ -90,16 +91,16 @@ namespace {
 // function names too (its own changed copy): in one process with both, the writer's zip
 // calls would land in QuaZip and crash. On glibc the library is therefore loaded on first
 // use with its own symbols first (RTLD_DEEPBIND) and must not be linked directly.
-#define OV_XLSXWRITER_FUNCTIONS(X)                                                    \
-    X(workbook_new_opt)                                                               \
-    X(workbook_add_worksheet)                                                         \
-    X(workbook_add_format)                                                            \
-    X(workbook_close)                                                                 \
-    X(lxw_workbook_free)                                                              \
-    X(format_set_bold)                                                                \
-    X(format_set_num_format_index) X(worksheet_write_blank) X(worksheet_write_string) \
-        X(worksheet_write_boolean) X(worksheet_write_number) X(worksheet_set_column)  \
-            X(lxw_strerror)
+#define OV_XLSXWRITER_FUNCTIONS(X)                                                \
+    X(workbook_new_opt)                                                           \
+    X(workbook_add_worksheet)                                                     \
+    X(workbook_add_format)                                                        \
+    X(workbook_close)                                                             \
+    X(lxw_workbook_free)                                                          \
+    X(format_set_bold)                                                            \
+    X(format_set_num_format_index)                                                \
+    X(worksheet_write_blank) X(worksheet_write_string) X(worksheet_write_boolean) \
+        X(worksheet_write_number) X(worksheet_set_column) X(lxw_strerror)
 
 struct XlsxWriterLibrary {
 #define OV_DECLARE(fn) decltype(&::fn) fn = nullptr;
@@ -188,6 +189,14 @@ int displayWidth(const CellValue& v) {
         default:
             return static_cast<int>(sheetNumberText(v.number()).size());
     }
+}
+
+std::filesystem::path filesystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 class Workbook {
@@ -347,13 +356,12 @@ QString WorkbookWriter::save(const QString& path) const {
         QFile::remove(temp);
         throw fail(writeProblem(rc));
     }
-    if (QFile::exists(target) && !QFile::remove(target)) {
+    // One step that replaces the old file, so no moment leaves the user without either.
+    std::error_code ec;
+    std::filesystem::rename(filesystemPath(temp), filesystemPath(target), ec);
+    if (ec) {
         QFile::remove(temp);
         throw fail(QStringLiteral("dosya başka bir program tarafından kullanılıyor olabilir"));
-    }
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        throw fail(QStringLiteral("dosya oluşturulamadı"));
     }
     return target;
 }
