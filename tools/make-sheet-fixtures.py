@@ -249,6 +249,13 @@ def main():
         shutil.rmtree(tmp, ignore_errors=True)
 
     bad_files()
+    # An OpenDocument spreadsheet under an Excel name.
+    tmp = tempfile.mkdtemp()
+    try:
+        soffice(os.path.join(OUT, "rows.xlsx"), "ods", tmp)
+        shutil.move(os.path.join(tmp, "rows.ods"), os.path.join(OUT, "bad", "calc.xlsx"))
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
 
     os.makedirs(CORPUS, exist_ok=True)
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
