@@ -50,8 +50,9 @@ public:
             throw sheet_errors::damaged(name_, QStringLiteral("%1 açılamadı").arg(part));
         QByteArray data;
         qint64 expected = file.usize();
-        if (expected > 0 && expected <= kMaxPartBytes)
-            data.reserve(expected);
+        // The size in the archive is the file's word; trust it only so far.
+        if (expected > 0)
+            data.reserve(std::min<qint64>(expected, 64 * 1024 * 1024));
         char chunk[1 << 16];
         for (;;) {
             qint64 n = file.read(chunk, sizeof chunk);
