@@ -142,12 +142,12 @@ STYLES = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 
 
 def handmade(path, sheet_xml, date1904=0, shared=SHARED, styles=STYLES, workbook=None,
-             drop=(), method=zipfile.ZIP_DEFLATED):
+             drop=(), method=zipfile.ZIP_DEFLATED, workbook_rels=WORKBOOK_RELS):
     parts = {
         "[Content_Types].xml": CONTENT_TYPES,
         "_rels/.rels": ROOT_RELS,
         "xl/workbook.xml": workbook or WORKBOOK.format(date1904=date1904),
-        "xl/_rels/workbook.xml.rels": WORKBOOK_RELS,
+        "xl/_rels/workbook.xml.rels": workbook_rels,
         "xl/sharedStrings.xml": shared,
         "xl/styles.xml": styles,
         "xl/worksheets/sheet1.xml": sheet_xml,
@@ -179,6 +179,12 @@ HANDMADE_ROWS = (
 )
 
 
+def chart_active(path):
+    """The active tab is a chart sheet, which has no cells."""
+    handmade(path, "<chartsheet/>",
+             workbook_rels=WORKBOOK_RELS.replace("relationships/worksheet", "relationships/chartsheet"))
+
+
 def bad_files():
     bad = os.path.join(OUT, "bad")
     os.makedirs(bad, exist_ok=True)
@@ -206,6 +212,7 @@ def bad_files():
     handmade(os.path.join(bad, "no-sheets.xlsx"), sheet(""),
              workbook=WORKBOOK.format(date1904=0).replace(
                  '<sheets><sheet name="Elle" sheetId="1" r:id="rId1"/></sheets>', "<sheets/>"))
+    chart_active(os.path.join(bad, "chart-active.xlsx"))
     # A deflated sheet with a damaged byte: the archive's checksum must catch it.
     good = os.path.join(bad, "crc.xlsx")
     handmade(good, sheet("".join('<row r="%d"><c r="A%d"><v>%d</v></c></row>' % (i, i, i)
