@@ -211,3 +211,39 @@ TEST(UblLists, ElementsSingleInOneParentAndRepeatedInAnother) {
         EXPECT_EQ(cases[i].single, expected[i][2]) << cases[i].element;
     }
 }
+
+TEST(UblLists, ItemPositionsFollowEveryChange) {
+    auto doc = ov::test::ublInvoiceOf("<Note>a</Note><ID>1</ID><Note>b</Note><Note>c</Note>");
+    TXMLInvoiceType* inv = GetInvoice(*doc);
+    TXMLNoteType_cbcList* notes = inv->Get_Note();
+    auto texts = [&] {
+        QStringList t;
+        for (int i = 0; i < notes->Count(); ++i) {
+            t << notes->Get_Item(i)->text();
+        }
+        return t.join(',');
+    };
+    // Reads in any order, forwards and back.
+    EXPECT_EQ(notes->Get_Item(2)->text(), "c");
+    EXPECT_EQ(notes->Get_Item(0)->text(), "a");
+    EXPECT_EQ(notes->Get_Item(1)->text(), "b");
+    notes->Delete(0);
+    EXPECT_EQ(texts(), "b,c");
+    notes->Insert(0)->setText("z");
+    EXPECT_EQ(texts(), "z,b,c");
+    notes->Remove(notes->Get_Item(1));
+    EXPECT_EQ(texts(), "z,c");
+    // An element that a lookup of the item name adds is an item at once, here the last.
+    notes->Get_Item(1);
+    inv->childNode("Note");
+    EXPECT_EQ(texts(), "z,c");  // found, nothing added
+    doc->documentElement()->findChild("ID");
+    TXMLInvoiceLineType_cacList* lines = inv->Get_InvoiceLine();
+    EXPECT_EQ(lines->Count(), 0);
+    inv->childNode("InvoiceLine");
+    EXPECT_EQ(lines->Count(), 1);
+    notes->Clear();
+    EXPECT_EQ(notes->Count(), 0);
+    EXPECT_EQ(xmlErrorOf([&] { notes->Get_Item(0); }), "List index out of bounds (0)");
+    EXPECT_EQ(inv->Get_ID()->text(), "1");
+}

@@ -216,6 +216,7 @@ Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {
     }
     if (!dom_.document_element()) {
         pugi::xml_node root = dom_.append_child(tag);
+        noteElementsChanged();
         if (std::strchr(tag, ':')) {
             mayHavePrefixes_ = true;
         }

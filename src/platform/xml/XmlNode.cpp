@@ -120,6 +120,7 @@ pugi::xml_node Node::createChildElement(const char* name, pugi::xml_node before)
         qualified += name;
         name = qualified.c_str();
     }
+    document_->noteElementsChanged();
     return before ? element_.insert_child_before(name, before) : element_.append_child(name);
 }
 
