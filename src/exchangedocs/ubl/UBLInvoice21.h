@@ -3,10 +3,14 @@
 // Typed read model of the UBL 2.1 Invoice: one class per schema type (several elements may share
 // one), a getter per child element and list classes for repeated children. Values are the
 // leaves' texts and attributes, read through the node interface: `leaf->text()`,
-// `leaf->attribute("currencyID")`. Nothing here converts or sets a value; the only changes a
-// reader makes to the document are the empty elements that reading an absent child adds and the
-// items of Add and Insert. Node objects are made when first reached, so the cycles of the type
-// graph (delivery and shipment, goods item and invoice line) never recurse. See docs/ubl.md.
+// `leaf->attribute("currencyID")` (null when absent). Nothing here converts or sets a value; the
+// only changes a reader makes to the document are the empty elements that reading an absent
+// child adds and the items of Add and Insert. Node objects are made when first reached, so the
+// cycles of the type graph (delivery and shipment, goods item and invoice line) never recurse.
+//
+// Children are looked up in their parent's namespace: the model reads a document whose elements
+// all lie in the Invoice namespace (prefixes taken off). An Invoice inside an envelope is read by
+// parsing `inner->xmlInScope()` as a document of its own.
 
 #include "platform/xml/Xml.h"
 
