@@ -176,3 +176,35 @@ TEST_F(SqliteRun, GetDateGivesTheStoredDateText) {
     EXPECT_EQ(now.size(), 23) << now.toStdString();
     EXPECT_TRUE(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).isValid());
 }
+
+TEST(SqliteTranslation, MalformedTextTranslatesOrThrowsButNeverBreaks) {
+    SqliteDialect d;
+    for (const char* sql : {"SELECT 'open",
+                            "SELECT [open",
+                            "SELECT \"open",
+                            "/* open",
+                            "-- only a comment",
+                            "SELECT {ts",
+                            "SELECT {ts '2024'}",
+                            "SELECT {}",
+                            "SELECT TOP",
+                            "SELECT TOP (",
+                            "CAST(",
+                            "CAST(A AS)",
+                            "CONVERT()",
+                            "DATEADD(day)",
+                            "SELECT ))((",
+                            "N'",
+                            ":",
+                            "?",
+                            "WITH(",
+                            "SELECT + 'a' +",
+                            "",
+                            "   "}) {
+        try {
+            d.translate(QString::fromUtf8(sql));
+        } catch (const DbError&) {
+        }
+    }
+    SUCCEED();
+}
