@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/QtUi.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kDetailIndent = 18;
 constexpr int kDetailMaxRows = 8;
 constexpr int kExpanderWidth = 18;
+constexpr int kMaxFittedWidth = 280;
 
 // "1234567.891" with 2 decimals -> "1.234.567,89" under the Turkish settings.
 QString groupedNumber(double value, int decimals) {
@@ -65,7 +67,24 @@ public:
         collator_.setCaseSensitivity(Qt::CaseInsensitive);
         collator_.setNumericMode(false);
     }
+    void sort(int column, Qt::SortOrder order) override {
+        // Collation keys once per row: comparing Turkish texts pairwise is what costs.
+        keys_.clear();
+        QAbstractItemModel* source = sourceModel();
+        if (column >= 0 && source && source->rowCount() > 0 &&
+            source->index(0, column).data(sortRole()).typeId() == QMetaType::QString) {
+            const int n = source->rowCount();
+            keys_.reserve(n);
+            for (int r = 0; r < n; ++r)
+                keys_.push_back(
+                    collator_.sortKey(source->index(r, column).data(sortRole()).toString()));
+        }
+        QSortFilterProxyModel::sort(column, order);
+        keys_.clear();
+    }
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        if (!keys_.empty() && left.row() < int(keys_.size()) && right.row() < int(keys_.size()))
+            return keys_[left.row()].compare(keys_[right.row()]) < 0;
         const QVariant a = left.data(sortRole());
         const QVariant b = right.data(sortRole());
         if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
@@ -82,6 +101,7 @@ public:
 private:
     DataGrid* grid_;
     QCollator collator_{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::vector<QCollatorSortKey> keys_;
 };
 
 class DataGridView : public QTableView {
@@ -487,9 +507,20 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         hidden_.clear();
         captions_.clear();
         configuredColumns_ = model->columnCount();
+        fitColumnWidths();
     }
     applyItems();
     changed();
+}
+
+void DataGrid::fitColumnWidths() {
+    // Widths from the captions and the first rows; a stored layout overrides them.
+    QHeaderView* h = view_->horizontalHeader();
+    h->setResizeContentsPrecision(200);
+    for (int c = 0; c < proxy_->columnCount(); ++c) {
+        view_->resizeColumnToContents(c);
+        h->resizeSection(c, std::clamp(h->sectionSize(c) + 8, 40, kMaxFittedWidth));
+    }
 }
 
 int DataGrid::rowCount() const {
@@ -826,6 +857,12 @@ void DataGrid::setFooterSum(int column, int decimals) {
     sumDecimals_[column] = decimals;
     footer_->setVisible(true);
     recomputeSums();
+    // The sum must be readable: widen the column to it (bold, with the cell's margins).
+    QFont bold = footer_->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(footerText(column)) + 16;
+    if (columnWidth(column) < needed)
+        setColumnWidth(column, needed);
 }
 
 void DataGrid::clearFooterSums() {

@@ -177,6 +177,7 @@ private:
     int detailHeightFor(const DataGrid& detail) const;
     void resetRowHeights();
     void applyItems();
+    void fitColumnWidths();
     void dropDetails();
     QList<int> exportColumns(ExportColumns which) const;
     void appendExportRows(GridExportTable& table, int level, ExportColumns which,
