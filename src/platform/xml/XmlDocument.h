@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/xml/XmlNode.h"
+
+namespace ov::xml {
+
+// One XML document with its node objects. A new document is empty with the declaration
+// version "1.0", encoding "UTF-8"; its root comes from a binding (bind). Not copyable; node
+// objects point back to it.
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // Loaded documents keep comments and processing instructions; whitespace-only text
+    // between elements is dropped. Parse failures throw Error.
+    static std::unique_ptr<Document> fromText(const QString& text);
+    static std::unique_ptr<Document> fromUtf8(const QByteArray& bytes);
+    static std::unique_ptr<Document> fromFile(const QString& path);
+
+    // Document options: a child looked up and not found is created (on by default); an absent
+    // attribute reads as null (on by default); the writer indents (off by default).
+    bool nodeAutoCreate() const { return nodeAutoCreate_; }
+    void setNodeAutoCreate(bool on) { nodeAutoCreate_ = on; }
+    bool attrNull() const { return attrNull_; }
+    void setAttrNull(bool on) { attrNull_ = on; }
+    bool nodeAutoIndent() const { return nodeAutoIndent_; }
+    void setNodeAutoIndent(bool on) { nodeAutoIndent_ = on; }
+
+    // The document element as a node object (of the bound class when a binding matches it),
+    // nullptr when there is none.
+    Node* documentElement();
+
+    // Binds the document element `tag` in namespace `ns` to class T: registers the binding,
+    // creates the element with its one default-namespace declaration when the document has
+    // none, and returns it as T. A document element of another name or namespace fails with
+    // "Interface not supported".
+    template <class T>
+    T* bind(const char* tag, const QString& ns) {
+        return bindRoot(tag, ns, &makeNode<T>)->template as<T>();
+    }
+    Node* bindRoot(const char* tag, const QString& ns, NodeFactory make);
+
+    // The XML text: UTF-8 without byte-order mark, no whitespace added unless indenting is on.
+    QByteArray toUtf8() const;
+    QString xml() const;
+    // Writes toUtf8() to a file (with a byte-order mark when asked); failures throw Error.
+    void saveToFile(const QString& path, bool byteOrderMark = false) const;
+
+    pugi::xml_document& dom() { return dom_; }
+
+    // Internal to the node layer.
+    const std::string* intern(std::string_view uri);
+    bool nsEqual(const std::string* a, const std::string* b) const;
+    bool mayHavePrefixes() const { return mayHavePrefixes_; }
+    void notePrefixedName() { mayHavePrefixes_ = true; }
+    Node* existingObject(pugi::xml_node element) const;
+    Node* adopt(pugi::xml_node element, Node* object);
+    void forgetSubtree(pugi::xml_node element);
+    const std::string* emptyNs() const { return emptyNs_; }
+    NodeInit initFor(Node* parent, pugi::xml_node element);
+
+private:
+    struct Binding {
+        std::string tag;
+        const std::string* ns;
+        NodeFactory make;
+    };
+    void load(const pugi::xml_parse_result& result);
+    NodeFactory rootFactory(pugi::xml_node root, const NodeInit& init) const;
+
+    pugi::xml_document dom_;
+    std::unordered_set<std::string> namespaces_;
+    const std::string* emptyNs_;
+    std::unordered_map<pugi::xml_node_struct*, std::unique_ptr<Node>> objects_;
+    std::vector<std::unique_ptr<Node>> retiredRoots_;
+    std::vector<Binding> bindings_;
+    NodeFactory rootMadeWith_ = nullptr;
+    bool nodeAutoCreate_ = true;
+    bool attrNull_ = true;
+    bool nodeAutoIndent_ = false;
+    bool mayHavePrefixes_ = false;
+};
+
+}  // namespace ov::xml
