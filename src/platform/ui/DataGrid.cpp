@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/QtUi.h"
 
@@ -71,6 +73,8 @@ public:
         // Collation keys once per row: comparing Turkish texts pairwise is what costs.
         keys_.clear();
         QAbstractItemModel* source = sourceModel();
+        if (column >= 0)
+            grid_->fetchAll();  // a sort orders every row, not the ones fetched so far
         if (column >= 0 && source && source->rowCount() > 0 &&
             source->index(0, column).data(sortRole()).typeId() == QMetaType::QString) {
             const int n = source->rowCount();
@@ -541,6 +545,11 @@ QString DataGrid::columnName(int column) const {
     const QVariant name = model_->headerData(column, Qt::Horizontal, FieldNameRole);
     if (name.isValid())
         return name.toString();
+    if (const auto* datasetModel = qobject_cast<const DatasetModel*>(model_)) {
+        const int field = datasetModel->fieldOfColumn(column);
+        if (field >= 0 && datasetModel->dataset())
+            return datasetModel->dataset()->field(field).fieldName();
+    }
     return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
@@ -879,11 +888,19 @@ void DataGrid::scheduleSums() {
         this, [this] { recomputeSums(); }, Qt::QueuedConnection);
 }
 
-void DataGrid::recomputeSums() {
-    sumsDirty_ = false;
-    sums_.clear();
+void DataGrid::fetchAll() {
     if (!model_)
         return;
+    while (model_->canFetchMore({}))
+        model_->fetchMore({});
+}
+
+void DataGrid::recomputeSums() {
+    if (!model_)
+        return;
+    fetchAll();
+    sumsDirty_ = false;
+    sums_.clear();
     const int n = model_->rowCount();
     for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it) {
         double sum = 0;
@@ -1205,6 +1222,7 @@ void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns
 }
 
 GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails) const {
+    const_cast<DataGrid*>(this)->fetchAll();  // all records
     GridExportTable table;
     for (int c : exportColumns(columns))
         table.header << columnCaption(c);
@@ -1214,10 +1232,7 @@ GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails) c
 
 GridExportResult DataGrid::exportToXlsx(const QString& path, ExportColumns columns,
                                         bool withDetails) const {
-    GridExportWriter* writer = gridExportWriter();
-    if (!writer)
-        return {false, {}, QStringLiteral("HATA: Excel dosyası yazılamadı! Yazıcı kurulu değil.")};
-    return writer->writeXlsx(xlsxFileName(path), exportTable(columns, withDetails));
+    return gridExportWriter()->writeXlsx(xlsxFileName(path), exportTable(columns, withDetails));
 }
 
 }  // namespace ov

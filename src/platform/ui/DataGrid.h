@@ -49,7 +49,9 @@ public:
     void setModel(QAbstractItemModel* model);
     QAbstractItemModel* model() const { return model_; }
     QTableView* view() const;
-    int rowCount() const;
+    int rowCount() const;  // rows the model has handed over so far
+    // Takes every row from a model that hands them over lazily (sorting, sums and exports do).
+    void fetchAll();
     QVariant value(int row, int column, int role = Qt::EditRole) const;
 
     // --- columns

@@ -1,5 +1,7 @@
 #include "platform/ui/GridExport.h"
 
+#include "platform/ui/WorkbookGridExport.h"
+
 namespace ov {
 
 namespace {
@@ -7,11 +9,12 @@ GridExportWriter* g_writer = nullptr;
 }
 
 GridExportWriter* gridExportWriter() {
-    return g_writer;
+    static WorkbookGridExportWriter workbook;
+    return g_writer ? g_writer : &workbook;
 }
 
 GridExportWriter* setGridExportWriter(GridExportWriter* writer) {
-    GridExportWriter* previous = g_writer;
+    GridExportWriter* previous = gridExportWriter();
     g_writer = writer;
     return previous;
 }

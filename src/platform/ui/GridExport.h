@@ -27,17 +27,17 @@ struct GridExportResult {
     QString error;
 };
 
-// Writes a grid export as an .xlsx workbook. The workbook layer provides the real one; tests
-// install their own.
+// Writes a grid export as an .xlsx workbook: the workbook layer's writer unless a test
+// installed another.
 class GridExportWriter {
 public:
     virtual ~GridExportWriter() = default;
     virtual GridExportResult writeXlsx(const QString& path, const GridExportTable& table) = 0;
 };
 
-// The writer grids export through; null until one is installed.
+// The writer grids export through.
 GridExportWriter* gridExportWriter();
-// Installs `writer` (not owned) and returns the previous one.
+// Installs `writer` (not owned; nullptr restores the workbook writer), returns the previous.
 GridExportWriter* setGridExportWriter(GridExportWriter* writer);
 
 }  // namespace ov

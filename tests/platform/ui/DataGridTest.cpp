@@ -6,6 +6,10 @@
 #include <QTest>
 
 #include "GridFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/sheet/WorkbookReader.h"
 #include "platform/ui/DataGrid.h"
 #include "support/QtPrint.h"
 
@@ -213,7 +217,6 @@ TEST_F(DataGridTest, BandsDoubleTheHeader) {
 }
 
 TEST_F(DataGridTest, ExportWritesTheViewThroughTheWriter) {
-    EXPECT_FALSE(grid.exportToXlsx("/tmp/x.xls", DataGrid::ExportColumns::AllFields).ok);
     FakeWriter writer;
     ov::GridExportWriter* previous = ov::setGridExportWriter(&writer);
     grid.setItems({"FaturaNo", "FaturaTutari"});
@@ -242,4 +245,51 @@ TEST_F(DataGridTest, ExportWritesTheViewThroughTheWriter) {
     EXPECT_EQ(t.rows[2].cells, QVariantList({"Parça Kodu", "Tutarı"}));
     EXPECT_EQ(t.rows[3].cells, QVariantList({"P-300", 1000000.0}));
     ov::setGridExportWriter(previous);
+}
+
+TEST_F(DataGridTest, DISABLED_WorkbookExportReadsBack) {
+    QTemporaryDir dir;
+    auto detail = ov::test::lines();
+    grid.setItems({"FaturaNo", "FaturaTutari"});
+    grid.setDetail(grid.keyedDetail(detail.get(), 1, 0), [](DataGrid& d) {
+        d.setItems({"ParcaKodu", "Tutari"});
+    });
+    const auto result = grid.exportToXlsx(dir.filePath("Fatura_Rapor.xls"),
+                                          DataGrid::ExportColumns::VisibleColumns, true);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.fileName, dir.filePath("Fatura_Rapor.xlsx"));
+    const ov::WorkbookReader book = ov::WorkbookReader::open(result.fileName);
+    EXPECT_EQ(book.text(1, 1), QStringLiteral("Fatura No"));
+    EXPECT_EQ(book.text(2, 1), QStringLiteral("FTR-003"));
+    EXPECT_EQ(book.text(3, 2), QStringLiteral("Parça Kodu")) << "detail header, one column in";
+    EXPECT_EQ(book.text(4, 2), QStringLiteral("P-100"));
+    EXPECT_EQ(book.usedRange().lastRow, 1 + 4 + 3 + 5);
+}
+
+TEST(DataGridDatasetTest, WorksOnALazyDatasetModel) {
+    auto db = ov::Connection::sqlite(":memory:");
+    db->exec(
+        "CREATE TABLE OV_Fatura (FaturaID INTEGER PRIMARY KEY, FaturaNo VARCHAR(30), "
+        "BrutKG FLOAT)");
+    db->beginTransaction();
+    for (int i = 1; i <= 1000; ++i)
+        db->exec("INSERT INTO OV_Fatura (FaturaID, FaturaNo, BrutKG) VALUES (?, ?, ?)",
+                 {i, QStringLiteral("F-%1").arg(i, 4, 10, QLatin1Char('0')), 0.5});
+    db->commit();
+    ov::Dataset ds(db.get());
+    ds.setSql("SELECT * FROM OV_Fatura ORDER BY FaturaID");
+    ds.open();
+    ov::DatasetModel model(&ds);
+    DataGrid grid;
+    grid.setModel(&model);
+    EXPECT_EQ(grid.columnName(1), QStringLiteral("FaturaNo"));
+    EXPECT_EQ(grid.columnByName("BrutKG"), 2);
+    grid.setFooterSum(2, 4);
+    EXPECT_DOUBLE_EQ(grid.footerSum(2), 500.0) << "sums cover every row, not the fetched ones";
+    grid.sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(grid.rowCount(), 1000);
+    EXPECT_EQ(grid.value(grid.modelRow(0), 1), QVariant("F-1000"));
+    grid.setKeyColumns({0});
+    EXPECT_EQ(grid.findRowByKey(750), 749);
+    EXPECT_EQ(grid.exportTable(DataGrid::ExportColumns::AllFields).rows.size(), 1000);
 }
