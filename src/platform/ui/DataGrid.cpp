@@ -722,7 +722,7 @@ int DataGrid::currentRow() const {
     return i.isValid() ? modelRow(i.row()) : -1;
 }
 
-void DataGrid::setCurrentRow(int row) {
+void DataGrid::setCurrentRow(int row, bool scrollTo) {
     const int vr = viewRow(row);
     if (vr < 0)
         return;
@@ -733,7 +733,8 @@ void DataGrid::setCurrentRow(int row) {
     }
     const QModelIndex index = proxy_->index(vr, column);
     view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    view_->scrollTo(index);
+    if (scrollTo)
+        view_->scrollTo(index);
 }
 
 void DataGrid::setMultiSelection(bool on) {
@@ -793,6 +794,7 @@ int DataGrid::topViewRow() const {
 void DataGrid::setTopViewRow(int viewRow) {
     if (viewRow < 0 || viewRow >= proxy_->rowCount())
         return;
+    view_->doItemsLayout();  // the scroll range of rows added a moment ago
     view_->verticalScrollBar()->setValue(view_->rowViewportPosition(viewRow) +
                                          view_->verticalScrollBar()->value());
 }

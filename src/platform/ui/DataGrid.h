@@ -93,7 +93,8 @@ public:
     int viewRow(int row) const;
     int modelRow(int viewRow) const;
     int currentRow() const;  // -1 when none
-    void setCurrentRow(int row);
+    // Focuses the row without touching the selection.
+    void setCurrentRow(int row, bool scrollTo = true);
     void setMultiSelection(bool on);
     // The selected rows in the order the user selected them.
     QList<int> selectedRows() const;
