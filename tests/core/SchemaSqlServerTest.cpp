@@ -292,3 +292,11 @@ TEST(SqlServerSchemaStep, ColumnStepsLeaveMissingTablesAlone) {
     EXPECT_TRUE(db.statements().contains(
         QStringLiteral("SELECT id FROM SYSOBJECTS WHERE name = 'KALEMDIGER'")));
 }
+
+TEST(SqlServerSchemaStep, ARejectedStatementEndsTheStepAndKeepsWhatRanBefore) {
+    SqlServerCatalogFake db = tesnarOnly();
+    db.rejectStatementsContaining(QStringLiteral("ADD KagitFaturaSira"));  // step 41
+    EXPECT_THROW(CreateOravikTables(db, SqlServerSchema(), kHesap), std::exception);
+    EXPECT_TRUE(db.hasTable(QStringLiteral("SISTEMDISIFATURAKALEM")));
+    EXPECT_FALSE(db.hasIndex(QStringLiteral("OV_Fatura"), QStringLiteral("FATURANO_IDX")));
+}

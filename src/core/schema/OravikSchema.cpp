@@ -110,7 +110,7 @@ constexpr EskiTablo kEskiTablolar[] = {
     {"OV_BOOMHareket", ""},
 };
 
-// Step numbers as in the documented list (docs/schema.md).
+// The column steps in their fixed order; the number after each is its place in the list.
 constexpr KolonAdimi kKolonAdimlari[] = {
     Ekle("OV_OnBeyanname", "TesnarDosyaID", "int"),                          // 1
     Ekle("OV_OnBeyanname", "TesnarFaturaID", "int"),                         // 2

@@ -1,6 +1,7 @@
 #include "platform/xml/XmlNode.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/xml/XmlDetail.h"
@@ -243,12 +244,51 @@ void Node::setChildInteger(const char* name, int value) {
     textNodeOf(findOrCreateElement(name)).set_value(buffer);
 }
 
+double Node::childNumber(const char* name) {
+    const char* text = textNodeOf(findOrCreateElement(name)).value();
+    const size_t length = std::strlen(text);
+    if (length == 0) {
+        throw Error(errors::cannotConvert(errors::kNullType, errors::kDoubleType));
+    }
+    const char* begin = text;
+    if (*begin == '+') {
+        ++begin;  // from_chars takes a minus sign only
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(begin, text + length, value);
+    if (ec != std::errc() || end != text + length || (begin != text && *begin == '-')) {
+        throw Error(errors::cannotConvert(errors::kStringType, errors::kDoubleType));
+    }
+    return value;
+}
+
+void Node::setChildNumber(const char* name, double value) {
+    textNodeOf(findOrCreateElement(name)).set_value(numberText(value).c_str());
+}
+
 QString Node::childValueText(const char* name) {
     const char* text = textNodeOf(findOrCreateElement(name)).value();
     if (*text == '\0') {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kStringType));
     }
     return QString::fromUtf8(text);
+}
+
+std::string numberText(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "INF" : "-INF";
+    }
+    if (value == 0) {
+        return "0";  // also for -0, which reads back equal
+    }
+    // Fixed notation without a precision is the shortest text that reads back exactly; the
+    // longest (the smallest subnormal) takes 327 characters.
+    char buffer[400];
+    return std::string(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
 }
 
 }  // namespace ov::xml

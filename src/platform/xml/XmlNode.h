@@ -22,6 +22,7 @@ enum class ChildKind {
     Text,         // text getter and setter
     TextByValue,  // text setter; the getter reads the node value (empty fails like an integer)
     Integer,      // signed 32-bit value held as decimal text
+    Number,       // Double held as plain decimal text ("." decimals, no exponent)
     Element,      // single complex child
     List,         // repeated child, items directly under the parent
 };
@@ -119,6 +120,8 @@ protected:
     void setChildText(const char* name, const QString& value);
     int childInteger(const char* name);
     void setChildInteger(const char* name, int value);
+    double childNumber(const char* name);
+    void setChildNumber(const char* name, double value);
     QString childValueText(const char* name);
     template <class T>
     T* childElement(const char* name) {
@@ -135,6 +138,10 @@ private:
 
     friend class Document;
 };
+
+// The text a number element holds: "." decimals, no exponent, the shortest text that reads back
+// as the same Double; "NaN", "INF" and "-INF" for the values without digits.
+std::string numberText(double value);
 
 // Declared rows of an element class, gathered from the row functions that the declaration
 // macros number from 0.
