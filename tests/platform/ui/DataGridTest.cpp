@@ -247,7 +247,7 @@ TEST_F(DataGridTest, ExportWritesTheViewThroughTheWriter) {
     ov::setGridExportWriter(previous);
 }
 
-TEST_F(DataGridTest, DISABLED_WorkbookExportReadsBack) {
+TEST_F(DataGridTest, WorkbookExportReadsBack) {
     QTemporaryDir dir;
     auto detail = ov::test::lines();
     grid.setItems({"FaturaNo", "FaturaTutari"});
