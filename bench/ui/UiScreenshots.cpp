@@ -1,14 +1,27 @@
 // Renders sample screens of the UI kit to PNG files: ui_screenshots <folder>.
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <cmath>
 #include <memory>
 
+#include "core/FormHelpers.h"
+#include "platform/ui/AeroButtons.h"
+#include "platform/ui/DataAware.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/QtUi.h"
 
@@ -125,5 +138,68 @@ int main(int argc, char** argv) {
         ov::QtUi::makeMessageBox(nullptr, QStringLiteral("Kayıtı silmek istiyor musunuz?"),
                                  ov::Ui::Buttons::OkCancel, true));
     save(*ask, folder, "message_ask.png");
+    // A data-entry form with the uniform look, once editable and once locked.
+    for (bool locked : {false, true}) {
+        QWidget form;
+        form.setWindowTitle(QStringLiteral("Fatura"));
+        auto* grid = new QFormLayout(&form);
+        const auto bound = [](QWidget* w, const char* field) {
+            w->setObjectName(QString::fromUtf8(field));
+            w->setProperty(ov::kDataFieldProperty, QString::fromUtf8(field));
+            return w;
+        };
+        auto* no = new QLineEdit(QStringLiteral("FTR-5307"));
+        grid->addRow(QStringLiteral("Fatura No:"), bound(no, "FaturaNo"));
+        auto* seller = new QLineEdit(QStringLiteral("Çağlar Lojistik Ltd. Şti."));
+        grid->addRow(QStringLiteral("Satıcı Firma:"), bound(seller, "SaticiStr"));
+        auto* currency = new QComboBox;
+        currency->addItems({"EUR", "USD", "TRY"});
+        grid->addRow(QStringLiteral("Fatura Dövizi:"), bound(currency, "FaturaDovizi"));
+        auto* type = new QGroupBox(QStringLiteral("Fatura Tipi"));
+        auto* typeLayout = new QHBoxLayout(type);
+        auto* im = new QRadioButton(QStringLiteral("İthalat"));
+        im->setChecked(true);
+        typeLayout->addWidget(im);
+        typeLayout->addWidget(new QRadioButton(QStringLiteral("İhracat")));
+        grid->addRow(bound(type, "FaturaTipi"));
+        auto* notes = new QPlainTextEdit(QStringLiteral("Araç geliş zamanı girilecek."));
+        notes->setFixedHeight(60);
+        grid->addRow(QStringLiteral("Notlar:"), bound(notes, "Notlar"));
+        auto* speed = new QWidget;
+        auto* speedLayout = new QHBoxLayout(speed);
+        speedLayout->setContentsMargins(0, 0, 0, 0);
+        QPixmap glyph(16, 16);
+        glyph.fill(QColor(128, 128, 0));
+        {
+            QPainter p(&glyph);
+            p.setBrush(QColor(40, 110, 200));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(2, 2, 12, 12);
+        }
+        for (const char* caption : {"&Fatura Bilgisi", "&Kalem Bilgisi"}) {
+            auto* b = new TAeroSpeedButton;
+            b->setText(QString::fromUtf8(caption));
+            b->SetGlyph(glyph);
+            b->SetGroupIndex(1);
+            b->setFixedSize(b->sizeHint());
+            speedLayout->addWidget(b);
+        }
+        speedLayout->addStretch();
+        grid->addRow(speed);
+        auto* buttons = new QWidget;
+        auto* buttonLayout = new QHBoxLayout(buttons);
+        buttonLayout->addStretch();
+        auto* saveButton = new QPushButton(QStringLiteral("Ka&ydet"));
+        saveButton->setObjectName(QStringLiteral("BitBtn_Kaydet"));
+        auto* close = new QPushButton(QStringLiteral("&Kapat"));
+        close->setObjectName(QStringLiteral("BitBtn_Kapat"));
+        buttonLayout->addWidget(saveButton);
+        buttonLayout->addWidget(close);
+        grid->addRow(buttons);
+        FormGorunumAyarla(&form);
+        FormSaltOkunur(&form, locked, QStringLiteral("BitBtn_Kapat;"));
+        form.resize(440, form.sizeHint().height());
+        save(form, folder, locked ? "form_locked.png" : "form_editable.png");
+    }
     return 0;
 }

@@ -854,10 +854,6 @@ RowStyle DataGrid::styleOfRow(int row, bool selected) const {
     return s;
 }
 
-int DataGrid::rowHeight() const {
-    return baseRowHeight();
-}
-
 int DataGrid::baseRowHeight() const {
     return view_->verticalHeader()->defaultSectionSize();
 }

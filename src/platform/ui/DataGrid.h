@@ -114,7 +114,6 @@ public:
     // --- look
     using RowColors = std::function<void(int row, bool selected, RowStyle& style)>;
     void setRowColors(RowColors colors);
-    int rowHeight() const;
 
     // --- footer sums
     void setFooterSum(int column, int decimals);
