@@ -1,5 +1,6 @@
 #include "platform/ui/DataGrid.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCollator>
 #include <QDateTime>
@@ -446,7 +447,20 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
             });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                emit currentRowChanged(current.isValid() ? modelRow(current.row()) : -1);
+                const int row = current.isValid() ? modelRow(current.row()) : -1;
+                if (dataset_ && !syncing_ && row >= 0) {
+                    const int target = datasetRowOf(row);
+                    if (target >= 0 && target != dataset_->currentRow()) {
+                        syncing_ = true;
+                        try {
+                            dataset_->setRecNo(target + 1);
+                        } catch (const std::exception& e) {
+                            ui().message(QString::fromUtf8(e.what()));
+                        }
+                        syncing_ = false;
+                    }
+                }
+                emit currentRowChanged(row);
             });
     connect(vh, &QHeaderView::sectionClicked, this, [this](int viewRow) {
         const int row = modelRow(viewRow);
@@ -482,6 +496,7 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         disconnect(model_, nullptr, this, nullptr);
     model_ = model;
     proxy_->setSourceModel(model);
+    bindDataset();
     if (!model)
         return;
     const auto changed = [this] {
@@ -515,6 +530,61 @@ void DataGrid::setModel(QAbstractItemModel* model) {
     }
     applyItems();
     changed();
+}
+
+void DataGrid::bindDataset() {
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
+    dataset_ = nullptr;
+    proxyChain_.clear();
+    QAbstractItemModel* m = model_;
+    while (auto* proxy = qobject_cast<QAbstractProxyModel*>(m)) {
+        proxyChain_ << proxy;
+        m = proxy->sourceModel();
+    }
+    auto* datasetModel = qobject_cast<DatasetModel*>(m);
+    if (!datasetModel || !datasetModel->dataset())
+        return;
+    dataset_ = datasetModel->dataset();
+    const auto follow = [this](int datasetRow) {
+        if (syncing_)
+            return;
+        const int row = rowOfDatasetRow(datasetRow);
+        if (row < 0 || row == currentRow())
+            return;
+        syncing_ = true;
+        setCurrentRow(row);
+        syncing_ = false;
+    };
+    connect(dataset_, &Dataset::currentChanged, this, follow);
+    // A reopened dataset stands on its first row; the model has been reset by then.
+    connect(dataset_, &Dataset::reset, this, [this, follow] {
+        if (dataset_ && dataset_->active())
+            follow(dataset_->currentRow());
+    });
+    if (dataset_->active())
+        follow(dataset_->currentRow());
+}
+
+int DataGrid::datasetRowOf(int row) const {
+    if (!model_ || row < 0)
+        return -1;
+    QModelIndex index = model_->index(row, 0);
+    for (QAbstractProxyModel* proxy : proxyChain_)
+        index = proxy->mapToSource(index);
+    return index.isValid() ? index.row() : -1;
+}
+
+int DataGrid::rowOfDatasetRow(int datasetRow) const {
+    if (!model_ || datasetRow < 0)
+        return -1;
+    QAbstractItemModel* base = proxyChain_.isEmpty() ? model_ : proxyChain_.last()->sourceModel();
+    while (base->rowCount() <= datasetRow && base->canFetchMore({}))
+        base->fetchMore({});
+    QModelIndex index = base->index(datasetRow, 0);
+    for (auto it = proxyChain_.crbegin(); it != proxyChain_.crend(); ++it)
+        index = (*it)->mapFromSource(index);
+    return index.isValid() ? index.row() : -1;
 }
 
 void DataGrid::fitColumnWidths() {

@@ -16,10 +16,13 @@
 #include "platform/ui/GridLayout.h"
 
 class QAbstractItemModel;
+class QAbstractProxyModel;
 class QSortFilterProxyModel;
 class QTableView;
 
 namespace ov {
+
+class Dataset;
 
 // Header role under which a model names the field behind a column; without it the display
 // header is taken as the name.
@@ -93,7 +96,8 @@ public:
     int viewRow(int row) const;
     int modelRow(int viewRow) const;
     int currentRow() const;  // -1 when none
-    // Focuses the row without touching the selection.
+    // Focuses the row without touching the selection; over a dataset's model the dataset
+    // moves to the row too (posting a pending edit first, as moving in a data grid does).
     void setCurrentRow(int row, bool scrollTo = true);
     void setMultiSelection(bool on);
     // The selected rows in the order the user selected them.
@@ -180,6 +184,9 @@ private:
     void resetRowHeights();
     void applyItems();
     void fitColumnWidths();
+    void bindDataset();
+    int datasetRowOf(int row) const;
+    int rowOfDatasetRow(int datasetRow) const;
     void dropDetails();
     QList<int> exportColumns(ExportColumns which) const;
     void appendExportRows(GridExportTable& table, int level, ExportColumns which,
@@ -212,6 +219,12 @@ private:
     GridLayout detailLayout_;
     bool hasDetailLayout_ = false;
     DataGrid* master_ = nullptr;
+
+    // A grid over a dataset's model (directly or through proxies) and the dataset share
+    // their current row, as a data-aware grid does.
+    QPointer<Dataset> dataset_;
+    QList<QAbstractProxyModel*> proxyChain_;  // from model_ down to the dataset's model
+    bool syncing_ = false;
 };
 
 }  // namespace ov

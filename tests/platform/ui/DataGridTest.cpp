@@ -293,3 +293,40 @@ TEST(DataGridDatasetTest, WorksOnALazyDatasetModel) {
     EXPECT_EQ(grid.findRowByKey(750), 749);
     EXPECT_EQ(grid.exportTable(DataGrid::ExportColumns::AllFields).rows.size(), 1000);
 }
+
+TEST(DataGridDatasetTest, GridAndDatasetShareTheCurrentRow) {
+    auto db = ov::Connection::sqlite(":memory:");
+    db->exec(
+        "CREATE TABLE OV_FaturaKalem (FaturaKalemID INTEGER PRIMARY KEY, FaturaID INT, "
+        "ParcaKodu VARCHAR(20))");
+    db->exec(
+        "INSERT INTO OV_FaturaKalem VALUES (1, 7, 'A'), (2, 8, 'B'), (3, 7, 'C'), "
+        "(4, 8, 'D')");
+    ov::Dataset lines(db.get());
+    lines.setSql("SELECT * FROM OV_FaturaKalem ORDER BY FaturaKalemID");
+    lines.open();
+    ov::DatasetModel model(&lines);
+    DataGrid grid;
+    grid.setModel(&model);
+    EXPECT_EQ(grid.currentRow(), 0);
+    grid.sortByColumn(2, Qt::DescendingOrder);
+    grid.setCurrentRow(1);
+    EXPECT_EQ(lines.recNo(), 2);
+    lines.last();
+    EXPECT_EQ(grid.currentRow(), 3);
+
+    // A detail grid over a keyed view of the same dataset maps its rows to the dataset's.
+    auto invoices = ov::test::makeTable({"FaturaID"}, {"Fatura ID"}, {{7}, {8}});
+    DataGrid master;
+    master.setModel(invoices.get());
+    master.setDetail(master.keyedDetail(&model, 1, 0));
+    master.setExpanded(1, true);
+    DataGrid* detail = master.detailGrid(1);
+    ASSERT_EQ(detail->rowCount(), 2);
+    detail->setCurrentRow(0);
+    EXPECT_EQ(lines.fieldByName("ParcaKodu").asString(), QStringLiteral("B"));
+    lines.setRecNo(1);  // a line of the other invoice: this detail does not follow
+    EXPECT_EQ(detail->currentRow(), 0);
+    lines.setRecNo(4);
+    EXPECT_EQ(detail->currentRow(), 1);
+}
