@@ -266,22 +266,37 @@ TEST_F(DataGridTest, WorkbookExportReadsBack) {
     EXPECT_EQ(book.usedRange().lastRow, 1 + 4 + 3 + 5);
 }
 
+namespace {
+
+// A table in an in-memory database, opened as a dataset with its grid model.
+struct DatasetFixture {
+    std::unique_ptr<ov::Connection> db = ov::Connection::sqlite(":memory:");
+    std::unique_ptr<ov::Dataset> ds;
+    std::unique_ptr<ov::DatasetModel> model;
+
+    explicit DatasetFixture(const char* createTable) { db->exec(createTable); }
+    void open(const char* select) {
+        ds = std::make_unique<ov::Dataset>(db.get());
+        ds->setSql(select);
+        ds->open();
+        model = std::make_unique<ov::DatasetModel>(ds.get());
+    }
+};
+
+}  // namespace
+
 TEST(DataGridDatasetTest, WorksOnALazyDatasetModel) {
-    auto db = ov::Connection::sqlite(":memory:");
-    db->exec(
+    DatasetFixture f(
         "CREATE TABLE OV_Fatura (FaturaID INTEGER PRIMARY KEY, FaturaNo VARCHAR(30), "
         "BrutKG FLOAT)");
-    db->beginTransaction();
+    f.db->beginTransaction();
     for (int i = 1; i <= 1000; ++i)
-        db->exec("INSERT INTO OV_Fatura (FaturaID, FaturaNo, BrutKG) VALUES (?, ?, ?)",
-                 {i, QStringLiteral("F-%1").arg(i, 4, 10, QLatin1Char('0')), 0.5});
-    db->commit();
-    ov::Dataset ds(db.get());
-    ds.setSql("SELECT * FROM OV_Fatura ORDER BY FaturaID");
-    ds.open();
-    ov::DatasetModel model(&ds);
+        f.db->exec("INSERT INTO OV_Fatura (FaturaID, FaturaNo, BrutKG) VALUES (?, ?, ?)",
+                   {i, QStringLiteral("F-%1").arg(i, 4, 10, QLatin1Char('0')), 0.5});
+    f.db->commit();
+    f.open("SELECT * FROM OV_Fatura ORDER BY FaturaID");
     DataGrid grid;
-    grid.setModel(&model);
+    grid.setModel(f.model.get());
     EXPECT_EQ(grid.columnName(1), QStringLiteral("FaturaNo"));
     EXPECT_EQ(grid.columnByName("BrutKG"), 2);
     grid.setFooterSum(2, 4);
@@ -295,19 +310,16 @@ TEST(DataGridDatasetTest, WorksOnALazyDatasetModel) {
 }
 
 TEST(DataGridDatasetTest, GridAndDatasetShareTheCurrentRow) {
-    auto db = ov::Connection::sqlite(":memory:");
-    db->exec(
+    DatasetFixture f(
         "CREATE TABLE OV_FaturaKalem (FaturaKalemID INTEGER PRIMARY KEY, FaturaID INT, "
         "ParcaKodu VARCHAR(20))");
-    db->exec(
+    f.db->exec(
         "INSERT INTO OV_FaturaKalem VALUES (1, 7, 'A'), (2, 8, 'B'), (3, 7, 'C'), "
         "(4, 8, 'D')");
-    ov::Dataset lines(db.get());
-    lines.setSql("SELECT * FROM OV_FaturaKalem ORDER BY FaturaKalemID");
-    lines.open();
-    ov::DatasetModel model(&lines);
+    f.open("SELECT * FROM OV_FaturaKalem ORDER BY FaturaKalemID");
+    ov::Dataset& lines = *f.ds;
     DataGrid grid;
-    grid.setModel(&model);
+    grid.setModel(f.model.get());
     EXPECT_EQ(grid.currentRow(), 0);
     grid.sortByColumn(2, Qt::DescendingOrder);
     grid.setCurrentRow(1);
@@ -319,7 +331,7 @@ TEST(DataGridDatasetTest, GridAndDatasetShareTheCurrentRow) {
     auto invoices = ov::test::makeTable({"FaturaID"}, {"Fatura ID"}, {{7}, {8}});
     DataGrid master;
     master.setModel(invoices.get());
-    master.setDetail(master.keyedDetail(&model, 1, 0));
+    master.setDetail(master.keyedDetail(f.model.get(), 1, 0));
     master.setExpanded(1, true);
     DataGrid* detail = master.detailGrid(1);
     ASSERT_EQ(detail->rowCount(), 2);
