@@ -6,6 +6,7 @@
 
 #include "SampleModel.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/cxStatusKeeper.h"
 
 namespace {
 
@@ -97,6 +98,28 @@ void BM_ExportTable(benchmark::State& state) {
             grid.exportTable(ov::DataGrid::ExportColumns::AllFields).rows.size());
 }
 BENCHMARK(BM_ExportTable)->Unit(benchmark::kMillisecond);
+
+// Store and restore around a refresh of a 100,000-row list with 1,000 rows selected.
+void BM_KeeperStoreRestore(benchmark::State& state) {
+    SampleModel model(kRows, 10);
+    ov::DataGrid grid;
+    grid.setModel(&model);
+    grid.setKeyColumns({0});
+    grid.setMultiSelection(true);
+    QList<int> rows;
+    for (int r = 0; r < kRows; r += 100)
+        rows << r;
+    grid.setSelectedRows(rows);
+    TcxGridDBTableKeeper keeper(nullptr);
+    keeper.LoadExpanding = keeper.LoadSelection = keeper.LoadFocus = true;
+    keeper.LoadFocusedItem = keeper.LoadTopRecord = keeper.LoadWithDetails = true;
+    keeper.SetView(&grid);
+    for (auto _ : state) {
+        keeper.Store();
+        keeper.Restore();
+    }
+}
+BENCHMARK(BM_KeeperStoreRestore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -590,7 +590,7 @@ int DataGrid::rowOfDatasetRow(int datasetRow) const {
 void DataGrid::fitColumnWidths() {
     // Widths from the captions and the first rows; a stored layout overrides them.
     QHeaderView* h = view_->horizontalHeader();
-    h->setResizeContentsPrecision(200);
+    h->setResizeContentsPrecision(60);
     for (int c = 0; c < proxy_->columnCount(); ++c) {
         view_->resizeColumnToContents(c);
         h->resizeSection(c, std::clamp(h->sectionSize(c) + 8, 40, kMaxFittedWidth));
