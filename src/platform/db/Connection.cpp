@@ -19,7 +19,7 @@ Connection::Connection(std::unique_ptr<SqlDialect> dialect, const QString& datab
     : dialect_(std::move(dialect)),
       databaseName_(databaseName),
       connectionName_(nextConnectionName()) {
-    if (dialect_->kind() == DialectKind::Sqlite)
+    if (dialect_->driverName() == u"QSQLITE")
         backend_ = makeSqliteBackend(*dialect_, connectionName_, databaseName_);
     else
         backend_ = makeOdbcBackend(*dialect_, connectionName_, databaseName_);
@@ -88,7 +88,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params,
     {
         auto c = backend_->cursor(dialect_->translate(sql), params, named);
         if (c->next() && !c->columns().empty())
-            result = c->isNull(0) ? QVariant(c->value(0).metaType()) : c->value(0);
+            result = c->isNull(0) ? QVariant() : c->value(0);
     }
     closeIfIdle();
     return result;
