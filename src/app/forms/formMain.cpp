@@ -55,12 +55,15 @@
 #include "platform/db/DatasetModel.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
 
-#if __has_include("core/Lookups.h")
+// The lookups (firm names and rights, code names) join when their implementation lands.
+#define OV_HAS_LOOKUPS 0
+#if OV_HAS_LOOKUPS
 #include "core/Lookups.h"
-#define OV_HAS_LOOKUPS 1
 #endif
 
 // ---- a radio group as the forms know it ------------------------------------------------------
@@ -147,83 +150,6 @@ QString alanYaz(ov::Dataset& ds, const QString& alan, const std::function<void(o
     }
 }
 
-// Colours the invoice rows; the row's values are read from the dataset by field name.
-class FaturaRenkDelegate : public QStyledItemDelegate {
-public:
-    FaturaRenkDelegate(ov::Dataset* ds, TDM1& dm, QObject* parent)
-        : QStyledItemDelegate(parent), ds_(ds), dm_(dm) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(o, index);
-        if (!ds_->active())
-            return;
-        const int row = index.row();
-        auto deger = [&](const char* alan) {
-            ov::Field* f = ds_->findField(QString::fromLatin1(alan));
-            return f ? ds_->valueAt(row, f->index()) : QVariant();
-        };
-        const bool secili = o->state & QStyle::State_Selected;
-        const QVariant gelis = deger("AracGelisZamani");
-        ov::TDateTime gelisZamani;
-        if (gelis.isValid() && !gelis.isNull())
-            gelisZamani = gelis.canConvert<QDateTime>() && gelis.typeId() != QMetaType::QString
-                              ? ov::TDateTime::fromDateTime(gelis.toDateTime())
-                              : ov::TDateTime::fromDatabaseText(gelis.toString());
-        const TSatirRengi r = FaturaSatirRengi(
-            deger("FaturaOlusturanID").toInt(), gelisZamani, deger("Kapatildi").toBool(), secili,
-            ov::TDateTime::fromDateTime(ov::clock().now()), dm_.SBT_FaturaKapatmaKontrolGun1,
-            dm_.SBT_FaturaKapatmaKontrolGun2);
-        if (secili) {
-            if (r.zemin)
-                o->palette.setColor(QPalette::Highlight, *r.zemin);
-            if (r.yazi)
-                o->palette.setColor(QPalette::HighlightedText, *r.yazi);
-        } else {
-            if (r.zemin)
-                o->backgroundBrush = *r.zemin;
-            if (r.yazi)
-                o->palette.setColor(QPalette::Text, *r.yazi);
-        }
-    }
-
-private:
-    ov::Dataset* ds_;
-    TDM1& dm_;
-};
-
-class DosyaRenkDelegate : public QStyledItemDelegate {
-public:
-    DosyaRenkDelegate(ov::Dataset* ds, TDM1& dm, QObject* parent)
-        : QStyledItemDelegate(parent), ds_(ds), dm_(dm) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(o, index);
-        if (!ds_->active())
-            return;
-        const int row = index.row();
-        ov::Field* ex = ds_->findField(QStringLiteral("DATAEXPORTED"));
-        ov::Field* tt = ds_->findField(QStringLiteral("TESCILTARIHI"));
-        const QVariant t = tt ? ds_->valueAt(row, tt->index()) : QVariant();
-        const ov::TDateTime tescil =
-            t.isNull() ? ov::TDateTime() : ov::TDateTime::fromDatabaseText(t.toString());
-        const bool secili = o->state & QStyle::State_Selected;
-        const TSatirRengi r =
-            DosyaSatirRengi(ex && ds_->valueAt(row, ex->index()).toBool(), tescil, secili,
-                            ov::TDateTime::fromDateTime(ov::clock().now()), dm_.SB_UYARIGUN);
-        o->palette.setColor(QPalette::Highlight, *r.zemin);
-        o->palette.setColor(QPalette::HighlightedText, *r.yazi);
-        if (!secili)
-            o->backgroundBrush = *r.zemin;
-        o->palette.setColor(QPalette::Text, *r.yazi);
-    }
-
-private:
-    ov::Dataset* ds_;
-    TDM1& dm_;
-};
-
 // A box with a start and an end date picker under their labels.
 QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString& bit,
                        QDateEdit*& d1, QDateEdit*& d2, QWidget* parent, QGridLayout*& l) {
@@ -243,19 +169,13 @@ QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString&
     return kutu;
 }
 
-QTableView* yeniIzgara(QWidget* parent, const QString& ad) {
-    auto* v = new QTableView(parent);
-    v->setObjectName(ad);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setAlternatingRowColors(false);
-    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
-    v->verticalHeader()->hide();
-    v->horizontalHeader()->setSectionsMovable(true);
-    v->horizontalHeader()->setHighlightSections(false);
-    v->setWordWrap(false);
-    return v;
+ov::DataGrid* yeniIzgara(QWidget* parent, const QString& ad, ov::DatasetModel* model) {
+    auto* g = new ov::DataGrid(parent);
+    g->setObjectName(ad);
+    g->setModel(model);
+    g->setMultiSelection(true);
+    g->setSortingEnabled(true);
+    return g;
 }
 
 QPlainTextEdit* yeniMemo(QWidget* parent) {
@@ -295,8 +215,6 @@ TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     AQOV_OnBeyanname = onBeyanname_.get();
     AQOV_OnBeyannameKalem_Grid = onBeyannameKalem_.get();
     AQDosyalar = dosyalar_.get();
-    faturaKalem_->setFiltered(true);
-    onBeyannameKalem_->setFiltered(true);
 
     olusturAracCubugu();
 
@@ -548,7 +466,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
         Edit_FaturaDovizi->setText(u);
         Edit_FaturaDovizi->setCursorPosition(pos);
     });
-#ifdef OV_HAS_LOOKUPS
+#if OV_HAS_LOOKUPS
     connect(Edit_FaturaDovizi, &QLineEdit::editingFinished, this, [this] {
         Edit_FaturaDoviziText->setText(
             KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
@@ -606,20 +524,29 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     ana->addWidget(kriter);
 
     auto* bolucu = new QSplitter(Qt::Vertical, tab);
-    cxGrid1DBTableView1 = yeniIzgara(bolucu, QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView2 = yeniIzgara(bolucu, QStringLiteral("cxGrid1DBTableView2"));
     faturaModel_ = new ov::DatasetModel(fatura_.get(), this);
     faturaKalemModel_ = new ov::DatasetModel(faturaKalem_.get(), this);
-    cxGrid1DBTableView1->setModel(faturaModel_);
-    cxGrid1DBTableView2->setModel(faturaKalemModel_);
-    cxGrid1DBTableView1->setItemDelegate(new FaturaRenkDelegate(fatura_.get(), DM, this));
+    cxGrid1DBTableView1 = yeniIzgara(bolucu, QStringLiteral("cxGrid1DBTableView1"), faturaModel_);
+    cxGrid1DBTableView1->setRowColors([this](int row, bool secili, ov::RowStyle& stil) {
+        auto deger = [&](const char* alan) {
+            ov::Field* f = fatura_->findField(QString::fromLatin1(alan));
+            return f && fatura_->active() ? fatura_->valueAt(row, f->index()) : QVariant();
+        };
+        const QVariant gelis = deger("AracGelisZamani");
+        const TSatirRengi r = FaturaSatirRengi(
+            deger("FaturaOlusturanID").toInt(),
+            gelis.isNull() ? ov::TDateTime() : ov::TDateTime::fromDatabaseText(gelis.toString()),
+            deger("Kapatildi").toBool(), secili, ov::TDateTime::fromDateTime(ov::clock().now()),
+            DM.SBT_FaturaKapatmaKontrolGun1, DM.SBT_FaturaKapatmaKontrolGun2);
+        if (r.zemin)
+            stil.background = *r.zemin;
+        if (r.yazi)
+            stil.foreground = *r.yazi;
+    });
     bolucu->addWidget(cxGrid1DBTableView1);
-    bolucu->addWidget(cxGrid1DBTableView2);
-    bolucu->setStretchFactor(0, 3);
-    bolucu->setStretchFactor(1, 1);
     ana->addWidget(bolucu, 1);
-    cxGrid1DBTableView1->installEventFilter(this);
-    cxGrid1DBTableView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    cxGrid1DBTableView1->view()->installEventFilter(this);
+    cxGrid1DBTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* alt = new QHBoxLayout;
     for (const TAnaKomut& c : AnaPencereKomutlari(TAnaKomut::Yer::FaturaSekmesi)) {
@@ -644,9 +571,9 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
         connect(g, &QAction::triggered, a, &QAction::trigger);
         connect(a, &QAction::changed, g, [a, g] { g->setEnabled(a->isEnabled()); });
     }
-    connect(cxGrid1DBTableView1, &QWidget::customContextMenuRequested, this,
+    connect(cxGrid1DBTableView1->view(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
-                PopupMenuFatura->popup(cxGrid1DBTableView1->viewport()->mapToGlobal(p));
+                PopupMenuFatura->popup(cxGrid1DBTableView1->view()->viewport()->mapToGlobal(p));
             });
 
     // The criteria controls search when clicked.
@@ -659,25 +586,8 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     connect(BitBtn_F_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_F_SorgulaClick(); });
     connect(BitBtn27, &QPushButton::clicked, this, [this] { BitBtn27Click(); });
 
-    connect(cxGrid1DBTableView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& cur) {
-                if (cur.isValid())
-                    FaturaSatirinaGit(cur.row());
-            });
-    connect(cxGrid1DBTableView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& secilen, const QItemSelection& birakilan) {
-                for (const QModelIndex& i : birakilan.indexes())
-                    if (i.column() == 0)
-                        secimSirasi_.removeAll(i.row());
-                for (const QModelIndex& i : secilen.indexes())
-                    if (i.column() == 0 && !secimSirasi_.contains(i.row()))
-                        secimSirasi_ << i.row();
-                kopyalaDurumu();
-            });
-    connect(fatura_.get(), &ov::Dataset::reset, this, [this] {
-        secimSirasi_.clear();
-        faturaKalemleriniSuz();
-    });
+    connect(cxGrid1DBTableView1, &ov::DataGrid::selectionChanged, this,
+            [this] { kopyalaDurumu(); });
     return tab;
 }
 
@@ -752,16 +662,11 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     ana->addLayout(kriter);
 
     auto* bolucu = new QSplitter(Qt::Vertical, tab);
-    cxGrid3DBBandedTableView1 = yeniIzgara(bolucu, QStringLiteral("cxGrid3DBBandedTableView1"));
-    cxGrid3DBTableView2 = yeniIzgara(bolucu, QStringLiteral("cxGrid3DBTableView2"));
     onBeyannameModel_ = new ov::DatasetModel(onBeyanname_.get(), this);
     onBeyannameKalemModel_ = new ov::DatasetModel(onBeyannameKalem_.get(), this);
-    cxGrid3DBBandedTableView1->setModel(onBeyannameModel_);
-    cxGrid3DBTableView2->setModel(onBeyannameKalemModel_);
+    cxGrid3DBBandedTableView1 =
+        yeniIzgara(bolucu, QStringLiteral("cxGrid3DBBandedTableView1"), onBeyannameModel_);
     bolucu->addWidget(cxGrid3DBBandedTableView1);
-    bolucu->addWidget(cxGrid3DBTableView2);
-    bolucu->setStretchFactor(0, 3);
-    bolucu->setStretchFactor(1, 1);
     ana->addWidget(bolucu, 1);
 
     auto* alt = new QHBoxLayout;
@@ -791,14 +696,6 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_OB_SorgulaClick(); });
     connect(BitBtn29, &QPushButton::clicked, this, [this] { BitBtn29Click(); });
     connect(BitBtn_OB_Sil, &QPushButton::clicked, this, [this] { BitBtn_OB_SilClick(); });
-    connect(cxGrid3DBBandedTableView1->selectionModel(), &QItemSelectionModel::currentRowChanged,
-            this, [this](const QModelIndex& cur) {
-                if (cur.isValid() && onBeyanname_->active()) {
-                    onBeyanname_->setRecNo(cur.row() + 1);
-                    onBeyannameKalemleriniSuz();
-                }
-            });
-    connect(onBeyanname_.get(), &ov::Dataset::reset, this, [this] { onBeyannameKalemleriniSuz(); });
     return tab;
 }
 
@@ -855,12 +752,23 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     kriter->addStretch(1);
     ana->addLayout(kriter);
 
-    DBGrid1 = yeniIzgara(tab, QStringLiteral("DBGrid1"));
     dosyaModel_ = new ov::DatasetModel(dosyalar_.get(), this);
-    DBGrid1->setModel(dosyaModel_);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setItemDelegate(new DosyaRenkDelegate(dosyalar_.get(), DM, this));
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    DBGrid1 = yeniIzgara(tab, QStringLiteral("DBGrid1"), dosyaModel_);
+    DBGrid1->setMultiSelection(false);
+    DBGrid1->setRowColors([this](int row, bool secili, ov::RowStyle& stil) {
+        ov::Field* ex = dosyalar_->findField(QStringLiteral("DATAEXPORTED"));
+        ov::Field* tt = dosyalar_->findField(QStringLiteral("TESCILTARIHI"));
+        if (!dosyalar_->active() || !ex || !tt)
+            return;
+        const QVariant t = dosyalar_->valueAt(row, tt->index());
+        const TSatirRengi r = DosyaSatirRengi(
+            dosyalar_->valueAt(row, ex->index()).toBool(),
+            t.isNull() ? ov::TDateTime() : ov::TDateTime::fromDatabaseText(t.toString()), secili,
+            ov::TDateTime::fromDateTime(ov::clock().now()), DM.SB_UYARIGUN);
+        stil.background = *r.zemin;
+        stil.foreground = *r.yazi;
+    });
+    DBGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     ana->addWidget(DBGrid1, 1);
 
     auto* alt = new QHBoxLayout;
@@ -897,13 +805,9 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     connect(Verignderildiolarakiaretle1, &QAction::triggered, this,
             [this] { Verignderildiolarakiaretle1Click(); });
     connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { PopupMenu3Popup(); });
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu3->popup(DBGrid1->viewport()->mapToGlobal(p)); });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& cur) {
-                if (cur.isValid() && dosyalar_->active())
-                    dosyalar_->setRecNo(cur.row() + 1);
-            });
+    connect(DBGrid1->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopupMenu3->popup(DBGrid1->view()->viewport()->mapToGlobal(p));
+    });
 
     for (TRadioGroup* g : {RadioGroup1, RadioGroupSiralama})
         connect(g->group(), &QButtonGroup::idClicked, this, [this] { BitBtnExportSorgulaClick(); });
@@ -984,7 +888,7 @@ void TfrmMain::FormShow() {
     }
     PageControl1Change();
     SabitleriYukle(db(), DM);
-#ifdef OV_HAS_LOOKUPS
+#if OV_HAS_LOOKUPS
     EditFirmaAdi->setText(AdresAdiGetir(DM.SB_SECILENFIRMA));
 #else
     EditFirmaAdi->setText(QString::number(DM.SB_SECILENFIRMA));
@@ -1032,7 +936,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cxGrid1DBTableView1 && event->type() == QEvent::KeyPress) {
+    if (watched == cxGrid1DBTableView1->view() && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_F7 || k->key() == Qt::Key_F8) {
             keyPressEvent(k);
@@ -1055,23 +959,20 @@ void TfrmMain::izgaraDuzenleriniYukle() {
     const QString dosya = IzgaraDuzenDosyasi(DM.CalisanProgram, DM.Derleme);
     if (!QFile::exists(dosya))
         return;
-    QSettings ini(dosya, QSettings::IniFormat);
-    for (QTableView* v : {cxGrid1DBTableView1, cxGrid1DBTableView2, cxGrid3DBBandedTableView1,
-                          cxGrid3DBTableView2}) {
-        const QByteArray durum =
-            ini.value(v->objectName() + QStringLiteral("/Header")).toByteArray();
-        if (!durum.isEmpty())
-            v->horizontalHeader()->restoreState(durum);
-    }
+    cxGrid1DBTableView1->restoreLayout(dosya, QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid3DBBandedTableView1->restoreLayout(dosya, QStringLiteral("cxGrid3DBBandedTableView1"));
+    if (auto l = ov::GridLayout::read(dosya, QStringLiteral("cxGrid1DBTableView2")))
+        cxGrid1DBTableView1->setDetailLayout(*l);
+    if (auto l = ov::GridLayout::read(dosya, QStringLiteral("cxGrid3DBTableView2")))
+        cxGrid3DBBandedTableView1->setDetailLayout(*l);
 }
 
 void TfrmMain::izgaraDuzenleriniKaydet() {
-    QSettings ini(IzgaraDuzenDosyasi(DM.CalisanProgram, DM.Derleme), QSettings::IniFormat);
-    for (QTableView* v :
-         {cxGrid1DBTableView1, cxGrid1DBTableView2, cxGrid3DBBandedTableView1, cxGrid3DBTableView2})
-        ini.setValue(v->objectName() + QStringLiteral("/Header"),
-                     v->horizontalHeader()->saveState());
-    ini.sync();
+    const QString dosya = IzgaraDuzenDosyasi(DM.CalisanProgram, DM.Derleme);
+    cxGrid1DBTableView1->storeLayout(dosya, QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->detailLayout().write(dosya, QStringLiteral("cxGrid1DBTableView2"));
+    cxGrid3DBBandedTableView1->storeLayout(dosya, QStringLiteral("cxGrid3DBBandedTableView1"));
+    cxGrid3DBBandedTableView1->detailLayout().write(dosya, QStringLiteral("cxGrid3DBTableView2"));
 }
 
 // ---- shell handlers ----------------------------------------------------------------------------
@@ -1108,7 +1009,7 @@ void TfrmMain::ListView1Change() {
 void TfrmMain::ComboFaturaSahibiFirma() {
     CB_FaturaSahibiFirma->clear();
     CB_FaturaSahibiFirma->addItem(QStringLiteral("TÜMÜ"));
-#ifdef OV_HAS_LOOKUPS
+#if OV_HAS_LOOKUPS
     try {
         const TSqlKosul filtre = KullaniciFirmaFiltresi(DM.KullaniciId);
         if (!filtre.sql.isEmpty()) {
@@ -1219,12 +1120,7 @@ int TfrmMain::faturaSatirSayisi() const {
 }
 
 QList<int> TfrmMain::SeciliFaturaSatirlari() const {
-    QList<int> out;
-    const int n = faturaSatirSayisi();
-    for (int r : secimSirasi_)
-        if (r < n)
-            out << r;
-    return out;
+    return fatura_->active() ? cxGrid1DBTableView1->selectedRows() : QList<int>();
 }
 
 QList<int> TfrmMain::SeciliFaturaIDleri() const {
@@ -1240,32 +1136,15 @@ QList<int> TfrmMain::SeciliFaturaIDleri() const {
 void TfrmMain::FaturaSatirinaGit(int Satir) {
     if (!fatura_->active() || Satir < 0 || Satir >= fatura_->recordCount())
         return;
+    cxGrid1DBTableView1->setCurrentRow(Satir);
     if (fatura_->recNo() != Satir + 1)
         fatura_->setRecNo(Satir + 1);
-    faturaKalemleriniSuz();
 }
 
 void TfrmMain::FaturaSatirlariniSec(const QList<int>& Satirlar) {
     // Rows the view has not fetched yet are fetched first, so the selection holds all of them.
-    int enBuyuk = -1;
-    for (int r : Satirlar)
-        enBuyuk = std::max(enBuyuk, r);
-    while (faturaModel_->rowCount() <= enBuyuk && faturaModel_->canFetchMore({}))
-        faturaModel_->fetchMore({});
-    QItemSelectionModel* sm = cxGrid1DBTableView1->selectionModel();
-    sm->clearSelection();
-    secimSirasi_.clear();
-    QItemSelection secim;
-    for (int r : Satirlar) {
-        secim.select(faturaModel_->index(r, 0),
-                     faturaModel_->index(r, std::max(0, faturaModel_->columnCount() - 1)));
-        secimSirasi_ << r;
-    }
-    {
-        const QSignalBlocker b(sm);
-        sm->select(secim, QItemSelectionModel::Select);
-    }
-    cxGrid1DBTableView1->viewport()->update();
+    cxGrid1DBTableView1->fetchAll();
+    cxGrid1DBTableView1->setSelectedRows(Satirlar);
     kopyalaDurumu();
 }
 
@@ -1274,38 +1153,36 @@ void TfrmMain::kopyalaDurumu() {
     // the command stays disabled until it is.
     const bool hazir = false;
     komut(QStringLiteral("BitBtn_FaturaKopyalaClick"))
-        ->setEnabled(hazir && secimSirasi_.size() <= 1);
+        ->setEnabled(hazir && cxGrid1DBTableView1->selectedRows().size() <= 1);
 }
 
-void TfrmMain::ilkSatiriSec(QTableView* view) {
-    view->setFocus();
-    if (view->model()->rowCount() > 0) {
-        view->setCurrentIndex(view->model()->index(0, 0));
-        view->selectionModel()->select(
-            view->model()->index(0, 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
+    grid->view()->setFocus();
+    if (grid->rowCount() > 0) {
+        grid->setCurrentRow(0);
+        grid->setSelectedRows({0});
     }
 }
 
-void TfrmMain::faturaKalemleriniSuz() {
-    if (!faturaKalem_->active())
-        return;
-    ov::Field* f = fatura_->active() ? fatura_->findField(QStringLiteral("FaturaID")) : nullptr;
-    const int id = f && !fatura_->isEmpty() ? f->asInteger() : 0;
-    faturaKalem_->setFilter(QStringLiteral("FaturaID = ") + QString::number(id));
-}
-
-void TfrmMain::onBeyannameKalemleriniSuz() {
-    if (!onBeyannameKalem_->active())
-        return;
-    ov::Field* f =
-        onBeyanname_->active() ? onBeyanname_->findField(QStringLiteral("OnBeyannameID")) : nullptr;
-    const int id = f && !onBeyanname_->isEmpty() ? f->asInteger() : 0;
-    onBeyannameKalem_->setFilter(QStringLiteral("OnBeyannameID = ") + QString::number(id));
+void TfrmMain::detaylariBagla() {
+    // The lines are loaded once for the whole list; expanding a row shows its own.
+    auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar) {
+        const int m = g->columnByName(anahtar);
+        int d = -1;
+        for (int c = 0; c < detay->columnCount() && d < 0; ++c)
+            if (detay->fieldOfColumn(c) == detay->dataset()->fieldByName(anahtar).index())
+                d = c;
+        if (m >= 0 && d >= 0)
+            g->setDetail(g->keyedDetail(detay, d, m));
+    };
+    if (fatura_->active() && faturaKalem_->active())
+        bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"));
+    if (onBeyanname_->active() && onBeyannameKalem_->active())
+        bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"));
 }
 
 TSqlKosul TfrmMain::firmaKosulu(const QString& alan) const {
-#ifdef OV_HAS_LOOKUPS
+#if OV_HAS_LOOKUPS
     return KullaniciFirmaFiltresi(DM.KullaniciId, alan);
 #else
     Q_UNUSED(alan);
@@ -1366,7 +1243,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         const TSqlKosul kosul = FaturaAramaKosulu(k, firma);
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
         listeyiAc(*faturaKalem_, FaturaKalemListeSQL(kosul));
-        faturaKalemleriniSuz();
+        detaylariBagla();
         ilkSatiriSec(cxGrid1DBTableView1);
         SorguSonrasiOzetGoster();
     } catch (const ov::DbError& e) {
@@ -1712,7 +1589,7 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         listeyiAc(*onBeyanname_, OnBeyannameListeSQL(kosul));
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
         onBeyanname_->enableControls();
-        onBeyannameKalemleriniSuz();
+        detaylariBagla();
         ilkSatiriSec(cxGrid3DBBandedTableView1);
     } catch (const ov::DbError& e) {
         onBeyanname_->close();

@@ -30,9 +30,12 @@ class QRadioButton;
 class QButtonGroup;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 class QToolBar;
 class TDM1;
+
+namespace ov {
+class DataGrid;
+}
 
 namespace ov {
 class Connection;
@@ -105,8 +108,8 @@ public:
     QLabel* LabelIthalatNoSayisi;
     QLabel* LabelBrutKGToplam;
     QLabel* LabelNetKGToplam;
-    QTableView* cxGrid1DBTableView1;
-    QTableView* cxGrid1DBTableView2;
+    // The invoice grid; its detail level (the lines) keeps its layout as "cxGrid1DBTableView2".
+    ov::DataGrid* cxGrid1DBTableView1;
     QHash<QString, QPushButton*> FaturaButonlari;  // by handler name
     QMenu* PopupMenuFatura;
 
@@ -128,8 +131,8 @@ public:
     QPushButton* BitBtn_OB_Sil;
     QPushButton* BitBtn_OB_Kopyala;
     QPushButton* BitBtn11;
-    QTableView* cxGrid3DBBandedTableView1;
-    QTableView* cxGrid3DBTableView2;
+    // The pre-declaration grid; its line level keeps its layout as "cxGrid3DBTableView2".
+    ov::DataGrid* cxGrid3DBBandedTableView1;
 
     // --- export tab
     QDateEdit* DateTimePicker3;
@@ -143,7 +146,7 @@ public:
     QLineEdit* EditAlanSorgu;
     QLabel* LabelGununTarihi;
     QPushButton* BitBtnExportSorgula;
-    QTableView* DBGrid1;
+    ov::DataGrid* DBGrid1;
     QProgressBar* ProgressBar2;
     QLabel* Panel16;
     QPushButton* BitBtnIslemiDurdur;
@@ -243,9 +246,8 @@ private:
     void baglaKomutlar();
     void izgaraDuzenleriniYukle();
     void izgaraDuzenleriniKaydet();
-    void faturaKalemleriniSuz();
-    void onBeyannameKalemleriniSuz();
-    void ilkSatiriSec(QTableView* view);
+    void detaylariBagla();
+    void ilkSatiriSec(ov::DataGrid* grid);
     TSqlKosul firmaKosulu(const QString& alan) const;
     void alanTemizle(const QString& alan, const QString& soru);
     void kopyalaDurumu();
@@ -261,7 +263,6 @@ private:
     ov::DatasetModel* onBeyannameModel_ = nullptr;
     ov::DatasetModel* onBeyannameKalemModel_ = nullptr;
     ov::DatasetModel* dosyaModel_ = nullptr;
-    QList<int> secimSirasi_;  // dataset rows in the order they were selected
     bool Devam = false;
     bool kapanisOnaylandi_ = false;
 };
