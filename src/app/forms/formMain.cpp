@@ -150,6 +150,72 @@ QString alanYaz(ov::Dataset& ds, const QString& alan, const std::function<void(o
     }
 }
 
+// The fields each list shows, in item order, with the captions that differ from the name.
+// Calculated fields the data module does not offer yet are skipped by the grid.
+const QStringList kFaturaAlanlari =
+    QStringLiteral(
+        "FaturaID,TesellumOnayi_Str,KapatildiStr,OnaylandiStr,FaturaGUID,FirmaIDStr,KayitZamani,"
+        "IthalatNo,LadaListNo,CmrBelgeNo,FaturaNo,FaturaTarihi,FaturaTipi,BeyanTuru_Str,SaticiStr,"
+        "SaticiVergiNoStr,AliciStr,AliciVergiNoStr,TasiyiciStr,TasiyiciVergiNoStr,FaturaTutari,"
+        "FaturaDovizi,IskontoTutar,BrutKG,NetKG,KapAdet,Konsimento,AraKonsimento,Bedelsiz,"
+        "TeslimSekli,TeslimYeri,ProformaFaturaNo,TedarikDisiYanMasraf,NakilAracTuru,"
+        "TercihEdilenAntrepo,TicaretYapilanUlke,TPSOnayKodu,TPSOnayTarihi,ToplamIthalatBedeli,"
+        "ATRNo,"
+        "ATRTarihi,ATROrjinalKopya,BankaYazisiNo,BTBFormNo,BTBFormTarihi,OdemeSekli,OdemeTarihi,"
+        "BankaKodu,AracGelisZamani,UzatmaGunSayisi,UzatmaGunNedeni,Notlar,Onaylandi,Kapatildi,"
+        "IhrBeyanTipi,IhrBeyanTarihi,IhrBeyanNo,KKDFTutari,Gonderildi_Str,FZVGonderildi_Str,"
+        "FaturaPDFBelirlendi_Str,FaturaImageGonderildi_Str,FaturaOlusturanID,FaturaOlusturmaZamani,"
+        "FaturaGuncelleyenID,FaturaGuncellemeZamani,FaturaKopyalayanID,FaturaKopyalamaZamani")
+        .split(QLatin1Char(','));
+const QStringList kOnBeyannameAlanlari =
+    QStringLiteral(
+        "OnBeyannameID,BeyanTuru,FirmaID,OnBeyannameFirmaStr,OnBeyannameYili,OnBeyannameNoStr,"
+        "OnBeyannameNo,TesnarDosyaIDStr,TesnarFaturaIDStr,TesnarDekontIDStr,TescilTarihiStr,"
+        "TescilNoStr,RejimKodu,SorumluPersonelIDStr,KayitZamani,TescilGitti_Str,BeyannameGitti_Str,"
+        "HizmetFaturasiGitti_Str,KapanisGitti_Str,BeyannamePDFBelirlendi_Str,BeyannameImageGitti_"
+        "Str")
+        .split(QLatin1Char(','));
+const QStringList kDosyaAlanlari =
+    QStringLiteral(
+        "C_DOSYANOSTR,DOSYAYIL,DOSYANO,TESCILNO,TESCILTARIHI,REJIMKODU,BEYANTURU,TESLIMSEKLI,"
+        "C_GONDERICIADI,C_ALICIADI,KALEMSAYISI,C_DATAEXPORTEDSTR")
+        .split(QLatin1Char(','));
+const QList<QPair<const char*, const char*>> kBasliklar = {
+    {"TesellumOnayi_Str", "Tesell.Onay"},
+    {"BeyanTuru_Str", "Beyan Türleri"},
+    {"Gonderildi_Str", "FD Gitti"},
+    {"BeyanTuru", "Türü"},
+    {"OnBeyannameYili", "Yılı"},
+    {"OnBeyannameNoStr", "Numarası"},
+    {"TescilNoStr", "Tescil Numarası"},
+    {"RejimKodu", "Rejim Kodu"},
+    {"KayitZamani", "Kayıt Zamanı"},
+    {"TescilGitti_Str", "Tescil"},
+    {"BeyannameGitti_Str", "Beyan"},
+    {"HizmetFaturasiGitti_Str", "HizFat"},
+    {"KapanisGitti_Str", "Kapanış"},
+    {"BeyannameImageGitti_Str", "Bey.İmaj"},
+    {"C_DOSYANOSTR", "Tesnar Dosya No"},
+    {"TESCILNO", "Tescil No"},
+    {"TESCILTARIHI", "Tescil Tarihi"},
+    {"REJIMKODU", "Rejim Kodu"},
+    {"BEYANTURU", "Beyan"},
+    {"TESLIMSEKLI", "Teslim Şekli"},
+    {"C_GONDERICIADI", "Gönderici Firma"},
+    {"C_ALICIADI", "Alıcı Firma"},
+    {"KALEMSAYISI", "Kalem Sayısı"},
+    {"C_DATAEXPORTEDSTR", "Veri Gönderildi"},
+};
+
+void alanlariGoster(ov::DataGrid* g, const QStringList& alanlar) {
+    g->setItems(alanlar);
+    for (const auto& [alan, baslik] : kBasliklar) {
+        const int c = g->columnByName(QString::fromLatin1(alan));
+        if (c >= 0)
+            g->setColumnCaption(c, QString::fromUtf8(baslik));
+    }
+}
+
 // A box with a start and an end date picker under their labels.
 QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString& bit,
                        QDateEdit*& d1, QDateEdit*& d2, QWidget* parent, QGridLayout*& l) {
@@ -195,6 +261,7 @@ QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent) {
     lab->setStyleSheet(QStringLiteral("color: palette(dark); font-size: 8pt;"));
     l->addWidget(lab);
     l->addWidget(w);
+    l->addStretch(1);
     return kutu;
 }
 
@@ -779,6 +846,7 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     BitBtn10->setEnabled(false);
     ProgressBar2 = new QProgressBar(tab);
     ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
     Panel16 = new QLabel(tab);
     BitBtnIslemiDurdur = new QPushButton(QString(), tab);
     BitBtnIslemiDurdur->setEnabled(false);
@@ -1243,6 +1311,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         const TSqlKosul kosul = FaturaAramaKosulu(k, firma);
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
         listeyiAc(*faturaKalem_, FaturaKalemListeSQL(kosul));
+        alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari);
         detaylariBagla();
         ilkSatiriSec(cxGrid1DBTableView1);
         SorguSonrasiOzetGoster();
@@ -1588,6 +1657,7 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         onBeyanname_->disableControls();
         listeyiAc(*onBeyanname_, OnBeyannameListeSQL(kosul));
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
+        alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari);
         onBeyanname_->enableControls();
         detaylariBagla();
         ilkSatiriSec(cxGrid3DBBandedTableView1);
@@ -1650,6 +1720,7 @@ bool TfrmMain::BitBtnExportSorgulaClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         listeyiAc(*dosyalar_, ExportListeSQL(ExportKriterleri()));
+        alanlariGoster(DBGrid1, kDosyaAlanlari);
     } catch (const ov::DbError& e) {
         dosyalar_->close();
         QApplication::restoreOverrideCursor();
