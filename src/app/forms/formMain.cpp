@@ -68,33 +68,29 @@
 
 // ---- a radio group as the forms know it ------------------------------------------------------
 
-class TRadioGroup : public QGroupBox {
-public:
-    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
-                bool yatay = false)
-        : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
-        QBoxLayout* l = yatay ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
-                              : static_cast<QBoxLayout*>(new QVBoxLayout(this));
-        l->setContentsMargins(6, 2, 6, 2);
-        l->setSpacing(1);
-        for (int i = 0; i < items.size(); ++i) {
-            auto* b = new QRadioButton(items[i], this);
-            group_->addButton(b, i);
-            l->addWidget(b);
-        }
-        setItemIndex(0);
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
+                         bool yatay)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
+    QBoxLayout* l = yatay ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                          : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setSpacing(1);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        group_->addButton(b, i);
+        l->addWidget(b);
     }
-    int itemIndex() const { return group_->checkedId(); }
-    void setItemIndex(int i) {
-        if (auto* b = group_->button(i))
-            b->setChecked(true);
-    }
-    QButtonGroup* group() const { return group_; }
-    QRadioButton* item(int i) const { return static_cast<QRadioButton*>(group_->button(i)); }
+    setItemIndex(0);
+}
 
-private:
-    QButtonGroup* group_;
-};
+int TRadioGroup::itemIndex() const {
+    return group_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int i) {
+    if (auto* b = group_->button(i))
+        b->setChecked(true);
+}
 
 // ---- files and small rules ---------------------------------------------------------------------
 
@@ -1743,7 +1739,7 @@ void TfrmMain::PopupMenu3Popup() {
     if (dosyalar_->active() && !dosyalar_->isEmpty())
         yeniden = VeriGonderimDurumu(
                       db(), dosyalar_->fieldByName(QStringLiteral("DOSYAID")).asInteger()) ==
-                  QLatin1String("Yeniden Gönder");
+                  QStringLiteral("Yeniden Gönder");
     Verignderildiolarakiaretle1->setEnabled(yeniden);
 }
 
@@ -1751,7 +1747,7 @@ void TfrmMain::Verignderildiolarakiaretle1Click() {
     if (!dosyalar_->active() || dosyalar_->isEmpty())
         return;
     const int id = dosyalar_->fieldByName(QStringLiteral("DOSYAID")).asInteger();
-    if (VeriGonderimDurumu(db(), id) == QLatin1String("Yeniden Gönder"))
+    if (VeriGonderimDurumu(db(), id) == QStringLiteral("Yeniden Gönder"))
         dosyaGonderildiIsaretle(true, QStringLiteral("Veri gönderildi olarak işaretlensin mi?"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QGroupBox>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -44,7 +45,17 @@ class DatasetModel;
 }  // namespace ov
 
 // A radio group as the forms know it: a captioned box with items and an item index.
-class TRadioGroup;
+class TRadioGroup : public QGroupBox {
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
+                bool yatay = false);
+    int itemIndex() const;
+    void setItemIndex(int i);
+    QButtonGroup* group() const { return group_; }
+
+private:
+    QButtonGroup* group_;
+};
 
 // The grid-layout INI file of a build: the executable's name with its extension replaced by
 // the build number and ".ini", in the program's work folder.

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "MainFixture.h"
+#include "app/forms/BulkInvoiceCommands.h"
+#include "platform/db/DbError.h"
+#include "support/QtPrint.h"
+
+namespace {
+
+// Documents and costs of an invoice and of its lines.
+void belgelerVeMasraflar(MainFixture& f, int fatura) {
+    const int kalem =
+        f.t.db()
+            .scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {fatura})
+            .toInt();
+    f.t.insert("OV_FaturaKalemBelgeler", {{"FaturaKalemID", kalem}});
+    f.t.insert("OV_FaturaKalemMasraf", {{"FaturaKalemID", kalem}});
+    f.t.insert("OV_FaturaBelgeler", {{"FaturaID", fatura}});
+    f.t.insert("OV_FaturaMasraf", {{"FaturaID", fatura}});
+    f.t.insert("OV_FaturaYanMasraf", {{"FaturaID", fatura}});
+}
+
+int satirlari(MainFixture& f) {
+    return f.say(
+        "SELECT (SELECT COUNT(*) FROM OV_Fatura) + (SELECT COUNT(*) FROM OV_FaturaKalem) + "
+        "(SELECT COUNT(*) FROM OV_FaturaKalemBelgeler) + (SELECT COUNT(*) FROM "
+        "OV_FaturaKalemMasraf) + (SELECT COUNT(*) FROM OV_FaturaBelgeler) + (SELECT COUNT(*) "
+        "FROM OV_FaturaMasraf) + (SELECT COUNT(*) FROM OV_FaturaYanMasraf)");
+}
+
+}  // namespace
+
+TEST(BulkInvoiceCommands, DeleteRemovesTheInvoiceAndOnlyItsOwnRows) {
+    MainFixture f;
+    const int a = f.fatura("A"), b = f.fatura("B");
+    belgelerVeMasraflar(f, a);
+    belgelerVeMasraflar(f, b);
+    FaturaSilKaskad(f.t.db(), a);
+    EXPECT_EQ(satirlari(f), 7);  // B with its line, documents and costs
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaID = " + QString::number(b)), 1);
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalemBelgeler"), 1);
+}
+
+TEST(BulkInvoiceCommands, AnErrorRollsTheWholeInvoiceBack) {
+    MainFixture f;
+    const int a = f.fatura("A");
+    belgelerVeMasraflar(f, a);
+    EXPECT_THROW(FaturaSilKaskad(f.t.db(), a, [] { throw ov::DbError("HATA: injected"); }),
+                 ov::DbError);
+    EXPECT_EQ(satirlari(f), 7);
+    EXPECT_FALSE(f.t.db().inTransaction());
+}
+
+TEST(BulkInvoiceCommands, FreshCountsAndUseByPreDeclarations) {
+    MainFixture f;
+    const int a = f.fatura("A", true), b = f.fatura("B", false), c = f.fatura("C", true, true);
+    f.t.db().exec("UPDATE OV_Fatura SET Kapatildi = NULL WHERE FaturaID = ?", {b});
+    EXPECT_EQ(TazeBayrakSay(f.t.db(), {a, b, c}, "Onaylandi", false), 1);
+    EXPECT_EQ(TazeBayrakSay(f.t.db(), {a, b, c}, "Kapatildi", false), 2);  // null counts as open
+    EXPECT_EQ(TazeBayrakSay(f.t.db(), {a, b, c, 999}, "Kapatildi", true), 1);
+    EXPECT_EQ(TazePDFYoluBosSay(f.t.db(), {a, b}), 2);
+
+    EXPECT_FALSE(faturaOnBeyannameYapildimiInfo(f.t.db(), a));
+    const int ob = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
+    const int kalem =
+        f.t.db().scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {a}).toInt();
+    f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", kalem}});
+    EXPECT_TRUE(faturaOnBeyannameYapildimiInfo(f.t.db(), a));
+    EXPECT_FALSE(faturaOnBeyannameYapildimiInfo(f.t.db(), b));
+}
+
+TEST(BulkInvoiceCommands, ExpectedPdfPath) {
+    EXPECT_EQ(FaturaPDFBeklenenYol("C:\\Havuz", "ABC"), "C:\\Havuz\\ABC.pdf");
+    EXPECT_EQ(FaturaPDFBeklenenYol(" C:\\Havuz\\ ", "ABC"), "C:\\Havuz\\ABC.pdf");
+    EXPECT_EQ(FaturaPDFBeklenenYol("/srv/havuz", "ABC"), "/srv/havuz/ABC.pdf");
+}
+
+TEST(BulkInvoiceCommands, PreDeclarationDeleteTakesSummaryDeclarationsAlong) {
+    MainFixture f;
+    const int a = f.fatura("A");
+    const int kalem =
+        f.t.db().scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {a}).toInt();
+    const int ob = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
+    const int diger = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
+    const int obk =
+        f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", kalem}});
+    f.t.insert("OV_OnBeyannameAcma", {{"OnBeyannameKalemID", obk}});
+    f.t.insert("OV_EkDekontlar", {{"OnBeyannameID", ob}});
+    const int ozet = f.t.insert("OV_OzetBeyan", {{"OnBeyannameID", ob}});
+    f.t.insert("OV_TasimaSenediSatirlari", {{"OzetBeyanID", ozet}});
+    const int senet = f.t.insert("OV_OBTasimaSenetleri", {{"OzetBeyanID", ozet}});
+    f.t.insert("OV_OBTSTasimaSenediSatirlari", {{"TasimaSenetID", senet}});
+    f.t.insert("OV_OzetBeyan", {{"OnBeyannameID", diger}});
+
+    OnBeyannameSilKaskad(f.t.db(), ob);
+    for (const char* tablo :
+         {"OV_OnBeyannameKalem", "OV_OnBeyannameAcma", "OV_EkDekontlar", "OV_TasimaSenediSatirlari",
+          "OV_OBTasimaSenetleri", "OV_OBTSTasimaSenediSatirlari"})
+        EXPECT_EQ(f.say(QStringLiteral("SELECT COUNT(*) FROM ") + tablo), 0) << tablo;
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_OnBeyanname"), 1);
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_OzetBeyan"), 1);    // the other one's
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalem"), 1);  // invoice lines stay
+}

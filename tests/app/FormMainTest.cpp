@@ -1,0 +1,465 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "MainFixture.h"
+#include "app/forms/ExportTab.h"
+#include "app/forms/MainCommands.h"
+#include "app/forms/SearchSql.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataGrid.h"
+#include "support/QtPrint.h"
+#include "support/ScriptedUiGuard.h"
+
+using ov::Ui;
+using ov::test::ScriptedUiGuard;
+
+namespace {
+
+QStringList faturaNolari(TfrmMain& w) {
+    QStringList out;
+    ov::Dataset* ds = w.AQOV_Fatura;
+    if (!ds->active())
+        return out;
+    const int c = ds->fieldByName("FaturaNo").index();
+    for (int r = 0; r < ds->recordCount(); ++r)
+        out << ds->valueAt(r, c).toString();
+    out.sort();
+    return out;
+}
+
+int satirNo(TfrmMain& w, const QString& no) {
+    const int c = w.AQOV_Fatura->fieldByName("FaturaNo").index();
+    for (int r = 0; r < w.AQOV_Fatura->recordCount(); ++r)
+        if (w.AQOV_Fatura->valueAt(r, c).toString() == no)
+            return r;
+    return -1;
+}
+
+void sec(TfrmMain& w, const QStringList& nolar) {
+    QList<int> rows;
+    for (const QString& n : nolar)
+        rows << satirNo(w, n);
+    w.FaturaSatirlariniSec(rows);
+}
+
+}  // namespace
+
+TEST(FormMain, InvoiceSearchListsWhatTheCriteriaSay) {
+    MainFixture f;
+    f.fatura("ONAYLI");
+    f.fatura("ONAYSIZ", false);
+    f.fatura("KAPALI", true, true);
+    f.fatura("ESKI", true, false, QDate::currentDate().addDays(-40));
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList({"ONAYLI"}));
+    w.CB_OnaysizGoster->setChecked(true);
+    w.CB_Kapatildi->setChecked(true);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList({"KAPALI", "ONAYLI", "ONAYSIZ"}));
+    EXPECT_EQ(w.AQOV_FaturaKalem_Grid->recordCount(), 3);  // the lines of the listed invoices
+    EXPECT_EQ(w.LabelBrutKGToplam->text(), "31.5");
+
+    // A chassis number lifts the date range; one that no line has lists nothing.
+    w.MemoSaseNo->setPlainText("SASE-ESKI\n  \n");
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList({"ESKI"}));
+    w.MemoSaseNo->setPlainText("YOK' OR 1=1 --");
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList());
+}
+
+TEST(FormMain, DateRuleOf31Days) {
+    MainFixture f;
+    f.fatura("A");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.DateTimePicker1->setDate(QDate::currentDate().addDays(-31));
+    EXPECT_TRUE(w.BitBtn_F_SorgulaClick());
+    w.DateTimePicker1->setDate(QDate::currentDate().addDays(-32));
+    ui->expectMessage(kTarihAraligi31GunHatasi);
+    EXPECT_FALSE(w.BitBtn_F_SorgulaClick());
+    w.DateTimePicker1->setDate(QDate::currentDate().addDays(1));
+    ui->expectMessage(kBaslangicBitistenBuyukHatasi);
+    EXPECT_FALSE(w.BitBtn_F_SorgulaClick());
+}
+
+TEST(FormMain, AFailedSearchShowsItsErrorAndNoList) {
+    MainFixture f;
+    f.fatura("A");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    ASSERT_EQ(w.AQOV_Fatura->recordCount(), 1);
+    f.t.db().exec("ALTER TABLE OV_FaturaKalem RENAME TO OV_FaturaKalem_X");
+    ui->expectMessage(ov::startsWith("HATA:"));
+    EXPECT_FALSE(w.BitBtn_F_SorgulaClick());
+    EXPECT_FALSE(w.AQOV_Fatura->active());
+    EXPECT_EQ(w.LabelIthalatNoSayisi->text(), "0");
+}
+
+TEST(FormMain, FirmFilterFollowsTheActiveTab) {
+    MainFixture f;
+    f.fatura("FIRMA1", true, false, {}, 1);
+    f.fatura("FIRMA2", true, false, {}, 2);
+    f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"},
+                                  {"FirmaID", 1},
+                                  {"KayitZamani", MainFixture::zaman(QDate::currentDate())}});
+    f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"},
+                                  {"FirmaID", 2},
+                                  {"KayitZamani", MainFixture::zaman(QDate::currentDate())}});
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.FormShow();
+    EXPECT_EQ(w.CB_FaturaSahibiFirma->count(), 1);  // a user without firm rows: "TÜMÜ" only
+    EXPECT_EQ(f.dm.GlobalFirmaID, 0);
+    EXPECT_EQ(w.windowTitle(), "Tesnar Oravik - Fatura İşlemleri");
+
+    w.CB_FaturaSahibiFirma->addItem("İKİNCİ FİRMA  - [2]");
+    w.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(w.windowTitle(), "Tesnar Oravik - Ön Beyanname İşlemleri");
+    w.CB_FaturaSahibiFirma->setCurrentIndex(1);
+    w.CB_FaturaSahibiFirmaChange();
+    EXPECT_EQ(f.dm.GlobalFirmaID, 2);
+    EXPECT_EQ(w.AQOV_OnBeyanname->recordCount(), 1);
+    EXPECT_EQ(w.AQOV_Fatura->recordCount(), 2);  // other tabs are not touched
+    w.PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(faturaNolari(w), QStringList({"FIRMA2"}));
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());  // the next search keeps the filter
+    EXPECT_EQ(faturaNolari(w), QStringList({"FIRMA2"}));
+    w.CB_FaturaSahibiFirma->setCurrentIndex(0);
+    w.CB_FaturaSahibiFirmaChange();
+    EXPECT_EQ(w.AQOV_Fatura->recordCount(), 2);
+}
+
+TEST(FormMain, FirmIdOfASelectorEntry) {
+    const std::vector<std::pair<QString, int>> cases = {{"ZEV OTOMOTİV  - [12]", 12},
+                                                        {"TÜMÜ", 0},
+                                                        {"ADI  - []", 0},
+                                                        {"A - [B - [7]", 0},
+                                                        {"X  - [7]", 7}};
+    for (const auto& [entry, id] : cases)
+        EXPECT_EQ(GetFirmaID(entry), id) << entry.toStdString();
+}
+
+TEST(FormMain, LayoutFilesOfTheBuild) {
+    MainFixture f;
+    const QString bu = IzgaraDuzenDosyasi(f.dm.CalisanProgram, "191");
+    const QString onceki = IzgaraDuzenDosyasi(f.dm.CalisanProgram, "190");
+    const QString yalin = f.work.filePath("oravik.ini");
+    EXPECT_EQ(bu, f.work.filePath("oravik191.ini"));
+    for (const QString& p : {onceki, yalin}) {
+        QFile d(p);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    }
+    ScriptedUiGuard ui;
+    {
+        TfrmMain w(f.dm);
+        w.FormShow();  // first start of build 191: nothing to read, old files go
+        EXPECT_FALSE(QFile::exists(onceki));
+        EXPECT_FALSE(QFile::exists(yalin));
+        EXPECT_FALSE(QFile::exists(bu));
+        ui->expectAsk("Programdan çıkmak istiyor musunuz?", Ui::Answer::No);
+        EXPECT_FALSE(w.close());
+        EXPECT_FALSE(QFile::exists(bu));  // refused: nothing written
+        ui->expectAsk("Programdan çıkmak istiyor musunuz?", Ui::Answer::Yes);
+        EXPECT_TRUE(w.close());
+    }
+    ASSERT_TRUE(QFile::exists(bu));
+    QSettings ini(bu, QSettings::IniFormat);
+    EXPECT_TRUE(ini.childGroups().contains("cxGrid1DBTableView1"));
+    EXPECT_TRUE(ini.childGroups().contains("cxGrid3DBBandedTableView1"));
+}
+
+TEST(FormMain, KeysRunTheSearchOfTheirTab) {
+    MainFixture f;
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    {
+        const QSignalBlocker b(w.PageControl1);
+        w.PageControl1->setCurrentIndex(1);
+    }
+    QTest::keyClick(&w, Qt::Key_F7);
+    EXPECT_TRUE(w.AQOV_OnBeyanname->active());
+    EXPECT_FALSE(w.AQOV_Fatura->active());
+    QTest::keyClick(&w, Qt::Key_F8);
+    EXPECT_TRUE(w.AQDosyalar->active());
+    {
+        const QSignalBlocker b(w.PageControl1);
+        w.PageControl1->setCurrentIndex(0);
+    }
+    QTest::keyClick(static_cast<QWidget*>(w.cxGrid1DBTableView1->view()), Qt::Key_F7);
+    EXPECT_TRUE(w.AQOV_Fatura->active());
+}
+
+TEST(FormMain, StyleClickLeavesExactlyThatItemMarked) {
+    MainFixture f;
+    TfrmMain w(f.dm);
+    const QList<QAction*> items = w.MenuGorunum->actions();
+    ASSERT_FALSE(items.isEmpty());
+    w.StyleClick(items.last());
+    for (QAction* a : items)
+        EXPECT_EQ(a->isChecked(), a == items.last()) << a->text().toStdString();
+}
+
+TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
+    MainFixture f;
+    f.dm.SuperKullanici = 0;
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    for (const TAnaKomut& c : AnaPencereKomutlari())
+        EXPECT_EQ(w.Komutlar.value(c.handler)->isEnabled(), c.hazir) << c.handler.toStdString();
+    EXPECT_FALSE(w.FaturaButonlari.value("BitBtnFaturaYeniClick")->isEnabled());
+    ui->expectMessage(kTamYetkiIslemMesaji);
+    w.KomutCalistir("T1Click");
+    w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message
+}
+
+TEST(FormMain, CloseAndReopenCountFreshAndReport) {
+    MainFixture f;
+    f.fatura("A");
+    f.fatura("B", false);
+    f.fatura("C");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.CB_OnaysizGoster->setChecked(true);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+
+    w.FaturaSatirlariniSec({});
+    ui->expectMessage("HATA: Kapatılacak fatura seçimleri yapılmamış!");
+    w.BitBtn2Click();
+
+    // C was closed elsewhere after the search: the count is read fresh.
+    f.t.db().exec("UPDATE OV_Fatura SET Kapatildi = 1 WHERE FaturaNo = 'C'");
+    sec(w, {"C"});
+    ui->expectMessage("HATA: Seçilen faturalar zaten kapatılmış! Yeniden kapatılamaz.");
+    w.BitBtn2Click();
+
+    sec(w, {"B", "A"});
+    ui->expectAsk("2 Adet fatura kapatılacaktır. Devam etmek istiyor musunuz?", Ui::Answer::Cancel);
+    w.BitBtn2Click();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE Kapatildi = 1"), 1);
+    ui->expectAsk("2 Adet fatura kapatılacaktır. Devam etmek istiyor musunuz?", Ui::Answer::Ok);
+    ui->expectMessage(
+        ov::startsWith("Toplam 1 adet fatura kapatıldı.\rKapatılamayanlar:\rFatura No/Tarih: B/"));
+    w.BitBtn2Click();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE Kapatildi = 1 AND FaturaNo = 'A'"), 1);
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE Kapatildi = 1 AND FaturaNo = 'B'"), 0);
+
+    sec(w, {"A", "B"});
+    ui->expectAsk("1 Adet fatura açılacaktır. Devam etmek istiyor musunuz?", Ui::Answer::Ok);
+    ui->expectMessage("Toplam 1 adet fatura tekrar açıldı.");
+    w.BitBtn12Click();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE Kapatildi = 1 AND FaturaNo = 'A'"), 0);
+    sec(w, {"B"});
+    ui->expectMessage("HATA: Seçilen faturalar zaten açık!");
+    w.BitBtn12Click();
+}
+
+TEST(FormMain, BulkCommandsSeeRowsTheGridHasNotFetched) {
+    MainFixture f;
+    for (int i = 0; i < 600; ++i)
+        f.fatura(QString::number(i));
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    QList<int> hepsi;
+    for (int i = 0; i < 600; ++i)
+        hepsi << i;
+    w.FaturaSatirlariniSec(hepsi);
+    EXPECT_EQ(w.SeciliFaturaIDleri().size(), 600);
+    ui->expectAsk("600 Adet fatura kapatılacaktır. Devam etmek istiyor musunuz?", Ui::Answer::Ok);
+    ui->expectMessage("Toplam 600 adet fatura kapatıldı.");
+    w.BitBtn2Click();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE Kapatildi = 1"), 600);
+}
+
+TEST(FormMain, BulkDeleteSkipsInvoicesUsedByAPreDeclaration) {
+    MainFixture f;
+    const int a = f.fatura("A");
+    f.fatura("B");
+    const int kalem =
+        f.t.db().scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {a}).toInt();
+    const int ob = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
+    f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", kalem}});
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    sec(w, {"A", "B"});
+    ui->expectAsk("Toplam 2 adet fatura silinecektir! Onaylıyor musunuz?", Ui::Answer::Ok);
+    ui->expectMessage(
+        "A nolu (G-A) silmek istediğiniz fatura bir ön beyannamede kullanıldığı için "
+        "silinemedi...");
+    ui->expectMessage("BİLGİ: \rSilinen Fatura Sayısı: 1\rSilinemeyen Fatura Sayısı: 0");
+    w.TopluFaturaSil1Click();
+    EXPECT_EQ(faturaNolari(w), QStringList({"A"}));
+
+    w.FaturaSatirinaGit(0);
+    ui->expectMessage(
+        "Silmek istediğinix FATURA bir Ön Beyannamede kullanıldığı için silinemez...");
+    w.BitBtnFaturaSilClick();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura"), 1);
+}
+
+TEST(FormMain, ClearingIdentifierFieldsNeedsFullRights) {
+    struct Case {
+        void (TfrmMain::*komut)();
+        const char* alan;
+        const char* soru;
+    };
+    const std::vector<Case> cases = {
+        {&TfrmMain::T1Click, "FaturaGUID", "Fatura GUID bilgileri silinsin mi?"},
+        {&TfrmMain::opluinvGUIDSil1Click, "invGUID", "invGUID bilgileri silinsin mi?"},
+        {&TfrmMain::opluIthalatNoSil1Click, "IthalatNo", "Ithalat No bilgileri silinsin mi?"},
+        {&TfrmMain::topluIthalatNo2Sil1Click, "IthalatNo2", "Ithalat No bilgileri silinsin mi?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alan);
+        MainFixture f;
+        f.fatura("A");
+        f.fatura("B");
+        ScriptedUiGuard ui;
+        TfrmMain w(f.dm);
+        ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+        sec(w, {"B"});
+        f.dm.SuperKullanici = 0;
+        ui->expectMessage(kTamYetkiIslemMesaji);
+        (w.*c.komut)();
+        f.dm.SuperKullanici = 1;
+        ui->expectAsk(c.soru, Ui::Answer::Ok);
+        (w.*c.komut)();
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM OV_Fatura WHERE ") + c.alan +
+                            QStringLiteral(" IS NULL AND FaturaNo = ?");
+        EXPECT_EQ(f.t.db().scalar(sql, {"B"}).toInt(), 1);
+        EXPECT_EQ(f.t.db().scalar(sql, {"A"}).toInt(), 0);
+    }
+}
+
+TEST(FormMain, PdfPathsAndArrivalTime) {
+    MainFixture f;
+    f.fatura("A");
+    f.fatura("B");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    sec(w, {"A", "B"});
+    ui->expectMessage(
+        "HATA: Fatura havuz yolu sabit ayarlarda henüz belirlenmemiş! Devam edilemez.");
+    w.opluFaturaPDFYoluBelirle1Click();
+
+    f.dm.SBT_FaturaPDFKaynakKlasor = f.work.path();
+    QFile pdf(f.work.filePath("G-A.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    ui->expectAsk(ov::startsWith("2 adet faturaya ait pdf yolu belirlenmeye çalışılacaktır."),
+                  Ui::Answer::Ok);
+    ui->expectMessage("B nolu fatura havuzda bulunamadı.");
+    ui->expectMessage("İşlem tamamlandı. Toplam 1 fatura pdf yolu belirlendi.");
+    w.opluFaturaPDFYoluBelirle1Click();
+    EXPECT_EQ(
+        f.t.db().scalar("SELECT FaturaImagePath FROM OV_Fatura WHERE FaturaNo = 'A'").toString(),
+        f.work.path() + "/G-A.pdf");
+
+    QDateTime sorulan;
+    const QDateTime girilen(QDate(2024, 3, 4), QTime(10, 30));
+    w.AracGelisZamaniSor = [&](const QDateTime& simdi) -> std::optional<QDateTime> {
+        sorulan = simdi;
+        return girilen;
+    };
+    w.N14Click();
+    EXPECT_TRUE(sorulan.isValid());
+    EXPECT_EQ(
+        f.say("SELECT COUNT(*) FROM OV_Fatura WHERE AracGelisZamani LIKE '2024-03-04 10:30%'"), 2);
+    w.AracGelisZamaniSor = [](const QDateTime&) { return std::optional<QDateTime>(); };
+    f.t.db().exec("UPDATE OV_Fatura SET AracGelisZamani = NULL");
+    w.N14Click();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE AracGelisZamani IS NULL"), 2);
+}
+
+TEST(FormMain, PreDeclarationDeleteRefusesFilesBoundToTesnar) {
+    MainFixture f;
+    const QString bugun = MainFixture::zaman(QDate::currentDate());
+    f.t.insert("OV_OnBeyanname",
+               {{"BeyanTuru", "AN"}, {"KayitZamani", bugun}, {"TesnarDosyaID", 5}});
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    ui->expectMessage("Bu ön beyanname TESNAR beyannamesine bağlı olduğu için silinemez.");
+    w.BitBtn_OB_SilClick();
+    f.t.db().exec("UPDATE OV_OnBeyanname SET TesnarDosyaID = 0");
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    ui->expectAsk("Bu ön beyanname bilgisi silinsin mi?", Ui::Answer::Ok);
+    w.BitBtn_OB_SilClick();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_OnBeyanname"), 0);
+    EXPECT_EQ(w.AQOV_OnBeyanname->recordCount(), 0);
+}
+
+TEST(FormMain, ExportListMarksAndFieldSearch) {
+    MainFixture f;
+    const int firma = f.t.adres("ZEV");
+    const QString bugun = MainFixture::zaman(QDate::currentDate());
+    const int d1 = f.t.insert("DOSYALAR", {{"TESCILNO", "24IM1"},
+                                           {"TESCILTARIHI", bugun},
+                                           {"BEYANTURU", "IM"},
+                                           {"ALICIADRESID", firma},
+                                           {"DOSYAYIL", 2024},
+                                           {"DOSYANO", 1}});
+    f.t.insert("DOSYALAR", {{"TESCILNO", "24IM2"},
+                            {"TESCILTARIHI", bugun},
+                            {"BEYANTURU", "IM"},
+                            {"ALICIADRESID", firma},
+                            {"DOSYAYIL", 2024},
+                            {"DOSYANO", 2},
+                            {"DATAEXPORTED", true}});
+    f.t.insert("DOSYALAR", {{"TESCILNO", "24IM3"},
+                            {"TESCILTARIHI", bugun},
+                            {"BEYANTURU", "IM"},
+                            {"ALICIADRESID", firma + 1}});  // another firm's
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    f.dm.SB_SECILENFIRMA = firma;  // after the window loaded the export settings
+    w.DateTimePicker3->setDate(QDate::currentDate().addDays(-1));
+    w.DateTimePicker4->setDate(QDate::currentDate());
+    ASSERT_TRUE(w.BitBtnExportSorgulaClick());
+    EXPECT_EQ(w.AQDosyalar->recordCount(), 1);  // not sent yet
+    w.RadioGroup1->setItemIndex(2);
+    ASSERT_TRUE(w.BitBtnExportSorgulaClick());
+    EXPECT_EQ(w.AQDosyalar->recordCount(), 2);
+
+    EXPECT_EQ(VeriGonderimDurumu(f.t.db(), d1), "Hayır");
+    w.AQDosyalar->first();
+    w.PopupMenu3Popup();
+    EXPECT_FALSE(w.Verignderildiolarakiaretle1->isEnabled());
+    f.t.insert("ZEVEXPORT", {{"DOSYAID", d1}});
+    EXPECT_EQ(VeriGonderimDurumu(f.t.db(), d1), "Yeniden Gönder");
+    w.PopupMenu3Popup();
+    EXPECT_TRUE(w.Verignderildiolarakiaretle1->isEnabled());
+    ui->expectAsk("Veri gönderildi olarak işaretlensin mi?", Ui::Answer::Ok);
+    w.Verignderildiolarakiaretle1Click();
+    EXPECT_EQ(VeriGonderimDurumu(f.t.db(), d1), "Evet");
+    ui->expectAsk("Veri gönderilmedi olarak işaretlensin mi?", Ui::Answer::Ok);
+    w.Mesajgnderilmediolarakiaretle1Click();
+    EXPECT_EQ(VeriGonderimDurumu(f.t.db(), d1), "Yeniden Gönder");
+
+    // A field-search value that no line part has lists nothing.
+    w.RadioGroupAlanSorgu->setItemIndex(1);
+    w.EditAlanSorgu->setText("PARCA-YOK");
+    ASSERT_TRUE(w.BitBtnExportSorgulaClick());
+    EXPECT_EQ(w.AQDosyalar->recordCount(), 0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/forms/formMain.h"
+#include "core/TDM1.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/WorkFolder.h"
+#include "support/TestDatabase.h"
+
+// A database file, a data module on it and a work folder for the main window's files.
+struct MainFixture {
+    ov::test::TestDatabase t = ov::test::TestDatabase::create(
+        ov::test::TestDatabase::Shape::Current, ov::test::TestDatabase::Storage::TempFile);
+    QTemporaryDir work;
+    TDM1 dm;
+
+    MainFixture() {
+        ov::setWorkFolder(work.path());
+        dm.TesnarDB = ov::Connection::sqlite(t.path());
+        dm.TesnarDB->open();
+        dm.LogonOK = true;
+        dm.SuperKullanici = 1;
+        dm.CalisanProgram = work.filePath(QStringLiteral("oravik.exe"));
+        dm.Derleme = QStringLiteral("191");
+        dm.OncekiDerleme = QStringLiteral("190");
+        dm.SBT_FaturaKapatmaKontrolGun1 = 3;
+        dm.SBT_FaturaKapatmaKontrolGun2 = 5;
+    }
+    ~MainFixture() { ov::setWorkFolder(QString()); }
+
+    static QString zaman(const QDate& d) {
+        return d.startOfDay().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    }
+    // An invoice recorded on `kayit` (today when invalid) with one line; its id.
+    int fatura(const QString& no, bool onayli = true, bool kapali = false, QDate kayit = {},
+               int firma = 1, const QString& sase = QStringLiteral("SASE-") + QString()) {
+        if (!kayit.isValid())
+            kayit = QDate::currentDate();
+        const int id = t.insert("OV_Fatura", {{"FaturaNo", no},
+                                              {"FaturaGUID", "G-" + no},
+                                              {"invGUID", "INV-" + no},
+                                              {"IthalatNo", "IT-" + no},
+                                              {"IthalatNo2", "IT2-" + no},
+                                              {"FaturaTipi", "IM"},
+                                              {"FirmaID", firma},
+                                              {"KayitZamani", zaman(kayit)},
+                                              {"FaturaTarihi", zaman(kayit)},
+                                              {"Onaylandi", onayli},
+                                              {"Kapatildi", kapali},
+                                              {"BrutKG", 10.5},
+                                              {"NetKG", 9.0}});
+        t.insert("OV_FaturaKalem",
+                 {{"FaturaID", id}, {"Sira", 1}, {"AracSaseNumarasi", sase + no}});
+        return id;
+    }
+    int say(const QString& sql) { return t.db().scalar(sql).toInt(); }
+};
