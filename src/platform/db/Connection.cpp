@@ -19,7 +19,7 @@ Connection::Connection(std::unique_ptr<SqlDialect> dialect, const QString& datab
     : dialect_(std::move(dialect)),
       databaseName_(databaseName),
       connectionName_(nextConnectionName()) {
-    if (dialect_->kind() == DialectKind::Sqlite)
+    if (dialect_->driverName() == u"QSQLITE")
         backend_ = makeSqliteBackend(*dialect_, connectionName_, databaseName_);
     else
         backend_ = makeOdbcBackend(*dialect_, connectionName_, databaseName_);

@@ -70,6 +70,8 @@ public:
     void datasetOpened();
     void datasetClosed();
     int openDatasets() const { return openDatasets_; }
+    // Expires when the connection is destroyed; datasets that outlive it check it.
+    std::weak_ptr<void> lifetime() const { return lifetime_; }
 
 private:
     Connection(std::unique_ptr<SqlDialect> dialect, const QString& databaseName);
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<ConnectionBackend> backend_;
     bool inTransaction_ = false;
     int openDatasets_ = 0;
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
 };
 
 // Keeps a transaction for a scope: rolls back unless commit() was called. When the connection

@@ -114,6 +114,7 @@ public:
         return text_[c];
     }
     QVariant value(int c) const override { return row_[c]; }
+    bool isText(int c) const override { return row_[c].typeId() == QMetaType::QString; }
 
 private:
     QSqlQuery q_;

@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "platform/text/Currency.h"
@@ -13,8 +14,9 @@ RowStore::Kind RowStore::kindOf(FieldType t) {
             return Kind::Text;
         case FieldType::Integer:
         case FieldType::LargeInt:
-        case FieldType::Boolean:
             return Kind::Int;
+        case FieldType::Boolean:
+            return Kind::Bool;
         case FieldType::Float:
             return Kind::Real;
         case FieldType::Currency:
@@ -72,6 +74,8 @@ QVariant RowStore::value(int row, int col) const {
             return textAt(row, col).toString();
         case Kind::Int:
             return QVariant(qlonglong(cell.i));
+        case Kind::Bool:
+            return QVariant(cell.i != 0);
         case Kind::Real:
             return cell.d;
         case Kind::Money:
@@ -109,6 +113,22 @@ void RowStore::setText(int row, int col, QStringView v) {
     c.nulls[row] = 0;
 }
 
+void RowStore::setTextUtf8(int row, int col, QByteArrayView v) {
+    // Decoded straight into the column's buffer: UTF-16 never needs more units than UTF-8 bytes.
+    static thread_local QStringDecoder decoder(QStringDecoder::Utf8,
+                                               QStringDecoder::Flag::Stateless);
+    Column& c = cols_[col];
+    Cell& cell = c.cells[row];
+    const size_t start = c.chars.size();
+    c.chars.resize(start + v.size());
+    QChar* begin = reinterpret_cast<QChar*>(c.chars.data() + start);
+    const QChar* end = decoder.appendToBuffer(begin, v);
+    c.chars.resize(start + (end - begin));
+    cell.s.offset = static_cast<quint32>(start);
+    cell.s.length = static_cast<quint32>(end - begin);
+    c.nulls[row] = 0;
+}
+
 void RowStore::setBytes(int row, int col, const QByteArray& v) {
     setVariant(row, col, v);
 }
@@ -140,6 +160,8 @@ void RowStore::setValue(int row, int col, const QVariant& v) {
             return setText(row, col, v.toString());
         case Kind::Int:
             return setInt(row, col, v.toLongLong());
+        case Kind::Bool:
+            return setInt(row, col, v.toBool() ? 1 : 0);
         case Kind::Real:
             return setReal(row, col, v.toDouble());
         case Kind::Money:

@@ -18,7 +18,7 @@ class RowStore {
 public:
     // How a column keeps its values. Variant is for expressions whose type the database does
     // not declare, and for calculated fields.
-    enum class Kind { Text, Int, Real, Money, Date, Bytes, Variant };
+    enum class Kind { Text, Int, Bool, Real, Money, Date, Bytes, Variant };
     static Kind kindOf(FieldType t);
 
     explicit RowStore(std::vector<Kind> kinds);
@@ -33,16 +33,17 @@ public:
     int findRow(quint64 id) const;  // -1 when gone
 
     bool isNull(int row, int col) const { return cols_[col].nulls[row] != 0; }
-    qint64 intAt(int row, int col) const { return cols_[col].cells[row].i; }
+    qint64 intAt(int row, int col) const { return cols_[col].cells[row].i; }   // Int, Bool, Money
     double realAt(int row, int col) const { return cols_[col].cells[row].d; }  // Real, Date
     QStringView textAt(int row, int col) const;
-    // Plain Qt values: QString, qlonglong, double (Real and Money), QDateTime, QByteArray.
+    // Plain Qt values: QString, qlonglong, bool, double (Real and Money), QDateTime, QByteArray.
     QVariant value(int row, int col) const;
 
     void setNull(int row, int col) { cols_[col].nulls[row] = 1; }
     void setInt(int row, int col, qint64 v);
     void setReal(int row, int col, double v);  // Real, Date (days)
     void setText(int row, int col, QStringView v);
+    void setTextUtf8(int row, int col, QByteArrayView v);  // a new row's value
     void setBytes(int row, int col, const QByteArray& v);
     void setVariant(int row, int col, const QVariant& v);
     // Converts a plain value to the column's kind.
