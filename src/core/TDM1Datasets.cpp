@@ -536,8 +536,8 @@ void onBeyannameHesaplari(Dataset& ds, ov::Connection& db) {
     auto* kullanici = kullaniciArama(ds, db, QStringLiteral("SorumluPersonelID"));
     h.metin(QStringLiteral("SorumluPersonelIDStr"), 30, QStringLiteral("Sorumlu Personel"),
             [kullanici](Dataset& d) -> QVariant {
-                return kullaniciAdi(kullanici,
-                                    d.fieldByName(QStringLiteral("SorumluPersonelID")).value());
+                const QVariant id = d.fieldByName(QStringLiteral("SorumluPersonelID")).value();
+                return id.toInt() > 0 ? QVariant(kullaniciAdi(kullanici, id)) : QVariant();
             });
     h.metin(QStringLiteral("OnBeyannameNoStr"), 15, QStringLiteral("No"),
             [](Dataset& d) -> QVariant {
@@ -546,7 +546,8 @@ void onBeyannameHesaplari(Dataset& ds, ov::Connection& db) {
     auto* adres = adresArama(ds, db, {QStringLiteral("FirmaID")});
     h.metin(QStringLiteral("OnBeyannameFirmaStr"), 50, QStringLiteral("Ön Beyanname Sahibi Firma"),
             [adres](Dataset& d) -> QVariant {
-                return adresAdi(adres, d.fieldByName(QStringLiteral("FirmaID")).value());
+                const QVariant id = d.fieldByName(QStringLiteral("FirmaID")).value();
+                return id.toInt() > 0 ? QVariant(adresAdi(adres, id)) : QVariant();
             });
 
     auto* dekont = dekontArama(ds, db);
@@ -979,9 +980,6 @@ void TDM1Veriler::VerileriOlustur(ov::Connection& db, const bool* beyanTurleriGo
            ":BOOMID",
            "ORDER BY TescilTarihi,TescilNo,KalemSiraNo DESC"});
     kullaniciAdiHesabi(*AQOV_BoomTesnarHareket, db, QStringLiteral("Kullanıcı"));
-
-    QryGenel = std::make_unique<Dataset>(&db);
-    QryGenel2 = std::make_unique<Dataset>(&db);
 }
 
 void TDM1Veriler::VerileriKapat() {
@@ -1020,9 +1018,7 @@ void TDM1Veriler::VerileriKapat() {
                      &AQOV_BOOM,
                      &AQOV_BOOMProcess,
                      &AQOV_BOOMRapor,
-                     &AQOV_BoomTesnarHareket,
-                     &QryGenel,
-                     &QryGenel2}) {
+                     &AQOV_BoomTesnarHareket}) {
         if (*ds)
             (*ds)->close();
     }

@@ -65,11 +65,6 @@ struct TDM1Veriler {
     std::unique_ptr<ov::Dataset> AQOV_BOOMRapor;
     std::unique_ptr<ov::Dataset> AQOV_BoomTesnarHareket;
 
-    // The general-purpose queries of the lookups; the lookup dialog lists its rows through
-    // QryGenel while it is shown.
-    std::unique_ptr<ov::Dataset> QryGenel;
-    std::unique_ptr<ov::Dataset> QryGenel2;
-
 private:
     std::unique_ptr<ov::Dataset> yeni(ov::Connection& db, const QString& sql);
 };
