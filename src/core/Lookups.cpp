@@ -243,7 +243,10 @@ QString KodAdiGetir(const QString& Tablo, const QString& Kod) {
 }
 
 int YeniOnBeyannameNo(int Yil) {
-    ov::Connection& c = TesnarBaglantisi();
+    return YeniOnBeyannameNo(Yil, TesnarBaglantisi());
+}
+
+int YeniOnBeyannameNo(int Yil, ov::Connection& c) {
     // The counter row is raised past the year's highest saved number, then read back, inside
     // one transaction: the update locks the row until commit, so a second workstation waits
     // and then continues from the raised value.
