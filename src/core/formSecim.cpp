@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -230,7 +231,7 @@ TfrmSecim::TfrmSecim(QWidget* parent) : QDialog(parent) {
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setAlternatingRowColors(true);
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    DBGrid1->verticalHeader()->setFixedWidth(14);
+    DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setHighlightSections(false);
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
@@ -480,6 +481,19 @@ void TfrmSecim::sutunlariAyarla() {
     }
     if (DM1->SecimTablo == QLatin1String("OZETBEYANTURLERI") && DataSource1->columnCount() > 0)
         baslik->resizeSection(0, baslik->sectionSize(0) + 20);
+
+    // Wide lists (the parties) widen the dialog once, within the screen.
+    if (!isVisible() || genislikAyarlandi_)
+        return;
+    genislikAyarlandi_ = true;
+    int toplam = 0;
+    for (int c = 0; c < DataSource1->columnCount(); ++c)
+        toplam += baslik->sectionSize(c);
+    const int fark = toplam + 2 * DBGrid1->frameWidth() + 24 - DBGrid1->viewport()->width();
+    if (fark > 0) {
+        const QRect ekran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+        resize(std::max(width(), std::min(width() + fark, ekran.width() * 9 / 10)), height());
+    }
 }
 
 // The grid follows the dataset's current row.

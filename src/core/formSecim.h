@@ -99,4 +99,5 @@ private:
     bool kodVar_ = false;
     bool taraniyor_ = false;
     bool acildi_ = false;
+    bool genislikAyarlandi_ = false;
 };

@@ -384,14 +384,17 @@ TEST_F(Secim, Screenshot) {
                 QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
                 QStringLiteral("ADRESID"), {}, true, 0);
     f->setWindowTitle(QStringLiteral("Yurt İçi Firma Seçimi"));
+    QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QDir(klasor).filePath(QStringLiteral("secim-adres.png"))));
     f.reset();
     f = ac(QStringLiteral("REJIMKODLARI"), QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
            QStringLiteral("40"), false, 9);
+    QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QDir(klasor).filePath(QStringLiteral("secim-rejim.png"))));
     f.reset();
     f = ac(QStringLiteral("BANKALAR"), QStringLiteral("KODU,ADI,SUBE"), QStringLiteral("KODU"), {},
            true, 9);
+    QApplication::processEvents();
     EXPECT_TRUE(f->grab().save(QDir(klasor).filePath(QStringLiteral("secim-banka.png"))));
 }
 
