@@ -32,7 +32,10 @@ QString dogrulanamadi(const QString& sonuc) {
 
 }  // namespace
 
-TDM1::TDM1(QObject* parent) : QObject(parent) {
+TDM1::TDM1(QObject* parent)
+    : QObject(parent),
+      QryGenel(std::make_unique<ov::Dataset>()),
+      QryGenel2(std::make_unique<ov::Dataset>()) {
     if (!DM1)
         DM1 = this;
     ProgramKlasoru = QCoreApplication::applicationDirPath();
@@ -135,6 +138,8 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
     if (!acildi)
         return false;
     TesnarDB = std::move(db);
+    QryGenel->setConnection(TesnarDB.get());
+    QryGenel2->setConnection(TesnarDB.get());
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 namespace ov {
 class Connection;
+class Dataset;
 }  // namespace ov
 
 // The data module: the one connection to the shared database, the logged-in user's state and
@@ -43,6 +44,9 @@ public:
 
     // --- the one connection to the shared database
     std::unique_ptr<ov::Connection> TesnarDB;
+    // The shared scratch queries of the lookups and the lookup dialog, on TesnarDB.
+    std::unique_ptr<ov::Dataset> QryGenel;
+    std::unique_ptr<ov::Dataset> QryGenel2;
 
     // --- run constants
     QString Uyarlama;
