@@ -88,7 +88,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params,
     {
         auto c = backend_->cursor(dialect_->translate(sql), params, named);
         if (c->next() && !c->columns().empty())
-            result = c->isNull(0) ? QVariant(c->value(0).metaType()) : c->value(0);
+            result = c->isNull(0) ? QVariant() : c->value(0);
     }
     closeIfIdle();
     return result;

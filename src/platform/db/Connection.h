@@ -44,7 +44,7 @@ public:
 
     // Rows affected.
     int exec(const QString& sql, const QVariantList& params = {}, const NamedValues& named = {});
-    // First column of the first row; an invalid QVariant when there is no row.
+    // First column of the first row; an invalid QVariant when there is no row or it is NULL.
     QVariant scalar(const QString& sql, const QVariantList& params = {},
                     const NamedValues& named = {});
     std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params = {},

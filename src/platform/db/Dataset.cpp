@@ -282,6 +282,12 @@ void Dataset::open() {
     try {
         auto cursor = connection_->cursor(sql_, positional_, named);
         columns = cursor->columns();
+        if (columns.empty()) {
+            // As the original's queries: the statement ran, but there is nothing to open.
+            while (cursor->next()) {
+            }
+            throw DbError(QStringLiteral("HATA: Komut bir sonuç kümesi döndürmüyor."), sql_);
+        }
         std::vector<RowStore::Kind> kinds;
         for (const ColumnInfo& c : columns)
             kinds.push_back(c.typed ? RowStore::kindOf(c.type) : RowStore::Kind::Variant);

@@ -218,6 +218,12 @@ private:
         const Bound b = bindPositional(dialect_, sql, params, named);
         QSqlQuery q(database());
         q.setForwardOnly(forwardOnly);
+        // Without values the text runs directly: DDL and batches need not be preparable.
+        if (b.values.isEmpty()) {
+            if (!q.exec(b.text))
+                throw DbError(errorOf(q.lastError()), sql);
+            return q;
+        }
         if (!q.prepare(b.text))
             throw DbError(errorOf(q.lastError()), sql);
         for (const QVariant& v : b.values)

@@ -401,6 +401,11 @@ TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
     EXPECT_EQ(q, nullptr);
     EXPECT_EQ(db->openDatasets(), 0);
 
+    // A statement without rows runs, and the query does not open.
+    EXPECT_FALSE(SorguAc(q, QStringLiteral("UPDATE FIRMA SET Unvan = 'Z' WHERE FirmaID = 2"), *db));
+    SorguKapat(q);
+    EXPECT_EQ(scalar("SELECT Unvan FROM FIRMA WHERE FirmaID = 2").toString(), QStringLiteral("Z"));
+
     ASSERT_TRUE(SorguAc(q, QStringLiteral("SELECT * FROM FIRMA WHERE Unvan = ?"),
                         {QStringLiteral("ışık a.ş.  ")}, *db));
     EXPECT_EQ(q->recordCount(), 1);
