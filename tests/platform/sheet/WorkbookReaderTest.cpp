@@ -203,6 +203,7 @@ TEST_F(SheetTest, BadInputGivesOneClearError) {
         {"bad/bad-row.xlsx", "geçersiz satır numarası)."},
         {"bad/chart-active.xlsx",
          "çalışma kitabının etkin sayfası \"Elle\" bir tablo sayfası değil."},
+        {"bad/encrypted.xlsx", "okunamıyor: parola korumalı çalışma kitabı desteklenmiyor."},
         {"bad/calc.xlsx", "okunamıyor: OpenDocument (.ods) çalışma kitabı desteklenmiyor."},
         {"yok.xlsx", "dosyası bulunamadı."},
     };
