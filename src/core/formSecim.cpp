@@ -18,11 +18,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/FormHelpers.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -148,6 +150,12 @@ bool KayitAra(ov::Dataset& q, const QString& Alan, QString Aranan, QChar Tus, co
     ov::Field& alan = q.fieldByName(Alan);
     ov::Field* alan2 = Alan2.isEmpty() ? nullptr : &q.fieldByName(Alan2);
 
+    // The grids over the list do not follow the scan, only where it ends.
+    q.disableControls();
+    struct Devam {
+        ov::Dataset& q;
+        ~Devam() { q.enableControls(); }
+    } devam{q};
     const ov::Bookmark yer = q.bookmark();
     if (Bastan) {
         q.first();
@@ -225,17 +233,9 @@ TfrmSecim::TfrmSecim(QWidget* parent) : QDialog(parent) {
     ust->addWidget(ChkSadeceReferansNolular);
     ust->addStretch();
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setAlternatingRowColors(true);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->setWordWrap(false);
+    DBGrid1 = new ov::DataGrid(this);
+    DBGrid1->view()->horizontalHeader()->setStretchLastSection(true);
+    GridSatirRenklendir(*DBGrid1);
 
     DBNavigator1 = new QWidget(this);
     auto* nav = new QHBoxLayout(DBNavigator1);
@@ -324,6 +324,7 @@ TfrmSecim::TfrmSecim(QWidget* parent) : QDialog(parent) {
     kok->addLayout(secenek);
     kok->addLayout(alt);
 
+    FormGorunumAyarla(this);
     EditArastir->installEventFilter(this);
     EditSube->installEventFilter(this);
 
@@ -348,7 +349,7 @@ TfrmSecim::TfrmSecim(QWidget* parent) : QDialog(parent) {
     connect(BitBtnSonraki, &QPushButton::clicked, this,
             [this] { korumali([&] { ara(QChar(), QChar(), false); }); });
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmSecim::sec);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TfrmSecim::sec);
+    connect(DBGrid1, &ov::DataGrid::rowActivated, this, &TfrmSecim::sec);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmSecim::reject);
 }
 
@@ -449,38 +450,23 @@ void TfrmSecim::sutunlariAyarla() {
     DataSource1 = new ov::DatasetModel(&q, this);
     DBGrid1->setModel(DataSource1);
     delete eski;
-    connect(&q, &ov::Dataset::currentChanged, DataSource1, [this] {
-        if (!taraniyor_)
-            satiraGit();
-    });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, DataSource1,
-            [this](const QModelIndex& i) {
-                if (taraniyor_ || !i.isValid() || !liste().active())
-                    return;
-                if (liste().recNo() != i.row() + 1) {
-                    taraniyor_ = true;
-                    liste().setRecNo(i.row() + 1);
-                    taraniyor_ = false;
-                }
-                memoGuncelle();
-            });
+    connect(&q, &ov::Dataset::currentChanged, DataSource1, [this] { memoGuncelle(); });
 
     const int karakter = DBGrid1->fontMetrics().averageCharWidth();
     const int pay = 3 * karakter;
-    QHeaderView* baslik = DBGrid1->horizontalHeader();
-    DBGrid1->resizeColumnsToContents();
+    QHeaderView* baslik = DBGrid1->view()->horizontalHeader();
     for (int c = 0; c < DataSource1->columnCount(); ++c) {
         const QString ad = q.field(DataSource1->fieldOfColumn(c)).fieldName().toUpper();
-        int w = genislikler.value(ad) * karakter + pay;
         if (!genislikler.contains(ad))
-            w = std::min(baslik->sectionSize(c), 60 * karakter) + pay;
-        w = std::max(w, baslik->fontMetrics().horizontalAdvance(
+            continue;  // the grid's fitted width
+        DBGrid1->setColumnWidth(
+            c, std::max(genislikler.value(ad) * karakter + pay,
+                        baslik->fontMetrics().horizontalAdvance(
                             DataSource1->headerData(c, Qt::Horizontal).toString()) +
-                            pay);
-        baslik->resizeSection(c, w);
+                            pay));
     }
     if (DM1->SecimTablo == QLatin1String("OZETBEYANTURLERI") && DataSource1->columnCount() > 0)
-        baslik->resizeSection(0, baslik->sectionSize(0) + 20);
+        DBGrid1->setColumnWidth(0, DBGrid1->columnWidth(0) + 20);
 
     // Wide lists (the parties) widen the dialog once, within the screen.
     if (!isVisible() || genislikAyarlandi_)
@@ -488,28 +474,25 @@ void TfrmSecim::sutunlariAyarla() {
     genislikAyarlandi_ = true;
     int toplam = 0;
     for (int c = 0; c < DataSource1->columnCount(); ++c)
-        toplam += baslik->sectionSize(c);
-    const int fark = toplam + 2 * DBGrid1->frameWidth() + 24 - DBGrid1->viewport()->width();
+        toplam += DBGrid1->columnWidth(c);
+    const int fark =
+        toplam + 2 * DBGrid1->view()->frameWidth() + 24 - DBGrid1->view()->viewport()->width();
     if (fark > 0) {
         const QRect ekran = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
         resize(std::max(width(), std::min(width() + fark, ekran.width() * 9 / 10)), height());
     }
 }
 
-// The grid follows the dataset's current row.
+// The grid shows the dataset's current row.
 void TfrmSecim::satiraGit() {
     ov::Dataset& q = liste();
-    if (!DataSource1 || !q.active() || q.isEmpty()) {
-        memoGuncelle();
-        return;
+    if (DataSource1 && q.active() && !q.isEmpty()) {
+        const int satir = q.recNo() - 1;
+        while (DataSource1->rowCount() <= satir && DataSource1->canFetchMore({}))
+            DataSource1->fetchMore({});
+        DBGrid1->setCurrentRow(satir);
+        DBGrid1->setRowSelected(satir, true);
     }
-    const int satir = q.recNo() - 1;
-    while (DataSource1->rowCount() <= satir && DataSource1->canFetchMore({}))
-        DataSource1->fetchMore({});
-    taraniyor_ = true;
-    DBGrid1->selectRow(satir);
-    DBGrid1->scrollTo(DataSource1->index(satir, 0));
-    taraniyor_ = false;
     memoGuncelle();
 }
 
@@ -531,15 +514,6 @@ void TfrmSecim::ara(QChar tus, QChar subeTusu, bool bastan) {
     ov::Dataset& q = liste();
     const bool icinde = CheckBoxIcindeGecen->isChecked();
     const bool sube = EditSube->isVisibleTo(this);
-    taraniyor_ = true;
-    DBGrid1->setUpdatesEnabled(false);
-    struct Devam {
-        TfrmSecim* f;
-        ~Devam() {
-            f->taraniyor_ = false;
-            f->DBGrid1->setUpdatesEnabled(true);
-        }
-    } devam{this};
     if (RBKod->isChecked()) {
         // The branch box's key goes to the code search as well.
         const QChar t = tus.isNull() ? subeTusu : tus;
@@ -549,7 +523,6 @@ void TfrmSecim::ara(QChar tus, QChar subeTusu, bool bastan) {
                  sube ? QStringLiteral("SUBE") : QString(), EditSube->text(), subeTusu, bastan,
                  icinde);
     }
-    taraniyor_ = false;
     satiraGit();
 }
 

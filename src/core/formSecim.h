@@ -13,12 +13,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 class QToolButton;
 class QWidget;
 
 namespace ov {
 class Dataset;
+class DataGrid;
 class DatasetModel;
 }  // namespace ov
 
@@ -64,7 +64,7 @@ public:
     QWidget* Panel6;
     QComboBox* ComboBox1;
     QCheckBox* ChkSadeceReferansNolular;
-    QTableView* DBGrid1;
+    ov::DataGrid* DBGrid1;
     ov::DatasetModel* DataSource1 = nullptr;
     QWidget* DBNavigator1;
     QWidget* Panel11;
@@ -97,7 +97,6 @@ private:
 
     ov::Dataset& liste() const;
     bool kodVar_ = false;
-    bool taraniyor_ = false;
     bool acildi_ = false;
     bool genislikAyarlandi_ = false;
 };

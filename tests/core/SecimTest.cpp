@@ -21,6 +21,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DataGrid.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -244,6 +245,12 @@ TEST_F(Secim, PartiesOfAKindWithOrWithoutFirmReference) {
     EXPECT_EQ(basliklar,
               (QStringList{"Adı", "Vergi No", "Firma Referans", "Cadde", "P.Kodu", "İl/İlçe"}));
 
+    // A search keeps the columns as they were set up.
+    const int genislik = f->DBGrid1->columnWidth(1);
+    EXPECT_GT(genislik, f->DBGrid1->fontMetrics().averageCharWidth() * 16);
+    yaz(f->EditArastir, QStringLiteral("yurt"));
+    EXPECT_EQ(f->DBGrid1->columnWidth(1), genislik);
+
     f->ChkSadeceReferansNolular->click();
     EXPECT_EQ(sutun("ADI"),
               (QStringList{QStringLiteral("A YURTİÇİ REFERANSSIZ"), QStringLiteral("B YURTİÇİ")}));
@@ -298,7 +305,7 @@ TEST_F(Secim, CurrentValueIsAPartialCaseSensitiveKey) {
     auto f = ac(QStringLiteral("REJIMKODLARI"), QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
                 QStringLiteral("40"), false, 9);
     EXPECT_EQ(gecerli("KODU"), QStringLiteral("4000"));  // the first of 4000, 4051, 4071
-    EXPECT_EQ(f->DBGrid1->currentIndex().row() + 1, dm->QryGenel->recNo());
+    EXPECT_EQ(f->DBGrid1->currentRow() + 1, dm->QryGenel->recNo());
     EXPECT_EQ(f->DBMemo1->toPlainText(), QStringLiteral("SERBEST DOLAŞIMA GİRİŞ"));
 
     f.reset();
@@ -329,7 +336,7 @@ TEST_F(Secim, TypingSearchesInTurkishUpperCase) {
     yaz(f->EditArastir, QStringLiteral("i"));
     EXPECT_EQ(f->EditArastir->text(), QStringLiteral("İ"));
     EXPECT_EQ(gecerli("ADI"), QStringLiteral("İRAN"));  // İ, not I, from the top
-    EXPECT_EQ(f->DBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(f->DBGrid1->currentRow(), 1);
     yaz(f->EditArastir, QStringLiteral("r"));
     EXPECT_EQ(f->EditArastir->text(), QStringLiteral("İR"));
     f->BitBtnSonraki->click();  // no other row holds İR: the row stays
