@@ -1,11 +1,10 @@
 #include "core/Settings.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
 #include <functional>
 #include <memory>
 
+#include "core/ConnectionSettings.h"
+#include "core/IniFile.h"
 #include "core/TDM1Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/text/TurkishText.h"
@@ -175,18 +174,15 @@ void ExportAlanlariYukle(Connection& db, TOVExportAlanlarType& alanlar) {
 }
 
 YerelServisHesabi YerelServisHesabiOku(const QString& iniDosyasi) {
-    QSettings ini(iniDosyasi, QSettings::IniFormat);
+    const ov::IniFile ini(iniDosyasi);
     // The values the program used to write; a workstation overrides them in oravik.ini.
-    return {ini.value(QStringLiteral("YerelServis/Kullanici"), QStringLiteral("uolmrjwkaiklgn"))
-                .toString(),
-            ini.value(QStringLiteral("YerelServis/Sifre"), QStringLiteral("tlw8062")).toString()};
+    return {ini.value("YerelServis", "Kullanici", QStringLiteral("uolmrjwkaiklgn")),
+            ini.value("YerelServis", "Sifre", QStringLiteral("tlw8062"))};
 }
 
 YerelServisHesabi YerelServisHesabiOku() {
     // The same oravik.ini as the connection settings.
-    return YerelServisHesabiOku(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-            .filePath(QStringLiteral("oravik.ini")));
+    return YerelServisHesabiOku(ov::defaultIniPath());
 }
 
 const std::array<bool TOVExportAlanlarType::*, TOVExportAlanlarType::kSayi>&

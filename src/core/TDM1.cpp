@@ -84,6 +84,7 @@ void TDM1::DataModuleCreate() {
             ov::ui().message(kBaglantiHatasi);
             return;
         }
+        VerileriOlustur(*TesnarDB, &BeyanTurleriGoster);
 
         CreateOravikTables();
         SabitleriYukle(*TesnarDB, *this);
@@ -245,6 +246,7 @@ bool TDM1::ProgramDerlemeKontrol() {
 void TDM1::DataModuleDestroy() {
     KullaniciSIFRE.fill(QLatin1Char(' '));
     KullaniciSIFRE.clear();
+    VerileriKapat();
     if (TesnarDB)
         TesnarDB->close();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/ConnectionSettings.h"
+#include "core/TDM1Datasets.h"
 #include "core/TDM1Settings.h"
 #include "platform/text/DateTime.h"
 
@@ -20,7 +21,7 @@ class Dataset;
 // The data module: the one connection to the shared database, the logged-in user's state and
 // the fields through which the program's parts hand data to each other. One instance, DM1,
 // lives from start-up to the end of the program.
-class TDM1 : public QObject, public TDM1Ayarlar {
+class TDM1 : public QObject, public TDM1Ayarlar, public TDM1Veriler {
     Q_OBJECT
 public:
     explicit TDM1(QObject* parent = nullptr);

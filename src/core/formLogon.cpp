@@ -15,6 +15,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/text/TurkishText.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/DomainLogon.h"
 #include "platform/ui/Ui.h"
 
@@ -190,10 +191,6 @@ TfrmLogon::TfrmLogon(const QStringList& parametreler, QWidget* parent, Kullanici
     Action1->setShortcutContext(Qt::WindowShortcut);
     addAction(Action1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(true);
-
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int imlec = Edit1->cursorPosition();
         Edit1->setText(ov::turkishUpper(t));
@@ -201,11 +198,10 @@ TfrmLogon::TfrmLogon(const QStringList& parametreler, QWidget* parent, Kullanici
     });
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmLogon::girisDene);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Timer1, &QTimer::timeout, this, &TfrmLogon::Timer1Timer);
     connect(Action1, &QAction::triggered, this, &TfrmLogon::Action1Execute);
 
     FormCreate(parametreler);
-    Timer1->start();
+    ov::clock().singleShot(500, this, [this] { Timer1Timer(); });
 }
 
 TfrmLogon::~TfrmLogon() {
@@ -285,7 +281,9 @@ void TfrmLogon::girisDene() {
 }
 
 void TfrmLogon::Timer1Timer() {
-    Timer1->stop();
+    if (!timer1_)
+        return;
+    timer1_ = false;
     if (DM1->LogonOK)
         accept();
 }
@@ -300,7 +298,7 @@ void TfrmLogon::Action1Execute() {
 }
 
 void TfrmLogon::done(int result) {
-    Timer1->stop();
+    timer1_ = false;
     Edit2->clear();  // the typed password lives on only in DM1->KullaniciSIFRE
     QDialog::done(result);
 }

@@ -10,7 +10,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace ov {
 class Connection;
@@ -82,10 +81,11 @@ public:
     QLineEdit* Edit2;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
-    QTimer* Timer1;
     QAction* Action1;
 
     int TryCount() const { return denetim_.TryCount(); }
+    // Timer1 ticks once, 500 ms after creation (on the program's clock), unless stopped.
+    bool Timer1Enabled() const { return timer1_; }
 
     void done(int result) override;
 
@@ -101,4 +101,5 @@ private:
     KullaniciBulucu bul_;
     GirisDenetimi denetim_;
     bool gosterildi_ = false;
+    bool timer1_ = true;
 };

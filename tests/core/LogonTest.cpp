@@ -14,6 +14,7 @@
 #include "core/formLogon.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/DomainLogon.h"
+#include "platform/ui/FakeClock.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -272,3 +273,25 @@ TEST(SystemDomainLogon, RefusesAnUnknownAccount) {
     EXPECT_FALSE(ov::domainLogon().currentUserName().isEmpty());
 }
 #endif
+
+TEST_F(Logon, TimerClosesTheDialogHalfASecondAfterCreationOnlyWhenLoggedIn) {
+    ov::FakeClock saat;
+    ov::Clock* onceki = ov::setClock(&saat);
+    for (bool girdi : {false, true}) {
+        dm.LogonOK = girdi;
+        TfrmLogon f({}, nullptr, tablo.bulucu());
+        f.show();
+        saat.advance(499);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.Timer1Enabled());
+        saat.advance(1);
+        EXPECT_FALSE(f.Timer1Enabled());
+        EXPECT_EQ(f.isVisible(), !girdi);
+        if (girdi) {
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        }
+        f.hide();
+    }
+    ov::setClock(onceki);
+    dm.LogonOK = false;
+}
