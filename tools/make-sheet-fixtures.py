@@ -23,7 +23,7 @@ from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "tests", "data", "sheet")
-CORPUS = os.path.join(ROOT, "fuzz", "corpus", "xlsx_reader")
+CORPUS = os.path.join(ROOT, "fuzz", "sheet", "corpus", "xlsx_reader")
 
 
 def types_workbook(path):

@@ -44,13 +44,17 @@ public:
 
     // Rows affected.
     int exec(const QString& sql, const QVariantList& params = {}, const NamedValues& named = {});
-    // First column of the first row; an invalid QVariant when there is no row.
+    // First column of the first row; an invalid QVariant when there is no row or it is NULL.
     QVariant scalar(const QString& sql, const QVariantList& params = {},
                     const NamedValues& named = {});
     std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params = {},
                                    const NamedValues& named = {});
-    // Identity of the last row this connection inserted.
+    // Identity of the last row this connection inserted (SQL Server: @@IDENTITY, which a
+    // trigger's insert can change; prefer insertReturningIdentity).
     QVariant lastInsertId();
+    // Runs one INSERT and gives the identity it created (SQL Server: SCOPE_IDENTITY() in the
+    // same batch).
+    QVariant insertReturningIdentity(const QString& insertSql, const QVariantList& params = {});
 
     // Transactions do not nest: beginTransaction inside one throws.
     void beginTransaction();
@@ -70,6 +74,8 @@ public:
     void datasetOpened();
     void datasetClosed();
     int openDatasets() const { return openDatasets_; }
+    // Expires when the connection is destroyed; datasets that outlive it check it.
+    std::weak_ptr<void> lifetime() const { return lifetime_; }
 
 private:
     Connection(std::unique_ptr<SqlDialect> dialect, const QString& databaseName);
@@ -82,6 +88,7 @@ private:
     std::unique_ptr<ConnectionBackend> backend_;
     bool inTransaction_ = false;
     int openDatasets_ = 0;
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
 };
 
 // Keeps a transaction for a scope: rolls back unless commit() was called. When the connection

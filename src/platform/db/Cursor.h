@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 #include <QVariant>
 #include <vector>
@@ -32,6 +33,12 @@ public:
     // Valid until next().
     virtual QStringView text(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    // The text as UTF-8 when the database keeps it so (saves a conversion); null otherwise.
+    virtual QByteArrayView utf8(int column) const {
+        Q_UNUSED(column);
+        return {};
+    }
+    virtual bool isText(int column) const { return !isNull(column); }
 };
 
 }  // namespace ov

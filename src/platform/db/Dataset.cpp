@@ -1,6 +1,8 @@
 #include "platform/db/Dataset.h"
 
 #include <QDateTime>
+#include <cmath>
+#include <string_view>
 
 #include "platform/db/FieldText.h"
 #include "platform/db/RowStore.h"
@@ -19,35 +21,74 @@ QString closedError() {
     return QStringLiteral("HATA: Kapalı bir veri kümesi üzerinde bu işlem yapılamaz.");
 }
 
-int digits(QStringView s, qsizetype at, int count) {
+template <typename Text>
+int digits(const Text& s, qsizetype at, int count) {
     int v = 0;
     for (int i = 0; i < count; ++i) {
-        const char16_t c = s[at + i].unicode();
-        if (c < u'0' || c > u'9')
+        const unsigned c = static_cast<unsigned>(s[at + i]);
+        if (c < '0' || c > '9')
             return -1;
-        v = v * 10 + (c - u'0');
+        v = v * 10 + static_cast<int>(c - '0');
     }
     return v;
 }
 
-// "yyyy-MM-dd HH:mm:ss.zzz" read without QDateTime's parser (it is slow); other forms fall back.
+// "yyyy-MM-dd HH:mm:ss.zzz" read without QDateTime's parser (it is slow); false for other forms.
+template <typename Text>
+bool parseExactDate(const Text& s, double& days) {
+    if (s.size() != 23 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' ||
+        s[16] != ':' || s[19] != '.')
+        return false;
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
+    const int h = digits(s, 11, 2), mi = digits(s, 14, 2), se = digits(s, 17, 2);
+    const int ms = digits(s, 20, 3);
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se, ms);
+    if (y < 0 || !date.isValid() || !time.isValid())
+        return false;
+    days = TDateTime::fromDateAndTime(date, time).days();
+    return true;
+}
+
 bool parseStoredDate(QStringView s, double& days) {
-    if (s.size() == 23 && s[4] == u'-' && s[7] == u'-' && s[10] == u' ' && s[13] == u':' &&
-        s[16] == u':' && s[19] == u'.') {
-        const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
-        const int h = digits(s, 11, 2), mi = digits(s, 14, 2), se = digits(s, 17, 2);
-        const int ms = digits(s, 20, 3);
-        const QDate date(y, mo, d);
-        const QTime time(h, mi, se, ms);
-        if (y >= 0 && date.isValid() && time.isValid()) {
-            days = TDateTime::fromDateAndTime(date, time).days();
-            return true;
-        }
-    }
+    if (parseExactDate(std::u16string_view(s.utf16(), s.size()), days))
+        return true;
     bool ok = false;
     const TDateTime t = TDateTime::fromDatabaseText(s.toString(), &ok);
     days = t.days();
     return ok;
+}
+
+bool parseStoredDate(QByteArrayView utf8, double& days) {
+    if (parseExactDate(std::string_view(utf8.data(), utf8.size()), days))
+        return true;
+    return parseStoredDate(QString::fromUtf8(utf8), days);
+}
+
+// A date value: SQLite's text, ODBC's QDateTime, or days kept as a number.
+bool readDate(const Cursor& cursor, int c, double& days) {
+    if (cursor.isText(c)) {
+        const QByteArrayView u = cursor.utf8(c);
+        return u.data() ? parseStoredDate(u, days) : parseStoredDate(cursor.text(c), days);
+    }
+    const QVariant v = cursor.value(c);
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        days = TDateTime::fromDateTime(v.toDateTime()).days();
+    else
+        days = v.toDouble();
+    return true;
+}
+
+// Currency::fromDouble's result without its long-double arithmetic where the double product
+// cannot lie on the other side of a rounding boundary.
+qint64 moneyRaw(double v) {
+    const double scaled = v * Currency::kScale;
+    if (std::fabs(scaled) < 1e15) {
+        const double r = std::nearbyint(scaled);
+        if (std::fabs(std::fabs(scaled - r) - 0.5) > 1e-6)
+            return static_cast<qint64>(r);
+    }
+    return Currency::fromDouble(v).raw();
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -89,6 +130,10 @@ QVariant Field::value() const {
 }
 
 QString Field::asString() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Text)
+        return ds_->store_->isNull(row, index_) ? QString()
+                                                : ds_->store_->textAt(row, index_).toString();
     return fieldText(type_, ds_->readValue(index_));
 }
 
@@ -175,7 +220,7 @@ Dataset::Dataset(Connection* connection, QObject* parent)
     : QObject(parent), connection_(connection) {}
 
 Dataset::~Dataset() {
-    if (active() && connection_)
+    if (active() && !connectionAlive_.expired())
         connection_->datasetClosed();
 }
 
@@ -231,11 +276,18 @@ void Dataset::open() {
         named.append({p.name(), p.value()});
 
     connection_->datasetOpened();
+    connectionAlive_ = connection_->lifetime();
     std::unique_ptr<RowStore> store;
     std::vector<ColumnInfo> columns;
     try {
         auto cursor = connection_->cursor(sql_, positional_, named);
         columns = cursor->columns();
+        if (columns.empty()) {
+            // As the original's queries: the statement ran, but there is nothing to open.
+            while (cursor->next()) {
+            }
+            throw DbError(QStringLiteral("HATA: Komut bir sonuç kümesi döndürmüyor."), sql_);
+        }
         std::vector<RowStore::Kind> kinds;
         for (const ColumnInfo& c : columns)
             kinds.push_back(c.typed ? RowStore::kindOf(c.type) : RowStore::Kind::Variant);
@@ -250,8 +302,12 @@ void Dataset::open() {
                     continue;
                 switch (kinds[c]) {
                     case RowStore::Kind::Text:
-                        store->setText(row, c, cursor->text(c));
+                        if (const QByteArrayView u = cursor->utf8(c); u.data())
+                            store->setTextUtf8(row, c, u);
+                        else
+                            store->setText(row, c, cursor->text(c));
                         break;
+                    case RowStore::Kind::Bool:
                     case RowStore::Kind::Int:
                         store->setInt(row, c, cursor->toInt64(c));
                         break;
@@ -259,17 +315,13 @@ void Dataset::open() {
                         store->setReal(row, c, cursor->toDouble(c));
                         break;
                     case RowStore::Kind::Money:
-                        store->setInt(row, c, Currency::fromDouble(cursor->toDouble(c)).raw());
+                        store->setInt(row, c, moneyRaw(cursor->toDouble(c)));
                         break;
                     case RowStore::Kind::Date: {
                         double days = 0;
-                        const QVariant v = cursor->value(c);
-                        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
-                            days = v.toDouble();
-                        else if (!parseStoredDate(cursor->text(c), days))
-                            break;  // not a date: read as null
-                        store->setReal(row, c, days);
-                        break;
+                        if (readDate(*cursor, c, days))
+                            store->setReal(row, c, days);
+                        break;  // not a date: read as null
                     }
                     case RowStore::Kind::Bytes:
                     case RowStore::Kind::Variant:
@@ -282,7 +334,8 @@ void Dataset::open() {
         connection_->datasetClosed();
         throw;
     }
-    // Untyped expression columns report the kind of their values.
+    // Untyped expression columns report the kind of their values; text in the stored date form
+    // (MAX(Tarih), GETDATE()) reads as dates.
     for (size_t c = 0; c < columns.size(); ++c) {
         if (columns[c].typed)
             continue;
@@ -290,6 +343,17 @@ void Dataset::open() {
             const QVariant v = store->value(r, int(c));
             if (!v.isValid())
                 continue;
+            double days = 0;
+            if (v.typeId() == QMetaType::QString && v.toString().size() == 23 &&
+                parseStoredDate(v.toString(), days)) {
+                columns[c].type = FieldType::DateTime;
+                for (int k = r; k < store->rowCount(); ++k) {
+                    const QVariant text = store->value(k, int(c));
+                    if (text.isValid() && parseStoredDate(text.toString(), days))
+                        store->setVariant(k, int(c), TDateTime(days).toDateTime());
+                }
+                break;
+            }
             columns[c].type = v.typeId() == QMetaType::LongLong     ? FieldType::LargeInt
                               : v.typeId() == QMetaType::Double     ? FieldType::Float
                               : v.typeId() == QMetaType::QByteArray ? FieldType::Blob
@@ -348,8 +412,9 @@ void Dataset::close() {
     calcDone_.clear();
     cur_ = -1;
     bof_ = eof_ = true;
-    if (connection_)
+    if (!connectionAlive_.expired())
         connection_->datasetClosed();
+    connectionAlive_.reset();
     viewsChanged([this] { emit reset(); });
 }
 
@@ -545,7 +610,10 @@ bool Dataset::locate(const QString& keyFields, const QVariant& values, LocateOpt
     std::vector<Field*> keys;
     for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts))
         keys.push_back(&fieldByName(name.trimmed()));
-    QVariantList wanted = keys.size() == 1 ? QVariantList{values} : values.toList();
+    const bool list = values.typeId() == QMetaType::QVariantList;
+    QVariantList wanted = keys.size() == 1 && !(list && values.toList().size() == 1)
+                              ? QVariantList{values}
+                              : values.toList();
     if (wanted.size() != static_cast<qsizetype>(keys.size()))
         throw DbError(QStringLiteral("HATA: Aranan alan ve değer sayıları uyuşmuyor."));
     std::vector<QVariant> target;
@@ -699,7 +767,7 @@ void Dataset::viewsChanged(const std::function<void()>& signal) {
 
 QVariant Dataset::valueAt(int row, int field) {
     checkActive();
-    if (row == cur_ && (state_ == DatasetState::Edit || state_ == DatasetState::Insert))
+    if (row == cur_ && state_ == DatasetState::Edit)
         return readValue(field);
     const int physical = view_.at(row);
     if (fields_[field]->isCalculated() && !calcDone_[physical])
@@ -944,11 +1012,13 @@ void Dataset::postInsert() {
             sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
                    QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
         }
-        connection_->exec(sql, values);
         const QString identity = identityOf(table);
         const int idColumn = identity.isEmpty() ? -1 : columnOf(table, identity);
         if (idColumn >= 0 && !changed_[idColumn])
-            buffer_[idColumn] = toFieldValue(columns_[idColumn].type, connection_->lastInsertId());
+            buffer_[idColumn] = toFieldValue(columns_[idColumn].type,
+                                             connection_->insertReturningIdentity(sql, values));
+        else
+            connection_->exec(sql, values);
     }
     tx.commit();
 }

@@ -238,6 +238,7 @@ private:
     void viewsChanged(const std::function<void()>& signal);
 
     Connection* connection_ = nullptr;
+    std::weak_ptr<void> connectionAlive_;  // of the connection this open counted on
     QString sql_;
     std::vector<Param> params_;
     QVariantList positional_;

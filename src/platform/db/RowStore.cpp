@@ -1,5 +1,6 @@
 #include "platform/db/RowStore.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "platform/text/Currency.h"
@@ -13,8 +14,9 @@ RowStore::Kind RowStore::kindOf(FieldType t) {
             return Kind::Text;
         case FieldType::Integer:
         case FieldType::LargeInt:
-        case FieldType::Boolean:
             return Kind::Int;
+        case FieldType::Boolean:
+            return Kind::Bool;
         case FieldType::Float:
             return Kind::Real;
         case FieldType::Currency:
@@ -25,6 +27,17 @@ RowStore::Kind RowStore::kindOf(FieldType t) {
             return Kind::Bytes;
     }
     return Kind::Variant;
+}
+
+char16_t* RowStore::CharBuffer::reserveMore(size_t n) {
+    if (size_ + n > capacity_) {
+        const size_t capacity = std::max<size_t>({capacity_ * 2, size_ + n, 4096});
+        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
+        std::copy(data_.get(), data_.get() + size_, grown.get());
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    return data_.get() + size_;
 }
 
 RowStore::RowStore(std::vector<Kind> kinds) {
@@ -72,6 +85,8 @@ QVariant RowStore::value(int row, int col) const {
             return textAt(row, col).toString();
         case Kind::Int:
             return QVariant(qlonglong(cell.i));
+        case Kind::Bool:
+            return QVariant(cell.i != 0);
         case Kind::Real:
             return cell.d;
         case Kind::Money:
@@ -100,12 +115,28 @@ void RowStore::setText(int row, int col, QStringView v) {
     Cell& cell = c.cells[row];
     // A shorter or equal new text reuses the old place (edits of loaded rows).
     if (!c.nulls[row] && cell.s.length >= v.size()) {
-        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.begin() + cell.s.offset);
+        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.data() + cell.s.offset);
     } else {
         cell.s.offset = static_cast<quint32>(c.chars.size());
-        c.chars.insert(c.chars.end(), v.utf16(), v.utf16() + v.size());
+        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.reserveMore(v.size()));
+        c.chars.commit(v.size());
     }
     cell.s.length = static_cast<quint32>(v.size());
+    c.nulls[row] = 0;
+}
+
+void RowStore::setTextUtf8(int row, int col, QByteArrayView v) {
+    // Decoded straight into the column's buffer: UTF-16 never needs more units than UTF-8 bytes.
+    static thread_local QStringDecoder decoder(QStringDecoder::Utf8,
+                                               QStringDecoder::Flag::Stateless);
+    Column& c = cols_[col];
+    Cell& cell = c.cells[row];
+    const size_t start = c.chars.size();
+    QChar* begin = reinterpret_cast<QChar*>(c.chars.reserveMore(v.size()));
+    const QChar* end = decoder.appendToBuffer(begin, v);
+    c.chars.commit(end - begin);
+    cell.s.offset = static_cast<quint32>(start);
+    cell.s.length = static_cast<quint32>(end - begin);
     c.nulls[row] = 0;
 }
 
@@ -140,6 +171,8 @@ void RowStore::setValue(int row, int col, const QVariant& v) {
             return setText(row, col, v.toString());
         case Kind::Int:
             return setInt(row, col, v.toLongLong());
+        case Kind::Bool:
+            return setInt(row, col, v.toBool() ? 1 : 0);
         case Kind::Real:
             return setReal(row, col, v.toDouble());
         case Kind::Money:

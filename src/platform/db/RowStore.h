@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/db/FieldType.h"
@@ -18,7 +19,7 @@ class RowStore {
 public:
     // How a column keeps its values. Variant is for expressions whose type the database does
     // not declare, and for calculated fields.
-    enum class Kind { Text, Int, Real, Money, Date, Bytes, Variant };
+    enum class Kind { Text, Int, Bool, Real, Money, Date, Bytes, Variant };
     static Kind kindOf(FieldType t);
 
     explicit RowStore(std::vector<Kind> kinds);
@@ -33,22 +34,38 @@ public:
     int findRow(quint64 id) const;  // -1 when gone
 
     bool isNull(int row, int col) const { return cols_[col].nulls[row] != 0; }
-    qint64 intAt(int row, int col) const { return cols_[col].cells[row].i; }
+    qint64 intAt(int row, int col) const { return cols_[col].cells[row].i; }   // Int, Bool, Money
     double realAt(int row, int col) const { return cols_[col].cells[row].d; }  // Real, Date
     QStringView textAt(int row, int col) const;
-    // Plain Qt values: QString, qlonglong, double (Real and Money), QDateTime, QByteArray.
+    // Plain Qt values: QString, qlonglong, bool, double (Real and Money), QDateTime, QByteArray.
     QVariant value(int row, int col) const;
 
     void setNull(int row, int col) { cols_[col].nulls[row] = 1; }
     void setInt(int row, int col, qint64 v);
     void setReal(int row, int col, double v);  // Real, Date (days)
     void setText(int row, int col, QStringView v);
+    void setTextUtf8(int row, int col, QByteArrayView v);  // a new row's value
     void setBytes(int row, int col, const QByteArray& v);
     void setVariant(int row, int col, const QVariant& v);
     // Converts a plain value to the column's kind.
     void setValue(int row, int col, const QVariant& v);
 
 private:
+    // Characters of a text column; grows without filling the new space first.
+    class CharBuffer {
+    public:
+        size_t size() const { return size_; }
+        const char16_t* data() const { return data_.get(); }
+        char16_t* data() { return data_.get(); }
+        // Room for `n` more characters at the end; returns where they go.
+        char16_t* reserveMore(size_t n);
+        void commit(size_t n) { size_ += n; }
+
+    private:
+        std::unique_ptr<char16_t[]> data_;
+        size_t size_ = 0;
+        size_t capacity_ = 0;
+    };
     union Cell {
         qint64 i;
         double d;
@@ -61,7 +78,7 @@ private:
         Kind kind;
         std::vector<Cell> cells;
         std::vector<std::uint8_t> nulls;
-        std::vector<char16_t> chars;    // Text
+        CharBuffer chars;               // Text
         std::vector<QVariant> objects;  // Bytes, Variant: cells[].i indexes here
     };
     std::vector<Column> cols_;

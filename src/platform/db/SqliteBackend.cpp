@@ -171,6 +171,13 @@ public:
         const int bytes = sqlite3_column_bytes16(st_->handle(), c);
         return QStringView(static_cast<const char16_t*>(p), bytes / 2);
     }
+    QByteArrayView utf8(int c) const override {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_->handle(), c));
+        return QByteArrayView(p ? p : "", sqlite3_column_bytes(st_->handle(), c));
+    }
+    bool isText(int c) const override {
+        return sqlite3_column_type(st_->handle(), c) == SQLITE_TEXT;
+    }
     QVariant value(int c) const override {
         sqlite3_stmt* s = st_->handle();
         switch (sqlite3_column_type(s, c)) {
@@ -259,6 +266,10 @@ public:
     }
 
     QVariant lastInsertId() override { return qint64(sqlite3_last_insert_rowid(db_)); }
+    QVariant insertReturningIdentity(const QString& sql, const QVariantList& params) override {
+        exec(sql, params, {});
+        return lastInsertId();
+    }
 
     void begin() override { execRaw(QStringLiteral("BEGIN IMMEDIATE")); }
     void commit() override { execRaw(QStringLiteral("COMMIT")); }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <new>
 
 #include "platform/xml/XmlDetail.h"
 
@@ -110,7 +111,17 @@ std::unique_ptr<Document> Document::fromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("XML dosyası açılamadı: %1").arg(path));
     }
-    return fromUtf8(file.readAll());
+    QByteArray bytes;
+    try {
+        bytes = file.readAll();
+    } catch (const std::bad_alloc&) {
+        // A file larger than the memory left is refused like any unreadable file.
+        throw Error(QStringLiteral("XML dosyası belleğe sığmıyor: %1").arg(path));
+    }
+    if (file.error() != QFileDevice::NoError) {
+        throw Error(QStringLiteral("XML dosyası okunamadı: %1").arg(path));
+    }
+    return fromUtf8(bytes);
 }
 
 const std::string* Document::intern(std::string_view uri) {
@@ -205,6 +216,7 @@ Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {
     }
     if (!dom_.document_element()) {
         pugi::xml_node root = dom_.append_child(tag);
+        noteElementsChanged();
         if (std::strchr(tag, ':')) {
             mayHavePrefixes_ = true;
         }

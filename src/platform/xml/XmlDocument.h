@@ -65,6 +65,9 @@ public:
     const std::string* intern(std::string_view uri);
     bool nsEqual(const std::string* a, const std::string* b) const;
     bool mayHavePrefixes() const { return mayHavePrefixes_; }
+    // Rises whenever the layer adds or removes an element, so that lists can keep positions.
+    unsigned long long elementsVersion() const { return elementsVersion_; }
+    void noteElementsChanged() { ++elementsVersion_; }
     void notePrefixedName() { mayHavePrefixes_ = true; }
     Node* existingObject(pugi::xml_node element) const;
     Node* adopt(pugi::xml_node element, Node* object);
@@ -92,6 +95,7 @@ private:
     bool attrNull_ = true;
     bool nodeAutoIndent_ = false;
     bool mayHavePrefixes_ = false;
+    unsigned long long elementsVersion_ = 0;
 };
 
 }  // namespace ov::xml

@@ -28,21 +28,44 @@ bool ListBase::isItem(pugi::xml_node child) const {
     return document.nsEqual(document.initFor(holder_, child).namespaceUri, itemNs_);
 }
 
-int ListBase::Count() const {
-    int n = 0;
-    for (pugi::xml_node c = holder_->dom().first_child(); c; c = c.next_sibling()) {
-        if (isItem(c)) {
-            ++n;
-        }
+void ListBase::keepCache() const {
+    // Versions are stored plus one, so that a new list starts with an invalid cache.
+    const unsigned long long version = holder_->ownerDocument().elementsVersion() + 1;
+    if (cacheVersion_ != version) {
+        cacheVersion_ = version;
+        cachedCount_ = -1;
+        cachedIndex_ = -1;
     }
-    return n;
+}
+
+int ListBase::Count() const {
+    keepCache();
+    if (cachedCount_ < 0) {
+        int n = 0;
+        for (pugi::xml_node c = holder_->dom().first_child(); c; c = c.next_sibling()) {
+            if (isItem(c)) {
+                ++n;
+            }
+        }
+        cachedCount_ = n;
+    }
+    return cachedCount_;
 }
 
 pugi::xml_node ListBase::itemElement(int index) const {
     if (index >= 0) {
+        // Items read in order are found from the last one read, not from the first child.
+        keepCache();
         int n = 0;
-        for (pugi::xml_node c = holder_->dom().first_child(); c; c = c.next_sibling()) {
+        pugi::xml_node c = holder_->dom().first_child();
+        if (cachedIndex_ >= 0 && cachedIndex_ <= index) {
+            n = cachedIndex_;
+            c = cachedItem_;
+        }
+        for (; c; c = c.next_sibling()) {
             if (isItem(c) && n++ == index) {
+                cachedIndex_ = index;
+                cachedItem_ = c;
                 return c;
             }
         }
@@ -83,6 +106,7 @@ Node* ListBase::insertItem(int index) {
 
 void ListBase::removeElement(pugi::xml_node element) {
     holder_->ownerDocument().forgetSubtree(element);
+    holder_->ownerDocument().noteElementsChanged();
     holder_->dom().remove_child(element);
 }
 

@@ -31,12 +31,18 @@ protected:
 
 private:
     bool isItem(pugi::xml_node child) const;
+    void keepCache() const;
     pugi::xml_node itemElement(int index) const;
     void removeElement(pugi::xml_node element);
 
     Node* holder_;
     const char* itemTag_;
     const std::string* itemNs_;
+    // Count and last item read, valid while the document's elements stay as they were.
+    mutable unsigned long long cacheVersion_ = 0;
+    mutable int cachedCount_ = -1;
+    mutable int cachedIndex_ = -1;
+    mutable pugi::xml_node cachedItem_;
 };
 
 template <class T>

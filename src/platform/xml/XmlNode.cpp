@@ -121,6 +121,7 @@ pugi::xml_node Node::createChildElement(const char* name, pugi::xml_node before)
         qualified += name;
         name = qualified.c_str();
     }
+    document_->noteElementsChanged();
     return before ? element_.insert_child_before(name, before) : element_.append_child(name);
 }
 
@@ -207,6 +208,27 @@ QString Node::xml() const {
     QByteArray out;
     ByteArrayWriter writer(&out);
     element_.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromUtf8(out);
+}
+
+QString Node::xmlInScope() const {
+    pugi::xml_document copy;
+    pugi::xml_node root = copy.append_copy(element_);
+    // The nearest declaration of a prefix wins; the element's own come first.
+    for (pugi::xml_node a = element_.parent(); a && a.type() == pugi::node_element;
+         a = a.parent()) {
+        for (pugi::xml_attribute d = a.first_attribute(); d; d = d.next_attribute()) {
+            const char* name = d.name();
+            const bool declaration =
+                std::strcmp(name, "xmlns") == 0 || std::strncmp(name, "xmlns:", 6) == 0;
+            if (declaration && !root.attribute(name)) {
+                root.append_attribute(name) = d.value();
+            }
+        }
+    }
+    QByteArray out;
+    ByteArrayWriter writer(&out);
+    root.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return QString::fromUtf8(out);
 }
 

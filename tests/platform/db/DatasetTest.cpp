@@ -60,6 +60,18 @@ TEST_F(DatasetTest, OpensWithTypedFieldsInOrder) {
     EXPECT_EQ(ds.fieldByName("Tarih").asString(), QString());
     EXPECT_TRUE(ds.fieldByName("Tarih").asDateTime().isNull());
     EXPECT_THROW(ds.fieldByName("Yok"), DbError);
+    ds.first();
+    EXPECT_EQ(ds.fieldByName("Onayli").value(), QVariant(true));
+
+    Dataset agg(db.get());
+    agg.setSql(
+        QStringLiteral("SELECT COUNT(*) AS N, MAX(Tarih) AS Son, SUM(Tutar) AS Toplam "
+                       "FROM FATURA"));
+    agg.open();
+    EXPECT_EQ(agg.fieldByName("N").asInteger(), 3);
+    EXPECT_EQ(agg.fieldByName("Son").dataType(), FieldType::DateTime);
+    EXPECT_EQ(agg.fieldByName("Son").asString(), QStringLiteral("03.02.2024"));
+    EXPECT_EQ(agg.fieldByName("Toplam").asCurrency(), Currency::fromDouble(100.625));
 }
 
 TEST_F(DatasetTest, NavigatesLikeTheOriginal) {
@@ -129,6 +141,20 @@ TEST_F(DatasetTest, LocateExactPartialAndCaseInsensitive) {
     EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);
     EXPECT_TRUE(inv.locate(QStringLiteral("Tutar"), QVariant()));
     EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 3);
+    EXPECT_TRUE(inv.locate(QStringLiteral("FaturaNo"), QVariantList{"F-002"}));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_FALSE(inv.locate(QStringLiteral("FaturaID"), 99));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);  // stays where it was
+}
+
+TEST_F(DatasetTest, OutlivesItsConnection) {
+    auto ds = std::make_unique<Dataset>(db.get());
+    ds->setSql(QStringLiteral("SELECT * FROM FIRMA"));
+    ds->open();
+    db.reset();
+    EXPECT_EQ(ds->recordCount(), 2);  // rows are on the client
+    ds->close();
+    ds.reset();
 }
 
 TEST_F(DatasetTest, EditPostWritesChangedColumnsByKey) {
@@ -213,10 +239,18 @@ TEST_F(DatasetTest, AppendReadsIdentityAndDeleteRemovesByKey) {
     ds.deleteRecord();
     EXPECT_EQ(ds.recordCount(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA").toInt(), 3);
+    ds.last();
+    const Bookmark third = ds.bookmark();
     ds.first();
+    const Bookmark first = ds.bookmark();
     ds.deleteRecord();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA WHERE FaturaID = 1").toInt(), 0);
     EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_FALSE(ds.bookmarkValid(first));
+    EXPECT_THROW(ds.gotoBookmark(first), DbError);
+    ASSERT_TRUE(ds.bookmarkValid(third));
+    ds.gotoBookmark(third);
+    EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 3);
 }
 
 TEST_F(DatasetTest, VarcharWidthIsEnforcedOnPost) {
@@ -374,6 +408,11 @@ TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
     SorguKapat(q);
     EXPECT_EQ(q, nullptr);
     EXPECT_EQ(db->openDatasets(), 0);
+
+    // A statement without rows runs, and the query does not open.
+    EXPECT_FALSE(SorguAc(q, QStringLiteral("UPDATE FIRMA SET Unvan = 'Z' WHERE FirmaID = 2"), *db));
+    SorguKapat(q);
+    EXPECT_EQ(scalar("SELECT Unvan FROM FIRMA WHERE FirmaID = 2").toString(), QStringLiteral("Z"));
 
     ASSERT_TRUE(SorguAc(q, QStringLiteral("SELECT * FROM FIRMA WHERE Unvan = ?"),
                         {QStringLiteral("ışık a.ş.  ")}, *db));
