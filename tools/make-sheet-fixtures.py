@@ -23,7 +23,7 @@ from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "tests", "data", "sheet")
-CORPUS = os.path.join(ROOT, "fuzz", "corpus", "xlsx_reader")
+CORPUS = os.path.join(ROOT, "fuzz", "sheet", "corpus", "xlsx_reader")
 
 
 def types_workbook(path):
@@ -94,6 +94,21 @@ def rows_workbook(path):
             if v is not None:
                 ws.cell(row=r, column=c, value=v)
     wb.save(path)
+
+
+def strings_workbook(path):
+    """Enough text for the .xls string table to run over several records, 8- and 16-bit mixed,
+    and a formula that gives text."""
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    for i in range(1, 1201):
+        ws.cell(row=i, column=1, value=string_of_row(i))
+    ws["B1"] = '=A1&"!"'
+    wb.save(path)
+
+
+def string_of_row(i):
+    return ("satır %d " % i) + ("ĞÜŞİÖÇ ğüşıöç" if i % 3 == 0 else "plain ascii text") * (1 + i % 4)
 
 
 def date1904_workbook(path):
@@ -267,6 +282,7 @@ def main():
     types_workbook(os.path.join(OUT, "types.xlsx"))
     rows_workbook(os.path.join(OUT, "rows.xlsx"))
     date1904_workbook(os.path.join(OUT, "date1904.xlsx"))
+    strings_workbook(os.path.join(OUT, "strings.xlsx"))
     handmade(os.path.join(OUT, "handmade.xlsx"), sheet(HANDMADE_ROWS))
     handmade(os.path.join(OUT, "handmade1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1)
 
@@ -276,6 +292,7 @@ def main():
         soffice(os.path.join(OUT, "types.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "rows.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "date1904.xlsx"), "xls", OUT)
+        soffice(os.path.join(OUT, "strings.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "types.xls"), "xlsx", tmp)
         shutil.move(os.path.join(tmp, "types.xlsx"), os.path.join(OUT, "types-lo.xlsx"))
     finally:
@@ -293,7 +310,7 @@ def main():
     os.makedirs(CORPUS, exist_ok=True)
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
                  "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx",
-                 "bad/encrypted.xlsx"):
+                 "bad/encrypted.xlsx", "rows.xls", "date1904.xls"):
         shutil.copy(os.path.join(OUT, name), os.path.join(CORPUS, name.replace("/", "-")))
     # Stored, not deflated, so that the fuzzer's changes land in the XML itself.
     handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)
