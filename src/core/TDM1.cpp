@@ -32,7 +32,10 @@ QString dogrulanamadi(const QString& sonuc) {
 
 }  // namespace
 
-TDM1::TDM1(QObject* parent) : QObject(parent) {
+TDM1::TDM1(QObject* parent)
+    : QObject(parent),
+      QryGenel(std::make_unique<ov::Dataset>()),
+      QryGenel2(std::make_unique<ov::Dataset>()) {
     if (!DM1)
         DM1 = this;
     ProgramKlasoru = QCoreApplication::applicationDirPath();
@@ -81,6 +84,7 @@ void TDM1::DataModuleCreate() {
             ov::ui().message(kBaglantiHatasi);
             return;
         }
+        VerileriOlustur(*TesnarDB, &BeyanTurleriGoster);
 
         CreateOravikTables();
         SabitleriYukle(*TesnarDB, *this);
@@ -135,6 +139,8 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
     if (!acildi)
         return false;
     TesnarDB = std::move(db);
+    QryGenel->setConnection(TesnarDB.get());
+    QryGenel2->setConnection(TesnarDB.get());
     return true;
 }
 
@@ -240,6 +246,7 @@ bool TDM1::ProgramDerlemeKontrol() {
 void TDM1::DataModuleDestroy() {
     KullaniciSIFRE.fill(QLatin1Char(' '));
     KullaniciSIFRE.clear();
+    VerileriKapat();
     if (TesnarDB)
         TesnarDB->close();
 }
