@@ -49,8 +49,9 @@ struct Sayfa {
         etiket(etiketMetni);
         if (not_) {
             auto* kutu = new QHBoxLayout;
-            kutu->addWidget(kontrol, 1);
+            kutu->addWidget(kontrol);
             kutu->addWidget(not_);
+            kutu->addStretch(1);
             g->addLayout(kutu, satir++, 1, 1, 4);
         } else {
             g->addWidget(kontrol, satir++, 1, 1, 4);
@@ -210,15 +211,19 @@ void TfrmSabitler::kur() {
     }
     zev.satirEkle(QStringLiteral("Kaynak"), metin(zs, QStringLiteral("KAYNAK")));
 
-    auto radyoKutusu = [this](QWidget* parent, const QString& baslik, QButtonGroup* grup,
-                              const QStringList& secenekler, const QList<int>& kimlikler) {
+    auto radyoKutusu = [](QWidget* parent, const QString& baslik, QButtonGroup* grup,
+                          const QStringList& secenekler, const QList<int>& kimlikler,
+                          bool yanYana = false) {
         auto* kutu = new QGroupBox(baslik, parent);
-        auto* l = new QVBoxLayout(kutu);
+        QBoxLayout* l = yanYana ? static_cast<QBoxLayout*>(new QHBoxLayout(kutu))
+                                : static_cast<QBoxLayout*>(new QVBoxLayout(kutu));
         for (int i = 0; i < secenekler.size(); ++i) {
             auto* r = new QRadioButton(secenekler[i], kutu);
             grup->addButton(r, kimlikler[i]);
             l->addWidget(r);
         }
+        if (yanYana)
+            l->addStretch(1);
         return kutu;
     };
     auto* modlar = new QHBoxLayout;
@@ -248,7 +253,7 @@ void TfrmSabitler::kur() {
                                 radyo(sb, QStringLiteral("WSTestProd"), false),
                                 {QStringLiteral("TEST  Modu (Test Ortamı)"),
                                  QStringLiteral("PROD Modu (Gerçek Ortam)")},
-                                {0, 1}),
+                                {0, 1}, true),
                     ws.satir++, 0, 1, 5);
     ws.satirEkle(QStringLiteral("Web Servis Adres"), metin(sb, QStringLiteral("WSServisAdres")));
     ws.satirEkle(QStringLiteral("Web Servis Test Adres"),
@@ -269,7 +274,10 @@ void TfrmSabitler::kur() {
             sb->fieldByName(QStringLiteral("GumrukMusaviriKodu")).asString());
     };
     ws.satirEkle(QStringLiteral("Gümrük Müşaviri Kodu"), GumrukMusaviriKodu);
-    ws.satirEkle(QStringLiteral("Company Kodu"), metin(sb, QStringLiteral("CompanyDefaultCode")),
+    QLineEdit* sirketKodu = metin(sb, QStringLiteral("CompanyDefaultCode"));
+    sirketKodu->setFixedWidth(
+        sirketKodu->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
+    ws.satirEkle(QStringLiteral("Company Kodu"), sirketKodu,
                  new QLabel(QStringLiteral("-> ZEV için sabit 0400"), ws.w));
     ws.satirEkle(QStringLiteral("Sertifika Adı"), metin(sb, QStringLiteral("WSCertificateName")));
     ws.baslik(QStringLiteral("KV Tarafı Web Servis Ayarları"));
@@ -436,12 +444,14 @@ TfrmSabitler::TKodSecici TfrmSabitler::kodSecici(ov::Dataset* ds, const QString&
 
 void TfrmSabitler::adresGoster(const TAdresSecici& s, int id) {
     s.Adi->setText(id > 0 ? AdresAdiGetir(id) : QString());
+    s.Adi->setCursorPosition(0);  // long names show their start
     if (s.VergiNo)
         s.VergiNo->setText(id > 0 ? AdresVergiNoGetir(id) : QString());
 }
 
 void TfrmSabitler::kodAdiGoster(const TKodSecici& k, const QString& tablo) {
     k.Adi->setText(KodAdiGetir(tablo, k.Kod->text(), DegerBulundu));
+    k.Adi->setCursorPosition(0);
 }
 
 void TfrmSabitler::ac() {
