@@ -8,8 +8,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QList>
-#include <QWidget>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 #include "core/DataModuleFixture.h"
 #include "core/formSabitlerOrtak.h"
@@ -61,6 +62,17 @@ protected:
             QKeyEvent birak(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &birak);
         }
+    }
+
+    // Runs `islem` while `d` is shown modally; a dialog still open afterwards is closed.
+    template <class D, class F>
+    static int calistir(D& d, F&& islem) {
+        QTimer::singleShot(0, &d, [&d, &islem] {
+            islem();
+            if (d.isVisible())
+                d.reject();
+        });
+        return d.exec();
     }
 
     void sec(const QString& baslik, const QString& sonuc) { secimler_ << Secim{baslik, sonuc}; }
