@@ -13,6 +13,7 @@
 #include "core/formLogon.h"
 #include "core/schema/OravikSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Clock.h"
@@ -123,7 +124,7 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
         DatabaseSifre = ayarlar.password;
         QString ado = BaglantiCumlesi();
         DatabaseSifre.clear();  // from here on only the connection holds it
-        db = ov::Connection::sqlServer(ov::odbcConnectionStringFromAdo(ado, ayarlar.driver));
+        db = ov::Connection::sqlServer(ov::oleDbToOdbcConnectionString(ado, ayarlar.driver));
         ado.fill(QLatin1Char(' '));
     }
 

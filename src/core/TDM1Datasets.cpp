@@ -15,14 +15,8 @@ namespace {
 
 const QString kX = QStringLiteral("X");
 
-// Reads a field of one row: the row being computed, or a row of the open list.
+// Reads a field of a row of the open list.
 using Okuyucu = std::function<QVariant(const QString& alan)>;
-
-Okuyucu listeSatiri(Dataset& ds, int satir) {
-    return [&ds, satir](const QString& alan) {
-        return ds.valueAt(satir, ds.fieldByName(alan).index());
-    };
-}
 
 // A text value as the database's text columns compare it: Turkish case-insensitive, trailing
 // blanks ignored; so rows read for many keys at once find the row the single query would.
@@ -69,10 +63,10 @@ QVariantList metinler(const QStringList& anahtarlar) {
     return QVariantList(anahtarlar.begin(), anahtarlar.end());
 }
 
-// Rows of another table for the keys of a dataset's rows. The first key that is not known reads
-// the keys of every row of the open list in a few queries; later misses read just their key.
-// Everything is forgotten when the dataset is closed, opened or refreshed, and a posted row's
-// keys are read again.
+// Rows of another table for the keys of a dataset's rows. A key that is not known is read
+// together with the keys of the rows around the row that needs it (a window of the list, as a
+// grid shows it and scrolls on), in a few keyed queries. Everything is forgotten when the
+// dataset is closed, opened or refreshed, and a posted row's keys are read again.
 class TopluArama : public QObject {
 public:
     using Satirlar = QList<QVariantList>;
@@ -82,11 +76,15 @@ public:
     // Reads the rows of the given keys into the result, under the same keys.
     using Oku = std::function<void(const QStringList& anahtarlar, Sonuc& sonuc)>;
 
+    static constexpr int kOnce = 20;      // rows before the row that needs a key
+    static constexpr int kPencere = 500;  // rows from it on
+
     TopluArama(Dataset& ds, Anahtarlar anahtarlar, Oku oku)
         : QObject(&ds), ds_(ds), anahtarlar_(std::move(anahtarlar)), oku_(std::move(oku)) {
         connect(&ds, &Dataset::reset, this, [this] {
             bilinen_.clear();
-            toplandi_ = false;
+            indeksler_.clear();
+            ipucu_ = 0;
         });
         connect(&ds, &Dataset::rowChanged, this, &TopluArama::unut);
         connect(&ds, &Dataset::rowInserted, this, &TopluArama::unut);
@@ -96,19 +94,27 @@ public:
         auto it = bilinen_.constFind(anahtar);
         if (it != bilinen_.constEnd())
             return *it;
+        const int n = ds_.active() ? ds_.recordCount() : 0;
+        // The row that needs the key, looked for from where the last window ended.
+        int satir = -1;
+        for (int i = 0; i < n && satir < 0; ++i) {
+            const int r = (ipucu_ + i) % n;
+            if (anahtarlar_(listeSatiri(r)).contains(anahtar))
+                satir = r;
+        }
         QStringList eksik{anahtar};
-        QSet<QString> gorulen{anahtar};
-        if (!toplandi_) {
-            toplandi_ = true;
-            const int n = ds_.recordCount();
-            for (int r = 0; r < n; ++r) {
-                for (const QString& a : anahtarlar_(listeSatiri(ds_, r))) {
+        if (satir >= 0) {
+            QSet<QString> gorulen{anahtar};
+            const int son = std::min(n, satir + kPencere);
+            for (int r = std::max(0, satir - kOnce); r < son; ++r) {
+                for (const QString& a : anahtarlar_(listeSatiri(r))) {
                     if (!a.isEmpty() && !bilinen_.contains(a) && !gorulen.contains(a)) {
                         gorulen.insert(a);
                         eksik << a;
                     }
                 }
             }
+            ipucu_ = son % n;
         }
         Sonuc okunan;
         oku_(eksik, okunan);
@@ -123,18 +129,30 @@ public:
     }
 
 private:
+    // Reads a field of a row of the list without moving the cursor.
+    Okuyucu listeSatiri(int satir) {
+        return [this, satir](const QString& alan) {
+            auto it = indeksler_.constFind(alan);
+            if (it == indeksler_.constEnd())
+                it = indeksler_.insert(alan, ds_.fieldByName(alan).index());
+            return ds_.valueAt(satir, *it);
+        };
+    }
+
     void unut(int satir) {
         if (!ds_.active() || satir < 0 || satir >= ds_.recordCount())
             return;
-        for (const QString& a : anahtarlar_(listeSatiri(ds_, satir)))
+        for (const QString& a : anahtarlar_(listeSatiri(satir)))
             bilinen_.remove(a);
+        ipucu_ = satir;
     }
 
     Dataset& ds_;
     Anahtarlar anahtarlar_;
     Oku oku_;
     Sonuc bilinen_;
-    bool toplandi_ = false;
+    QHash<QString, int> indeksler_;
+    int ipucu_ = 0;
 };
 
 // The calculated fields of one dataset: registration with size cut and display label. The labels

@@ -88,7 +88,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params,
     {
         auto c = backend_->cursor(dialect_->translate(sql), params, named);
         if (c->next() && !c->columns().empty())
-            result = c->isNull(0) ? QVariant(c->value(0).metaType()) : c->value(0);
+            result = c->isNull(0) ? QVariant() : c->value(0);
     }
     closeIfIdle();
     return result;
@@ -98,6 +98,13 @@ std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantLis
                                            const NamedValues& named) {
     ensureOpen();
     return backend_->cursor(dialect_->translate(sql), params, named);
+}
+
+QVariant Connection::insertReturningIdentity(const QString& sql, const QVariantList& params) {
+    ensureOpen();
+    QVariant id = backend_->insertReturningIdentity(dialect_->translate(sql), params);
+    closeIfIdle();
+    return id;
 }
 
 QVariant Connection::lastInsertId() {

@@ -44,13 +44,17 @@ public:
 
     // Rows affected.
     int exec(const QString& sql, const QVariantList& params = {}, const NamedValues& named = {});
-    // First column of the first row; an invalid QVariant when there is no row.
+    // First column of the first row; an invalid QVariant when there is no row or it is NULL.
     QVariant scalar(const QString& sql, const QVariantList& params = {},
                     const NamedValues& named = {});
     std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params = {},
                                    const NamedValues& named = {});
-    // Identity of the last row this connection inserted.
+    // Identity of the last row this connection inserted (SQL Server: @@IDENTITY, which a
+    // trigger's insert can change; prefer insertReturningIdentity).
     QVariant lastInsertId();
+    // Runs one INSERT and gives the identity it created (SQL Server: SCOPE_IDENTITY() in the
+    // same batch).
+    QVariant insertReturningIdentity(const QString& insertSql, const QVariantList& params = {});
 
     // Transactions do not nest: beginTransaction inside one throws.
     void beginTransaction();

@@ -282,6 +282,12 @@ void Dataset::open() {
     try {
         auto cursor = connection_->cursor(sql_, positional_, named);
         columns = cursor->columns();
+        if (columns.empty()) {
+            // As the original's queries: the statement ran, but there is nothing to open.
+            while (cursor->next()) {
+            }
+            throw DbError(QStringLiteral("HATA: Komut bir sonuç kümesi döndürmüyor."), sql_);
+        }
         std::vector<RowStore::Kind> kinds;
         for (const ColumnInfo& c : columns)
             kinds.push_back(c.typed ? RowStore::kindOf(c.type) : RowStore::Kind::Variant);
@@ -1006,11 +1012,13 @@ void Dataset::postInsert() {
             sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
                    QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
         }
-        connection_->exec(sql, values);
         const QString identity = identityOf(table);
         const int idColumn = identity.isEmpty() ? -1 : columnOf(table, identity);
         if (idColumn >= 0 && !changed_[idColumn])
-            buffer_[idColumn] = toFieldValue(columns_[idColumn].type, connection_->lastInsertId());
+            buffer_[idColumn] = toFieldValue(columns_[idColumn].type,
+                                             connection_->insertReturningIdentity(sql, values));
+        else
+            connection_->exec(sql, values);
     }
     tx.commit();
 }

@@ -160,6 +160,13 @@ public:
         QSqlQuery q = run(QStringLiteral("SELECT CAST(@@IDENTITY AS bigint)"), {}, {}, true);
         return q.next() ? q.value(0) : QVariant();
     }
+    // In the insert's own batch SCOPE_IDENTITY() is this insert's, whatever triggers did.
+    QVariant insertReturningIdentity(const QString& sql, const QVariantList& params) override {
+        QSqlQuery q = run(QStringLiteral("SET NOCOUNT ON; ") + sql +
+                              QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS bigint)"),
+                          params, {}, true);
+        return q.next() ? q.value(0) : QVariant();
+    }
     void begin() override {
         if (!database().transaction())
             throw DbError(errorOf(database().lastError()));
@@ -218,6 +225,12 @@ private:
         const Bound b = bindPositional(dialect_, sql, params, named);
         QSqlQuery q(database());
         q.setForwardOnly(forwardOnly);
+        // Without values the text runs directly: DDL and batches need not be preparable.
+        if (b.values.isEmpty()) {
+            if (!q.exec(b.text))
+                throw DbError(errorOf(q.lastError()), sql);
+            return q;
+        }
         if (!q.prepare(b.text))
             throw DbError(errorOf(q.lastError()), sql);
         for (const QVariant& v : b.values)

@@ -461,12 +461,23 @@ QDateTime parseStyle(const QString& text, int style) {
     return ok ? QDateTime(x.date(), x.time(), Qt::UTC) : QDateTime();
 }
 
+// SQL Server's datetime as a number: days since 1 January 1900, the time as the fraction.
+const QDateTime& sqlServerEpoch() {
+    static const QDateTime epoch(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+    return epoch;
+}
+
 template <bool DateOnly>
 void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     const int style = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
-    QDateTime d = parseStyle(textArg(argv[0]).toString(), style);
+    QDateTime d;
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        d = sqlServerEpoch().addMSecs(std::llround(sqlite3_value_double(argv[0]) * 86400000.0));
+    else
+        d = parseStyle(textArg(argv[0]).toString(), style);
     if (!d.isValid())
         return sqlite3_result_error(
             ctx, "Conversion failed when converting date and/or time from character string.", -1);
@@ -504,6 +515,20 @@ void fnVarchar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (length >= 0 && s.size() > length)
         s.truncate(length);
     resultText(ctx, s);
+}
+
+// CAST(x AS float): a date gives SQL Server's day number (so FLOOR(CAST(d AS float)) cuts the
+// time), anything else SQLite's REAL.
+void fnFloat(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* v = argv[0];
+    QDateTime d;
+    if (sqlite3_value_type(v) == SQLITE_TEXT && dateArg(v, d))
+        return sqlite3_result_double(ctx, sqlServerEpoch().msecsTo(d) / 86400000.0);
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, sqlite3_value_type(v) == SQLITE_TEXT
+                                   ? textArg(v).toString().trimmed().toDouble()
+                                   : sqlite3_value_double(v));
 }
 
 void createFunction(sqlite3* db, const char* name, int argc, bool deterministic,
@@ -622,6 +647,7 @@ void registerSqliteFunctions(sqlite3* db) {
     createFunction(db, "tsql_datetime", 2, true, fnToDate<false>);
     createFunction(db, "tsql_date", 1, true, fnToDate<true>);
     createFunction(db, "tsql_date", 2, true, fnToDate<true>);
+    createFunction(db, "tsql_float", 1, true, fnFloat);
     createFunction(db, "tsql_varchar", 2, true, fnVarchar);
     createFunction(db, "tsql_varchar", 3, true, fnVarchar);
 }

@@ -155,7 +155,7 @@ private:
             case TargetType::Integer:
                 return QStringLiteral("CAST(%1 AS INTEGER)").arg(expr);
             case TargetType::Real:
-                return QStringLiteral("CAST(%1 AS REAL)").arg(expr);
+                return QStringLiteral("tsql_float(%1)").arg(expr);
             case TargetType::Fixed:
                 return QStringLiteral("round(CAST(%1 AS REAL), %2)").arg(expr).arg(type.scale);
             case TargetType::Unknown:

@@ -235,15 +235,32 @@ int QtUi::choose(const QString& caption, const QString& text, const QStringList&
     return checkedChoice(dialog.get());
 }
 
+namespace {
+
+void setTurkishLabels(QFileDialog& dialog, const QString& accept) {
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+    dialog.setLabelText(QFileDialog::Accept, accept);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+}
+
+}  // namespace
+
 QString QtUi::openFileName(const QString& caption, const QString& dir, const QString& filter) {
-    return QFileDialog::getOpenFileName(dialogParent(), caption, dir, filter);
+    QFileDialog dialog(dialogParent(), caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    setTurkishLabels(dialog, QStringLiteral("Aç"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtUi::saveFileName(const QString& caption, const QString& fileName, const QString& filter) {
     QFileDialog dialog(dialogParent(), caption, xlsxFileName(fileName), xlsxFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    setTurkishLabels(dialog, QStringLiteral("Kaydet"));
     // A name typed without an extension gets the first pattern's one.
     static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
     const auto m = firstSuffix.match(dialog.nameFilters().value(0));

@@ -239,10 +239,18 @@ TEST_F(DatasetTest, AppendReadsIdentityAndDeleteRemovesByKey) {
     ds.deleteRecord();
     EXPECT_EQ(ds.recordCount(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA").toInt(), 3);
+    ds.last();
+    const Bookmark third = ds.bookmark();
     ds.first();
+    const Bookmark first = ds.bookmark();
     ds.deleteRecord();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA WHERE FaturaID = 1").toInt(), 0);
     EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_FALSE(ds.bookmarkValid(first));
+    EXPECT_THROW(ds.gotoBookmark(first), DbError);
+    ASSERT_TRUE(ds.bookmarkValid(third));
+    ds.gotoBookmark(third);
+    EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 3);
 }
 
 TEST_F(DatasetTest, VarcharWidthIsEnforcedOnPost) {
@@ -400,6 +408,11 @@ TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
     SorguKapat(q);
     EXPECT_EQ(q, nullptr);
     EXPECT_EQ(db->openDatasets(), 0);
+
+    // A statement without rows runs, and the query does not open.
+    EXPECT_FALSE(SorguAc(q, QStringLiteral("UPDATE FIRMA SET Unvan = 'Z' WHERE FirmaID = 2"), *db));
+    SorguKapat(q);
+    EXPECT_EQ(scalar("SELECT Unvan FROM FIRMA WHERE FirmaID = 2").toString(), QStringLiteral("Z"));
 
     ASSERT_TRUE(SorguAc(q, QStringLiteral("SELECT * FROM FIRMA WHERE Unvan = ?"),
                         {QStringLiteral("ışık a.ş.  ")}, *db));

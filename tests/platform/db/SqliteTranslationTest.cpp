@@ -57,7 +57,7 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
         {"SELECT CAST(A AS datetime), CAST(A AS date), CAST(A AS varchar(10)) FROM T",
          "SELECT tsql_datetime(A), tsql_date(A), tsql_varchar(A, 10) FROM T"},
         {"SELECT CAST(A AS int), CAST(A AS float), CAST(A AS money), CAST(A AS decimal(18,2))",
-         "SELECT CAST(A AS INTEGER), CAST(A AS REAL), round(CAST(A AS REAL), 4), "
+         "SELECT CAST(A AS INTEGER), tsql_float(A), round(CAST(A AS REAL), 4), "
          "round(CAST(A AS REAL), 2)"},
         {"SELECT CONVERT(varchar(10), D, 104), CONVERT(datetime, A, 104), CONVERT(int, A)",
          "SELECT tsql_varchar(D, 10, 104), tsql_datetime(A, 104), CAST(A AS INTEGER)"},
@@ -130,6 +130,10 @@ TEST_F(SqliteRun, TranslatedStatementsGiveSqlServersResults) {
         {"SELECT CONVERT(varchar, {ts '2024-03-05 10:00:00'}, 112)", "20240305"},
         {"SELECT CAST(12.5 AS varchar(10)) + '/' + CAST(7 AS varchar(3))", "12.5/7"},
         {"SELECT CAST('12' AS int) + 1", "13"},
+        {"SELECT CAST('2.5' AS float) * 2", "5"},
+        {"SELECT CAST({ts '1900-01-03 12:00:00'} AS float)", "2.5"},
+        {"SELECT CAST(FLOOR(CAST({ts '2024-03-05 17:45:00'} AS float)) AS datetime)",
+         "2024-03-05 00:00:00.000"},
         {"SELECT CAST(1.23456 AS money)", "1.2346"},
         {"SELECT CONCAT('a', NULL, 1)", "a1"},
         {"SELECT 'a' + NULL", ""},
@@ -171,4 +175,36 @@ TEST_F(SqliteRun, GetDateGivesTheStoredDateText) {
     const QString now = one("SELECT GETDATE()");
     EXPECT_EQ(now.size(), 23) << now.toStdString();
     EXPECT_TRUE(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).isValid());
+}
+
+TEST(SqliteTranslation, MalformedTextTranslatesOrThrowsButNeverBreaks) {
+    SqliteDialect d;
+    for (const char* sql : {"SELECT 'open",
+                            "SELECT [open",
+                            "SELECT \"open",
+                            "/* open",
+                            "-- only a comment",
+                            "SELECT {ts",
+                            "SELECT {ts '2024'}",
+                            "SELECT {}",
+                            "SELECT TOP",
+                            "SELECT TOP (",
+                            "CAST(",
+                            "CAST(A AS)",
+                            "CONVERT()",
+                            "DATEADD(day)",
+                            "SELECT ))((",
+                            "N'",
+                            ":",
+                            "?",
+                            "WITH(",
+                            "SELECT + 'a' +",
+                            "",
+                            "   "}) {
+        try {
+            d.translate(QString::fromUtf8(sql));
+        } catch (const DbError&) {
+        }
+    }
+    SUCCEED();
 }

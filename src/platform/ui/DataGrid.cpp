@@ -1,0 +1,1321 @@
+#include "platform/ui/DataGrid.h"
+
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QCollator>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/text/RegionalSettings.h"
+#include "platform/ui/QtUi.h"
+
+namespace ov {
+
+namespace {
+
+constexpr int kDetailIndent = 18;
+constexpr int kDetailMaxRows = 8;
+constexpr int kExpanderWidth = 18;
+constexpr int kMaxFittedWidth = 280;
+
+// "1234567.891" with 2 decimals -> "1.234.567,89" under the Turkish settings.
+QString groupedNumber(double value, int decimals) {
+    const RegionalSettings& rs = RegionalSettings::current();
+    QString digits = QString::number(value, 'f', decimals);
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative)
+        digits.remove(0, 1);
+    const qsizetype dot = digits.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? digits : digits.left(dot);
+    const QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, rs.thousandSeparator);
+    QString out = negative ? QStringLiteral("-") + whole : whole;
+    if (!fraction.isEmpty())
+        out += rs.decimalSeparator + fraction;
+    return out;
+}
+
+QString keyText(const QVariant& key) {
+    if (key.typeId() == QMetaType::QVariantList) {
+        QStringList parts;
+        for (const QVariant& v : key.toList())
+            parts << v.toString();
+        return parts.join(QChar(0x1f));
+    }
+    return key.toString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- view parts
+
+// Sorting, and the grid's own captions over the model's headers.
+class GridProxy : public QSortFilterProxyModel {
+public:
+    explicit GridProxy(DataGrid* grid) : QSortFilterProxyModel(grid), grid_(grid) {
+        collator_.setCaseSensitivity(Qt::CaseInsensitive);
+        collator_.setNumericMode(false);
+    }
+    void sort(int column, Qt::SortOrder order) override {
+        // Collation keys once per row: comparing Turkish texts pairwise is what costs.
+        keys_.clear();
+        QAbstractItemModel* source = sourceModel();
+        if (column >= 0)
+            grid_->fetchAll();  // a sort orders every row, not the ones fetched so far
+        if (column >= 0 && source && source->rowCount() > 0 &&
+            source->index(0, column).data(sortRole()).typeId() == QMetaType::QString) {
+            const int n = source->rowCount();
+            keys_.reserve(n);
+            for (int r = 0; r < n; ++r)
+                keys_.push_back(
+                    collator_.sortKey(source->index(r, column).data(sortRole()).toString()));
+        }
+        QSortFilterProxyModel::sort(column, order);
+        keys_.clear();
+    }
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        if (!keys_.empty() && left.row() < int(keys_.size()) && right.row() < int(keys_.size()))
+            return keys_[left.row()].compare(keys_[right.row()]) < 0;
+        const QVariant a = left.data(sortRole());
+        const QVariant b = right.data(sortRole());
+        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+            return collator_.compare(a.toString(), b.toString()) < 0;
+        return QSortFilterProxyModel::lessThan(left, right);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole &&
+            grid_->captions_.contains(section))
+            return grid_->captions_.value(section);
+        return QSortFilterProxyModel::headerData(section, orientation, role);
+    }
+
+private:
+    DataGrid* grid_;
+    QCollator collator_{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    std::vector<QCollatorSortKey> keys_;
+};
+
+class DataGridView : public QTableView {
+public:
+    explicit DataGridView(DataGrid* grid) : QTableView(grid), grid_(grid) {}
+
+protected:
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        grid_->layoutDetails();
+    }
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        grid_->layoutDetails();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QTableView::resizeEvent(e);
+        grid_->layoutDetails();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const int row = grid_->currentRow();
+        if (row >= 0 && grid_->hasDetail() && e->modifiers() == Qt::NoModifier) {
+            if (e->key() == Qt::Key_Plus) {
+                grid_->setExpanded(row, true);
+                return;
+            }
+            if (e->key() == Qt::Key_Minus) {
+                grid_->setExpanded(row, false);
+                return;
+            }
+        }
+        if (row >= 0 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            emit grid_->rowActivated(row);
+            return;
+        }
+        QTableView::keyPressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QTableView::mouseDoubleClickEvent(e);
+        const QModelIndex index = indexAt(e->position().toPoint());
+        if (index.isValid())
+            emit grid_->rowActivated(grid_->modelRow(index.row()));
+    }
+
+private:
+    DataGrid* grid_;
+};
+
+// The column header with an optional band row above the captions.
+class BandedHeader : public QHeaderView {
+public:
+    BandedHeader(DataGrid* grid, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
+
+    QSize sizeHint() const override {
+        QSize s = QHeaderView::sizeHint();
+        if (!grid_->bands().isEmpty())
+            s.setHeight(s.height() * 2);
+        return s;
+    }
+
+protected:
+    bool inBand(int logical) const {
+        for (const DataGrid::Band& b : grid_->bands())
+            if (b.columns.contains(logical))
+                return true;
+        return false;
+    }
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+        if (grid_->bands().isEmpty() || !inBand(logical)) {
+            QHeaderView::paintSection(painter, rect, logical);
+            return;
+        }
+        QRect lower = rect;
+        lower.setTop(rect.top() + rect.height() / 2);
+        QHeaderView::paintSection(painter, lower, logical);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QHeaderView::paintEvent(e);
+        if (grid_->bands().isEmpty())
+            return;
+        QPainter p(viewport());
+        const int half = height() / 2;
+        for (const DataGrid::Band& band : grid_->bands()) {
+            // A band is drawn over each run of its columns that stand side by side.
+            QList<int> visuals;
+            for (int c : band.columns)
+                if (c >= 0 && c < count() && !isSectionHidden(c))
+                    visuals << visualIndex(c);
+            std::sort(visuals.begin(), visuals.end());
+            for (qsizetype i = 0; i < visuals.size();) {
+                qsizetype j = i;
+                while (j + 1 < visuals.size() && visuals[j + 1] == visuals[j] + 1)
+                    ++j;
+                const int first = logicalIndex(visuals[i]);
+                const int last = logicalIndex(visuals[j]);
+                const int x0 = sectionViewportPosition(first);
+                const int x1 = sectionViewportPosition(last) + sectionSize(last);
+                QStyleOptionHeader opt;
+                initStyleOption(&opt);
+                opt.rect = QRect(x0, 0, x1 - x0, half);
+                opt.section = 0;
+                opt.text = band.caption;
+                opt.textAlignment = Qt::AlignCenter;
+                opt.position = QStyleOptionHeader::Middle;
+                style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+                i = j + 1;
+            }
+        }
+    }
+
+private:
+    DataGrid* grid_;
+};
+
+// The row indicator: an expander box on master rows.
+class ExpanderHeader : public QHeaderView {
+public:
+    ExpanderHeader(DataGrid* grid, QWidget* parent)
+        : QHeaderView(Qt::Vertical, parent), grid_(grid) {}
+    QSize sizeHint() const override { return {kExpanderWidth, grid_->baseRowHeight()}; }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override {
+        painter->save();
+        painter->fillRect(rect, palette().button());
+        painter->setPen(palette().mid().color());
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        if (grid_->hasDetail()) {
+            const int base = grid_->baseRowHeight();
+            const QRect box(rect.left() + (rect.width() - 9) / 2, rect.top() + (base - 9) / 2, 9,
+                            9);
+            painter->fillRect(box, palette().base());
+            painter->setPen(palette().dark().color());
+            painter->drawRect(box);
+            painter->setPen(palette().text().color());
+            const int cy = box.top() + 4;
+            const int cx = box.left() + 4;
+            painter->drawLine(box.left() + 2, cy, box.right() - 2, cy);
+            if (!grid_->isExpanded(grid_->modelRow(logical)))
+                painter->drawLine(cx, box.top() + 2, cx, box.bottom() - 2);
+        }
+        painter->restore();
+    }
+
+private:
+    DataGrid* grid_;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    // Raw values a model hands over are shown under the regional settings.
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        const RegionalSettings& rs = RegionalSettings::current();
+        switch (value.typeId()) {
+            case QMetaType::QDate:
+                return value.toDate().toString(rs.shortDateFormat);
+            case QMetaType::QDateTime: {
+                const QDateTime dt = value.toDateTime();
+                if (dt.time() == QTime(0, 0))
+                    return dt.date().toString(rs.shortDateFormat);
+                return dt.toString(rs.shortDateFormat + QLatin1Char(' ') + rs.timeFormat);
+            }
+            case QMetaType::Double:
+            case QMetaType::Float: {
+                QString t = QString::number(value.toDouble(), 'f', 10);
+                if (t.contains(QLatin1Char('.'))) {
+                    while (t.endsWith(QLatin1Char('0')))
+                        t.chop(1);
+                    if (t.endsWith(QLatin1Char('.')))
+                        t.chop(1);
+                }
+                return t.replace(QLatin1Char('.'), rs.decimalSeparator);
+            }
+            default:
+                return QStyledItemDelegate::displayText(value, locale);
+        }
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        const int base = grid_->baseRowHeight();
+        if (opt.rect.height() > base)  // an expanded row: its detail sits below
+            opt.rect.setHeight(base - 1);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        if (!index.data(Qt::TextAlignmentRole).isValid()) {
+            const int type = index.data(Qt::DisplayRole).typeId();
+            if (type == QMetaType::Int || type == QMetaType::LongLong ||
+                type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::UInt ||
+                type == QMetaType::ULongLong)
+                opt->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        const bool selected = opt->state & QStyle::State_Selected;
+        const RowStyle s = grid_->styleOfRow(grid_->modelRow(index.row()), selected);
+        if (selected) {
+            if (s.background.isValid())
+                opt->palette.setColor(QPalette::Highlight, s.background);
+            if (s.foreground.isValid())
+                opt->palette.setColor(QPalette::HighlightedText, s.foreground);
+        } else {
+            if (s.background.isValid())
+                opt->backgroundBrush = s.background;
+            if (s.foreground.isValid())
+                opt->palette.setColor(QPalette::Text, s.foreground);
+        }
+    }
+
+private:
+    DataGrid* grid_;
+};
+
+class GridFooter : public QWidget {
+public:
+    explicit GridFooter(DataGrid* grid) : QWidget(grid), grid_(grid) {
+        setFixedHeight(grid->baseRowHeight() + 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window().color().darker(104));
+        p.setPen(palette().mid().color());
+        p.drawLine(rect().topLeft(), rect().topRight());
+        QTableView* v = grid_->view();
+        QHeaderView* h = v->horizontalHeader();
+        int x0 = v->frameWidth();
+        if (v->verticalHeader()->isVisible())
+            x0 += v->verticalHeader()->width();
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        for (auto it = grid_->sumDecimals_.cbegin(); it != grid_->sumDecimals_.cend(); ++it) {
+            const int c = it.key();
+            if (c >= h->count() || h->isSectionHidden(c))
+                continue;
+            const QRect cell(x0 + h->sectionViewportPosition(c), 1, h->sectionSize(c),
+                             height() - 2);
+            if (cell.right() < x0)
+                continue;
+            p.setPen(palette().mid().color());
+            p.drawRect(cell.adjusted(1, 1, -2, -2));
+            p.setPen(palette().text().color());
+            p.drawText(cell.adjusted(4, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter,
+                       grid_->footerText(c));
+        }
+    }
+
+private:
+    DataGrid* grid_;
+};
+
+struct DataGrid::Detail {
+    QPersistentModelIndex master;
+    std::unique_ptr<QAbstractItemModel> model;
+    DataGrid* grid = nullptr;
+
+    ~Detail() {
+        delete grid;  // before the model it shows
+    }
+};
+
+// ---------------------------------------------------------------- DataGrid
+
+DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
+    proxy_ = new GridProxy(this);
+    proxy_->setSortRole(Qt::EditRole);
+
+    view_ = new DataGridView(this);
+    view_->setHorizontalHeader(new BandedHeader(this, view_));
+    view_->setVerticalHeader(new ExpanderHeader(this, view_));
+    view_->setItemDelegate(new GridDelegate(this));
+    view_->setModel(proxy_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view_->setWordWrap(false);
+    view_->setTextElideMode(Qt::ElideRight);
+    view_->setCornerButtonEnabled(false);
+    view_->setStyleSheet(QStringLiteral("QTableView { gridline-color: #d9d9d9; }"));
+
+    const int rowHeight = view_->fontMetrics().height() + 7;
+    QHeaderView* vh = view_->verticalHeader();
+    vh->setSectionResizeMode(QHeaderView::Fixed);
+    vh->setMinimumSectionSize(1);
+    vh->setDefaultSectionSize(rowHeight);
+    vh->setFixedWidth(kExpanderWidth);
+    vh->setVisible(false);
+    QHeaderView* hh = view_->horizontalHeader();
+    hh->setSectionsMovable(true);
+    hh->setHighlightSections(false);
+    hh->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hh->setSortIndicator(-1, Qt::AscendingOrder);
+    hh->setStretchLastSection(false);
+
+    footer_ = new GridFooter(this);
+    footer_->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_);
+    layout->addWidget(footer_);
+    setFocusProxy(view_);
+
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                QSet<int> gone;
+                for (const QItemSelectionRange& r : deselected)
+                    for (int vr = r.top(); vr <= r.bottom(); ++vr)
+                        gone.insert(modelRow(vr));
+                if (!gone.isEmpty())
+                    selectionOrder_.removeIf([&](const QPersistentModelIndex& i) {
+                        return !i.isValid() || gone.contains(i.row());
+                    });
+                QSet<int> present;
+                for (const QPersistentModelIndex& i : selectionOrder_)
+                    present.insert(i.row());
+                for (const QItemSelectionRange& r : selected)
+                    for (int vr = r.top(); vr <= r.bottom(); ++vr) {
+                        const int row = modelRow(vr);
+                        if (row >= 0 && !present.contains(row)) {
+                            present.insert(row);
+                            selectionOrder_.append(QPersistentModelIndex(model_->index(row, 0)));
+                        }
+                    }
+                emit selectionChanged();
+            });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const int row = current.isValid() ? modelRow(current.row()) : -1;
+                if (dataset_ && !syncing_ && row >= 0) {
+                    const int target = datasetRowOf(row);
+                    if (target >= 0 && target != dataset_->currentRow()) {
+                        syncing_ = true;
+                        try {
+                            dataset_->setRecNo(target + 1);
+                        } catch (const std::exception& e) {
+                            ui().message(QString::fromUtf8(e.what()));
+                        }
+                        syncing_ = false;
+                    }
+                }
+                emit currentRowChanged(row);
+            });
+    connect(vh, &QHeaderView::sectionClicked, this, [this](int viewRow) {
+        const int row = modelRow(viewRow);
+        if (hasDetail() && row >= 0)
+            setExpanded(row, !isExpanded(row));
+    });
+    connect(hh, &QHeaderView::sectionResized, footer_, qOverload<>(&QWidget::update));
+    connect(hh, &QHeaderView::sectionMoved, footer_, qOverload<>(&QWidget::update));
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, footer_,
+            qOverload<>(&QWidget::update));
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] {
+        resetRowHeights();
+        layoutDetails();
+    });
+}
+
+DataGrid::~DataGrid() {
+    details_.clear();
+}
+
+QTableView* DataGrid::view() const {
+    return view_;
+}
+
+void DataGrid::setModel(QAbstractItemModel* model) {
+    if (model == model_)
+        return;
+    dropDetails();
+    selectionOrder_.clear();
+    // A model of the same shape keeps the columns' set-up (the export walks many).
+    const bool keep = model && configuredColumns_ > 0 && configuredColumns_ == model->columnCount();
+    if (model_)
+        disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    proxy_->setSourceModel(model);
+    bindDataset();
+    if (!model)
+        return;
+    const auto changed = [this] {
+        keyIndex_.clear();
+        keyIndexValid_ = false;
+        scheduleSums();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, [this, changed] {
+        dropDetails();
+        selectionOrder_.clear();
+        changed();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this, changed] {
+        std::erase_if(details_,
+                      [](const std::unique_ptr<Detail>& d) { return !d->master.isValid(); });
+        resetRowHeights();
+        changed();
+    });
+    connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+    if (!keep) {
+        items_.clear();
+        for (int c = 0; c < model->columnCount(); ++c)
+            items_ << c;
+        itemsRestricted_ = false;
+        hidden_.clear();
+        captions_.clear();
+        configuredColumns_ = model->columnCount();
+        fitColumnWidths();
+    }
+    applyItems();
+    changed();
+}
+
+void DataGrid::bindDataset() {
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
+    dataset_ = nullptr;
+    proxyChain_.clear();
+    QAbstractItemModel* m = model_;
+    while (auto* proxy = qobject_cast<QAbstractProxyModel*>(m)) {
+        proxyChain_ << proxy;
+        m = proxy->sourceModel();
+    }
+    auto* datasetModel = qobject_cast<DatasetModel*>(m);
+    if (!datasetModel || !datasetModel->dataset())
+        return;
+    dataset_ = datasetModel->dataset();
+    const auto follow = [this](int datasetRow) {
+        if (syncing_)
+            return;
+        const int row = rowOfDatasetRow(datasetRow);
+        if (row < 0 || row == currentRow())
+            return;
+        syncing_ = true;
+        setCurrentRow(row);
+        syncing_ = false;
+    };
+    connect(dataset_, &Dataset::currentChanged, this, follow);
+    // A reopened dataset stands on its first row; the model has been reset by then.
+    connect(dataset_, &Dataset::reset, this, [this, follow] {
+        if (dataset_ && dataset_->active())
+            follow(dataset_->currentRow());
+    });
+    if (dataset_->active())
+        follow(dataset_->currentRow());
+}
+
+int DataGrid::datasetRowOf(int row) const {
+    if (!model_ || row < 0)
+        return -1;
+    QModelIndex index = model_->index(row, 0);
+    for (QAbstractProxyModel* proxy : proxyChain_)
+        index = proxy->mapToSource(index);
+    return index.isValid() ? index.row() : -1;
+}
+
+int DataGrid::rowOfDatasetRow(int datasetRow) const {
+    if (!model_ || datasetRow < 0)
+        return -1;
+    QAbstractItemModel* base = proxyChain_.isEmpty() ? model_ : proxyChain_.last()->sourceModel();
+    while (base->rowCount() <= datasetRow && base->canFetchMore({}))
+        base->fetchMore({});
+    QModelIndex index = base->index(datasetRow, 0);
+    for (auto it = proxyChain_.crbegin(); it != proxyChain_.crend(); ++it)
+        index = (*it)->mapFromSource(index);
+    return index.isValid() ? index.row() : -1;
+}
+
+void DataGrid::fitColumnWidths() {
+    // Widths from the captions and the first rows; a stored layout overrides them.
+    QHeaderView* h = view_->horizontalHeader();
+    h->setResizeContentsPrecision(60);
+    for (int c = 0; c < proxy_->columnCount(); ++c) {
+        view_->resizeColumnToContents(c);
+        h->resizeSection(c, std::clamp(h->sectionSize(c) + 8, 40, kMaxFittedWidth));
+    }
+}
+
+int DataGrid::rowCount() const {
+    return model_ ? model_->rowCount() : 0;
+}
+
+QVariant DataGrid::value(int row, int column, int role) const {
+    if (!model_)
+        return {};
+    return model_->data(model_->index(row, column), role);
+}
+
+// ---------------------------------------------------------------- columns
+
+QString DataGrid::columnName(int column) const {
+    if (!model_ || column < 0 || column >= model_->columnCount())
+        return {};
+    const QVariant name = model_->headerData(column, Qt::Horizontal, FieldNameRole);
+    if (name.isValid())
+        return name.toString();
+    if (const auto* datasetModel = qobject_cast<const DatasetModel*>(model_)) {
+        const int field = datasetModel->fieldOfColumn(column);
+        if (field >= 0 && datasetModel->dataset())
+            return datasetModel->dataset()->field(field).fieldName();
+    }
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+int DataGrid::columnByName(const QString& name) const {
+    if (!model_)
+        return -1;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (columnName(c).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+void DataGrid::setItems(const QStringList& fieldNames) {
+    items_.clear();
+    for (const QString& name : fieldNames) {
+        const int c = columnByName(name);
+        if (c >= 0 && !items_.contains(c))
+            items_ << c;
+    }
+    itemsRestricted_ = true;
+    QHeaderView* h = view_->horizontalHeader();
+    for (int i = 0; i < items_.size(); ++i)
+        h->moveSection(h->visualIndex(items_[i]), i);
+    applyItems();
+}
+
+int DataGrid::itemColumn(int itemIndex) const {
+    return itemIndex >= 0 && itemIndex < items_.size() ? items_[itemIndex] : -1;
+}
+
+int DataGrid::itemIndex(int column) const {
+    return items_.indexOf(column);
+}
+
+void DataGrid::applyItems() {
+    if (!model_)
+        return;
+    QHeaderView* h = view_->horizontalHeader();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const bool shown = items_.contains(c) && !hidden_.contains(c);
+        if (h->isSectionHidden(c) == !shown)
+            continue;
+        if (!shown)
+            widths_[c] = h->sectionSize(c);
+        h->setSectionHidden(c, !shown);
+        if (shown && widths_.contains(c))
+            h->resizeSection(c, widths_.take(c));
+    }
+    footer_->update();
+}
+
+void DataGrid::setColumnCaption(int column, const QString& caption) {
+    captions_[column] = caption;
+    emit proxy_->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString DataGrid::columnCaption(int column) const {
+    if (captions_.contains(column))
+        return captions_.value(column);
+    return model_ ? model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()
+                  : QString();
+}
+
+void DataGrid::setColumnHidden(int column, bool hidden) {
+    if (hidden)
+        hidden_.insert(column);
+    else
+        hidden_.remove(column);
+    applyItems();
+}
+
+bool DataGrid::isColumnHidden(int column) const {
+    return hidden_.contains(column) || !items_.contains(column);
+}
+
+void DataGrid::setColumnWidth(int column, int width) {
+    if (view_->horizontalHeader()->isSectionHidden(column))
+        widths_[column] = width;
+    else
+        view_->horizontalHeader()->resizeSection(column, width);
+}
+
+int DataGrid::columnWidth(int column) const {
+    if (view_->horizontalHeader()->isSectionHidden(column))
+        return widths_.value(column, view_->horizontalHeader()->defaultSectionSize());
+    return view_->horizontalHeader()->sectionSize(column);
+}
+
+void DataGrid::moveColumn(int column, int visualIndex) {
+    QHeaderView* h = view_->horizontalHeader();
+    h->moveSection(h->visualIndex(column), std::clamp(visualIndex, 0, h->count() - 1));
+}
+
+int DataGrid::visualIndex(int column) const {
+    return view_->horizontalHeader()->visualIndex(column);
+}
+
+QList<int> DataGrid::visibleColumns() const {
+    QList<int> out;
+    const QHeaderView* h = view_->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!h->isSectionHidden(c))
+            out << c;
+    }
+    return out;
+}
+
+void DataGrid::setFocusedColumn(int column) {
+    const int vr = std::max(view_->currentIndex().row(), 0);
+    if (proxy_->rowCount() == 0)
+        return;
+    view_->selectionModel()->setCurrentIndex(proxy_->index(vr, column),
+                                             QItemSelectionModel::NoUpdate);
+}
+
+int DataGrid::focusedColumn() const {
+    return view_->currentIndex().isValid() ? view_->currentIndex().column() : -1;
+}
+
+void DataGrid::setBands(const QList<Band>& bands) {
+    bands_ = bands;
+    QHeaderView* h = view_->horizontalHeader();
+    h->setFixedHeight(h->sizeHint().height());
+    h->viewport()->update();
+}
+
+// ---------------------------------------------------------------- sorting
+
+void DataGrid::setSortingEnabled(bool on) {
+    // Qt sorts at once by the indicator's column; start from none.
+    if (on && !view_->isSortingEnabled() && proxy_->sortColumn() < 0)
+        view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view_->setSortingEnabled(on);
+}
+
+bool DataGrid::isSortingEnabled() const {
+    return view_->isSortingEnabled();
+}
+
+void DataGrid::sortByColumn(int column, Qt::SortOrder order) {
+    view_->horizontalHeader()->setSortIndicator(column, order);
+    proxy_->sort(column, order);
+}
+
+int DataGrid::sortColumn() const {
+    return proxy_->sortColumn();
+}
+
+Qt::SortOrder DataGrid::sortOrder() const {
+    return proxy_->sortOrder();
+}
+
+// ---------------------------------------------------------------- rows
+
+int DataGrid::viewRow(int row) const {
+    if (!model_ || row < 0 || row >= model_->rowCount())
+        return -1;
+    return proxy_->mapFromSource(model_->index(row, 0)).row();
+}
+
+int DataGrid::modelRow(int viewRow) const {
+    if (viewRow < 0 || viewRow >= proxy_->rowCount())
+        return -1;
+    return proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
+}
+
+int DataGrid::currentRow() const {
+    const QModelIndex i = view_->currentIndex();
+    return i.isValid() ? modelRow(i.row()) : -1;
+}
+
+void DataGrid::setCurrentRow(int row, bool scrollTo) {
+    const int vr = viewRow(row);
+    if (vr < 0)
+        return;
+    int column = focusedColumn();
+    if (column < 0 || view_->horizontalHeader()->isSectionHidden(column)) {
+        const QList<int> shown = visibleColumns();
+        column = shown.isEmpty() ? 0 : shown.first();
+    }
+    const QModelIndex index = proxy_->index(vr, column);
+    view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (scrollTo)
+        view_->scrollTo(index);
+}
+
+void DataGrid::setMultiSelection(bool on) {
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection
+                               : QAbstractItemView::SingleSelection);
+}
+
+QList<int> DataGrid::selectedRows() const {
+    QList<int> out;
+    out.reserve(selectionOrder_.size());
+    for (const QPersistentModelIndex& i : selectionOrder_)
+        if (i.isValid())
+            out << i.row();
+    return out;
+}
+
+bool DataGrid::isRowSelected(int row) const {
+    const int vr = viewRow(row);
+    return vr >= 0 && view_->selectionModel()->isRowSelected(vr, QModelIndex());
+}
+
+void DataGrid::setRowSelected(int row, bool selected) {
+    const int vr = viewRow(row);
+    if (vr < 0)
+        return;
+    view_->selectionModel()->select(
+        proxy_->index(vr, 0),
+        (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+            QItemSelectionModel::Rows);
+}
+
+void DataGrid::setSelectedRows(const QList<int>& rows) {
+    // Adjacent rows make one range: the selection model's lookups walk its ranges.
+    QList<int> viewRows;
+    viewRows.reserve(rows.size());
+    for (int row : rows) {
+        const int vr = viewRow(row);
+        if (vr >= 0)
+            viewRows << vr;
+    }
+    std::sort(viewRows.begin(), viewRows.end());
+    QItemSelection selection;
+    for (qsizetype i = 0; i < viewRows.size();) {
+        qsizetype j = i;
+        while (j + 1 < viewRows.size() && viewRows[j + 1] <= viewRows[j] + 1)
+            ++j;
+        selection.append(
+            QItemSelectionRange(proxy_->index(viewRows[i], 0), proxy_->index(viewRows[j], 0)));
+        i = j + 1;
+    }
+    view_->selectionModel()->select(
+        selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The order asked for, not the order Qt reports the ranges in.
+    selectionOrder_.clear();
+    QSet<int> seen;
+    for (int row : rows)
+        if (viewRow(row) >= 0 && !seen.contains(row)) {
+            seen.insert(row);
+            selectionOrder_.append(QPersistentModelIndex(model_->index(row, 0)));
+        }
+}
+
+void DataGrid::clearSelection() {
+    view_->selectionModel()->clearSelection();
+    selectionOrder_.clear();
+}
+
+int DataGrid::topViewRow() const {
+    return view_->rowAt(0);
+}
+
+void DataGrid::setTopViewRow(int viewRow) {
+    if (viewRow < 0 || viewRow >= proxy_->rowCount())
+        return;
+    view_->doItemsLayout();  // the scroll range of rows added a moment ago
+    view_->verticalScrollBar()->setValue(view_->rowViewportPosition(viewRow) +
+                                         view_->verticalScrollBar()->value());
+}
+
+void DataGrid::scrollToRow(int row) {
+    const int vr = viewRow(row);
+    if (vr >= 0)
+        view_->scrollTo(proxy_->index(vr, std::max(focusedColumn(), 0)));
+}
+
+// ---------------------------------------------------------------- keys
+
+void DataGrid::setKeyColumns(const QList<int>& columns) {
+    keyColumns_ = columns;
+    keyIndexValid_ = false;
+}
+
+QVariant DataGrid::rowKey(int row) const {
+    if (keyColumns_.isEmpty())
+        return row;
+    if (keyColumns_.size() == 1)
+        return value(row, keyColumns_.first());
+    QVariantList values;
+    for (int c : keyColumns_)
+        values << value(row, c);
+    return values;
+}
+
+int DataGrid::findRowByKey(const QVariant& key) const {
+    if (keyColumns_.isEmpty()) {
+        bool ok = false;
+        const int row = key.toInt(&ok);
+        return ok && row >= 0 && row < rowCount() ? row : -1;
+    }
+    if (!keyIndexValid_) {
+        keyIndex_.clear();
+        const int n = rowCount();
+        keyIndex_.reserve(n);
+        for (int row = n - 1; row >= 0; --row)  // the first row wins
+            keyIndex_.insert(keyText(rowKey(row)), row);
+        keyIndexValid_ = true;
+    }
+    return keyIndex_.value(keyText(key), -1);
+}
+
+// ---------------------------------------------------------------- look
+
+void DataGrid::setRowColors(RowColors colors) {
+    rowColors_ = std::move(colors);
+    view_->viewport()->update();
+}
+
+RowStyle DataGrid::styleOfRow(int row, bool selected) const {
+    RowStyle s;
+    if (rowColors_ && row >= 0)
+        rowColors_(row, selected, s);
+    return s;
+}
+
+int DataGrid::baseRowHeight() const {
+    return view_->verticalHeader()->defaultSectionSize();
+}
+
+// ---------------------------------------------------------------- footer
+
+void DataGrid::setFooterSum(int column, int decimals) {
+    sumDecimals_[column] = decimals;
+    footer_->setVisible(true);
+    recomputeSums();
+    // The sum must be readable: widen the column to it (bold, with the cell's margins).
+    QFont bold = footer_->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(footerText(column)) + 16;
+    if (columnWidth(column) < needed)
+        setColumnWidth(column, needed);
+}
+
+void DataGrid::clearFooterSums() {
+    sumDecimals_.clear();
+    sums_.clear();
+    footer_->setVisible(false);
+}
+
+void DataGrid::scheduleSums() {
+    if (sumDecimals_.isEmpty() || sumsDirty_)
+        return;
+    sumsDirty_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { recomputeSums(); }, Qt::QueuedConnection);
+}
+
+void DataGrid::fetchAll() {
+    if (!model_)
+        return;
+    while (model_->canFetchMore({}))
+        model_->fetchMore({});
+}
+
+void DataGrid::recomputeSums() {
+    if (!model_)
+        return;
+    fetchAll();
+    sumsDirty_ = false;
+    sums_.clear();
+    const int n = model_->rowCount();
+    for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it) {
+        double sum = 0;
+        for (int row = 0; row < n; ++row) {
+            const QVariant v = model_->data(model_->index(row, it.key()), Qt::EditRole);
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok)
+                sum += d;
+        }
+        sums_[it.key()] = sum;
+    }
+    footer_->update();
+}
+
+double DataGrid::footerSum(int column) const {
+    if (sumsDirty_)
+        const_cast<DataGrid*>(this)->recomputeSums();
+    return sums_.value(column, 0.0);
+}
+
+QString DataGrid::footerText(int column) const {
+    if (!sumDecimals_.contains(column))
+        return {};
+    return groupedNumber(footerSum(column), sumDecimals_.value(column));
+}
+
+// ---------------------------------------------------------------- master-detail
+
+void DataGrid::setDetail(DetailModelProvider provider, std::function<void(DataGrid&)> setup) {
+    dropDetails();
+    detailProvider_ = std::move(provider);
+    detailSetup_ = std::move(setup);
+    view_->verticalHeader()->setVisible(bool(detailProvider_));
+}
+
+DataGrid::DetailModelProvider DataGrid::keyedDetail(QAbstractItemModel* detailModel,
+                                                    int detailKeyColumn,
+                                                    int masterKeyColumn) const {
+    return [this, detailModel, detailKeyColumn, masterKeyColumn](int masterRow) {
+        auto* filter = new QSortFilterProxyModel;
+        filter->setSourceModel(detailModel);
+        filter->setFilterKeyColumn(detailKeyColumn);
+        filter->setFilterRole(Qt::EditRole);
+        const QString key = value(masterRow, masterKeyColumn).toString();
+        filter->setFilterRegularExpression(
+            QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(key))));
+        return filter;
+    };
+}
+
+void DataGrid::setExpanded(int row, bool expanded) {
+    if (!hasDetail() || row < 0 || row >= rowCount() || isExpanded(row) == expanded)
+        return;
+    if (expanded) {
+        auto d = std::make_unique<Detail>();
+        d->master = QPersistentModelIndex(model_->index(row, 0));
+        d->model.reset(detailProvider_(row));
+        d->grid = new DataGrid(view_->viewport());
+        d->grid->master_ = this;
+        d->grid->setModel(d->model.get());
+        if (detailSetup_)
+            detailSetup_(*d->grid);
+        if (hasDetailLayout_)
+            d->grid->applyColumnLayout(detailLayout_);
+        DataGrid* g = d->grid;
+        const auto remember = [this, g] {
+            detailLayout_ = g->columnLayout();
+            hasDetailLayout_ = true;
+        };
+        connect(g->view()->horizontalHeader(), &QHeaderView::sectionResized, this, remember);
+        connect(g->view()->horizontalHeader(), &QHeaderView::sectionMoved, this, remember);
+        details_.push_back(std::move(d));
+    } else {
+        std::erase_if(details_,
+                      [row](const std::unique_ptr<Detail>& d) { return d->master.row() == row; });
+    }
+    resetRowHeights();
+    layoutDetails();
+    view_->verticalHeader()->viewport()->update();
+    emit expandedChanged(row, expanded);
+}
+
+bool DataGrid::isExpanded(int row) const {
+    return detailGrid(row) != nullptr;
+}
+
+void DataGrid::collapseAll(bool recursive) {
+    if (recursive)
+        for (const auto& d : details_)
+            d->grid->collapseAll(true);
+    const QList<int> rows = expandedRows();
+    for (int row : rows)
+        setExpanded(row, false);
+}
+
+QList<int> DataGrid::expandedRows() const {
+    QList<int> rows;
+    for (const auto& d : details_)
+        if (d->master.isValid())
+            rows << d->master.row();
+    std::sort(rows.begin(), rows.end(), [this](int a, int b) { return viewRow(a) < viewRow(b); });
+    return rows;
+}
+
+DataGrid* DataGrid::detailGrid(int row) const {
+    for (const auto& d : details_)
+        if (d->master.isValid() && d->master.row() == row)
+            return d->grid;
+    return nullptr;
+}
+
+GridLayout DataGrid::detailLayout() const {
+    return detailLayout_;
+}
+
+void DataGrid::setDetailLayout(const GridLayout& layout) {
+    detailLayout_ = layout;
+    hasDetailLayout_ = true;
+    for (const auto& d : details_)
+        d->grid->applyColumnLayout(layout);
+}
+
+void DataGrid::dropDetails() {
+    if (details_.empty())
+        return;
+    details_.clear();
+    resetRowHeights();
+}
+
+int DataGrid::detailHeightFor(const DataGrid& detail) const {
+    const int rows = std::clamp(detail.rowCount(), 1, kDetailMaxRows);
+    int h = detail.view()->horizontalHeader()->sizeHint().height() + rows * detail.baseRowHeight() +
+            2 * detail.view()->frameWidth() + 4;
+    if (!detail.sumDecimals_.isEmpty())
+        h += detail.footer_->height();
+    if (detail.rowCount() > kDetailMaxRows || detail.view()->horizontalScrollBar()->isVisible())
+        h += detail.view()->horizontalScrollBar()->sizeHint().height();
+    return h;
+}
+
+void DataGrid::resetRowHeights() {
+    QHeaderView* vh = view_->verticalHeader();
+    const int base = baseRowHeight();
+    for (int vr : std::as_const(sizedViewRows_))
+        if (vr < vh->count())
+            vh->resizeSection(vr, base);
+    sizedViewRows_.clear();
+    for (const auto& d : details_) {
+        const int vr = viewRow(d->master.row());
+        if (vr < 0)
+            continue;
+        vh->resizeSection(vr, base + detailHeightFor(*d->grid));
+        sizedViewRows_ << vr;
+    }
+}
+
+void DataGrid::layoutDetails() {
+    if (details_.empty())
+        return;
+    const int base = baseRowHeight();
+    QWidget* port = view_->viewport();
+    for (const auto& d : details_) {
+        const int vr = d->master.isValid() ? viewRow(d->master.row()) : -1;
+        if (vr < 0) {
+            d->grid->hide();
+            continue;
+        }
+        const int y = view_->rowViewportPosition(vr);
+        const int h = view_->rowHeight(vr) - base;
+        if (y + base + h < 0 || y > port->height() || h <= 0) {
+            d->grid->hide();
+            continue;
+        }
+        d->grid->setGeometry(kDetailIndent, y + base, port->width() - kDetailIndent - 2, h - 2);
+        d->grid->show();
+    }
+}
+
+// ---------------------------------------------------------------- layouts
+
+GridLayout DataGrid::columnLayout() const {
+    GridLayout layout;
+    QList<int> byScreen = items_;
+    std::sort(byScreen.begin(), byScreen.end(),
+              [this](int a, int b) { return visualIndex(a) < visualIndex(b); });
+    for (int c : items_) {
+        GridColumnState s;
+        s.name = columnName(c);
+        s.visible = !hidden_.contains(c);
+        s.width = columnWidth(c);
+        s.index = static_cast<int>(byScreen.indexOf(c));
+        layout.items << s;
+    }
+    if (proxy_->sortColumn() >= 0) {
+        layout.sortColumn = columnName(proxy_->sortColumn());
+        layout.sortDescending = proxy_->sortOrder() == Qt::DescendingOrder;
+    }
+    return layout;
+}
+
+void DataGrid::applyColumnLayout(const GridLayout& layout) {
+    if (!model_)
+        return;
+    QList<int> stored;  // columns the layout places, by their stored position
+    for (const GridColumnState& s : layout.items) {
+        const int c = columnByName(s.name);
+        if (c < 0)
+            continue;
+        if (!items_.contains(c))
+            items_ << c;
+        if (s.visible)
+            hidden_.remove(c);
+        else
+            hidden_.insert(c);
+        if (s.width > 0)
+            widths_[c] = s.width;
+        stored << c;
+    }
+    applyItems();
+    for (int c : stored)
+        if (widths_.contains(c) && !view_->horizontalHeader()->isSectionHidden(c))
+            view_->horizontalHeader()->resizeSection(c, widths_.take(c));
+
+    // Items the layout does not name keep their order; the named ones go to their places.
+    QList<int> order = items_;
+    std::sort(order.begin(), order.end(),
+              [this](int a, int b) { return visualIndex(a) < visualIndex(b); });
+    QList<std::pair<int, int>> placed;
+    for (const GridColumnState& s : layout.items) {
+        const int c = columnByName(s.name);
+        if (c >= 0 && !std::any_of(placed.begin(), placed.end(),
+                                   [c](const auto& p) { return p.second == c; }))
+            placed.append({s.index, c});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, c] : placed)
+        order.removeOne(c);
+    for (const auto& [index, c] : placed)
+        order.insert(std::clamp<qsizetype>(index, 0, order.size()), c);
+    QHeaderView* h = view_->horizontalHeader();
+    for (int i = 0; i < order.size(); ++i)
+        h->moveSection(h->visualIndex(order[i]), i);
+
+    if (!layout.sortColumn.isEmpty()) {
+        const int c = columnByName(layout.sortColumn);
+        if (c >= 0)
+            sortByColumn(c, layout.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+}
+
+bool DataGrid::storeLayout(const QString& iniFile, const QString& section) const {
+    return columnLayout().write(iniFile, section);
+}
+
+bool DataGrid::restoreLayout(const QString& iniFile, const QString& section) {
+    const std::optional<GridLayout> layout = GridLayout::read(iniFile, section);
+    if (!layout)
+        return false;
+    applyColumnLayout(*layout);
+    return true;
+}
+
+// ---------------------------------------------------------------- export
+
+QList<int> DataGrid::exportColumns(ExportColumns which) const {
+    if (which == ExportColumns::VisibleColumns)
+        return visibleColumns();
+    QList<int> all;
+    for (int c = 0; model_ && c < model_->columnCount(); ++c)
+        all << c;
+    return all;
+}
+
+void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns which,
+                                bool withDetails) const {
+    const QList<int> columns = exportColumns(which);
+    if (level > 0) {
+        GridExportRow header{level, true, {}};
+        for (int c : columns)
+            header.cells << columnCaption(c);
+        table.rows << header;
+    }
+    std::unique_ptr<QAbstractItemModel> probeModel;
+    std::unique_ptr<DataGrid> probe;  // one hidden grid walks every master row's details
+    const int n = proxy_->rowCount();
+    for (int vr = 0; vr < n; ++vr) {
+        const int row = modelRow(vr);
+        GridExportRow line{level, false, {}};
+        line.cells.reserve(columns.size());
+        for (int c : columns) {
+            QVariant v = value(row, c, Qt::EditRole);
+            if (!v.isValid())
+                v = value(row, c, Qt::DisplayRole);
+            line.cells << v;
+        }
+        table.rows << line;
+        if (!withDetails || !hasDetail())
+            continue;
+        std::unique_ptr<QAbstractItemModel> detailModel(detailProvider_(row));
+        if (!probe) {
+            probe = std::make_unique<DataGrid>();
+            probe->setModel(detailModel.get());
+            if (detailSetup_)
+                detailSetup_(*probe);
+            const DataGrid* shown = details_.empty() ? nullptr : details_.front()->grid;
+            if (hasDetailLayout_)
+                probe->applyColumnLayout(detailLayout_);
+            else if (shown)
+                probe->applyColumnLayout(shown->columnLayout());
+        } else {
+            probe->setModel(detailModel.get());
+        }
+        if (detailModel->rowCount() > 0)
+            probe->appendExportRows(table, level + 1, ExportColumns::VisibleColumns, false);
+        probeModel = std::move(detailModel);  // alive while the probe shows it
+    }
+}
+
+GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails) const {
+    const_cast<DataGrid*>(this)->fetchAll();  // all records
+    GridExportTable table;
+    for (int c : exportColumns(columns))
+        table.header << columnCaption(c);
+    appendExportRows(table, 0, columns, withDetails);
+    return table;
+}
+
+GridExportResult DataGrid::exportToXlsx(const QString& path, ExportColumns columns,
+                                        bool withDetails) const {
+    return gridExportWriter()->writeXlsx(xlsxFileName(path), exportTable(columns, withDetails));
+}
+
+}  // namespace ov

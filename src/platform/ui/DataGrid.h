@@ -1,0 +1,230 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/ui/GridExport.h"
+#include "platform/ui/GridLayout.h"
+
+class QAbstractItemModel;
+class QAbstractProxyModel;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace ov {
+
+class Dataset;
+
+// Header role under which a model names the field behind a column; without it the display
+// header is taken as the name.
+inline constexpr int FieldNameRole = Qt::UserRole + 100;
+
+// The colours of one row; an invalid colour keeps the default.
+struct RowStyle {
+    QColor background;
+    QColor foreground;
+};
+
+class DataGridView;
+class GridFooter;
+class GridProxy;
+
+// A read-mostly list over any item model: rows are the model's rows, columns its columns.
+// Model rows ("rows" below) stay the model's numbers whatever the sorting; `viewRow` gives the
+// position on screen. Columns are model columns; the view's items are the columns it offers
+// (all of them unless setItems names them), shown or hidden.
+class DataGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // The model is not owned.
+    void setModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const { return model_; }
+    QTableView* view() const;
+    int rowCount() const;  // rows the model has handed over so far
+    // Takes every row from a model that hands them over lazily (sorting, sums and exports do).
+    void fetchAll();
+    QVariant value(int row, int column, int role = Qt::EditRole) const;
+
+    // --- columns
+    QString columnName(int column) const;
+    int columnByName(const QString& name) const;  // -1 when the model has no such field
+    // The view's items, by field name, in item order; other columns are not shown at all.
+    void setItems(const QStringList& fieldNames);
+    QList<int> items() const { return items_; }
+    int itemColumn(int itemIndex) const;  // -1 outside
+    int itemIndex(int column) const;      // -1 when the column is no item
+    void setColumnCaption(int column, const QString& caption);
+    QString columnCaption(int column) const;
+    void setColumnHidden(int column, bool hidden);
+    bool isColumnHidden(int column) const;
+    void setColumnWidth(int column, int width);
+    int columnWidth(int column) const;
+    void moveColumn(int column, int visualIndex);
+    int visualIndex(int column) const;
+    QList<int> visibleColumns() const;  // shown items, in screen order
+    void setFocusedColumn(int column);
+    int focusedColumn() const;
+
+    // Banded headers: each band spans the columns it names (adjacent on screen).
+    struct Band {
+        QString caption;
+        QList<int> columns;
+    };
+    void setBands(const QList<Band>& bands);
+    const QList<Band>& bands() const { return bands_; }
+
+    // --- sorting
+    void setSortingEnabled(bool on);
+    bool isSortingEnabled() const;
+    void sortByColumn(int column, Qt::SortOrder order);  // column -1: the model's order
+    int sortColumn() const;
+    Qt::SortOrder sortOrder() const;
+
+    // --- rows
+    int viewRow(int row) const;
+    int modelRow(int viewRow) const;
+    int currentRow() const;  // -1 when none
+    // Focuses the row without touching the selection; over a dataset's model the dataset
+    // moves to the row too (posting a pending edit first, as moving in a data grid does).
+    void setCurrentRow(int row, bool scrollTo = true);
+    void setMultiSelection(bool on);
+    // The selected rows in the order the user selected them.
+    QList<int> selectedRows() const;
+    bool isRowSelected(int row) const;
+    void setRowSelected(int row, bool selected);
+    void setSelectedRows(const QList<int>& rows);  // replaces the selection
+    void clearSelection();
+    int topViewRow() const;  // the first row shown, as a screen position
+    void setTopViewRow(int viewRow);
+    void scrollToRow(int row);
+
+    // Keys: the values of these columns identify a row; without key columns the row number.
+    void setKeyColumns(const QList<int>& columns);
+    QVariant rowKey(int row) const;
+    int findRowByKey(const QVariant& key) const;  // -1 when gone
+
+    // --- look
+    using RowColors = std::function<void(int row, bool selected, RowStyle& style)>;
+    void setRowColors(RowColors colors);
+
+    // --- footer sums
+    void setFooterSum(int column, int decimals);
+    void clearFooterSums();
+    double footerSum(int column) const;
+    QString footerText(int column) const;  // "" for a column without a sum
+
+    // --- master-detail
+    // Gives the detail rows of a master row; the grid owns the returned model (deleted with
+    // the detail). `setup` configures every new detail grid.
+    using DetailModelProvider = std::function<QAbstractItemModel*(int masterRow)>;
+    void setDetail(DetailModelProvider provider, std::function<void(DataGrid&)> setup = {});
+    // The usual provider: the rows of `detailModel` whose `detailKeyColumn` equals the
+    // master row's `masterKeyColumn`.
+    DetailModelProvider keyedDetail(QAbstractItemModel* detailModel, int detailKeyColumn,
+                                    int masterKeyColumn) const;
+    bool hasDetail() const { return bool(detailProvider_); }
+    void setExpanded(int row, bool expanded);
+    bool isExpanded(int row) const;
+    void collapseAll(bool recursive = true);
+    QList<int> expandedRows() const;      // in screen order
+    DataGrid* detailGrid(int row) const;  // null when collapsed
+    DataGrid* masterGrid() const { return master_; }
+    // The column layout of the detail level (the last detail grid's, or the one restored).
+    GridLayout detailLayout() const;
+    void setDetailLayout(const GridLayout& layout);
+
+    // --- layouts
+    GridLayout columnLayout() const;
+    // Items the layout names and the view lacks become items; items it lacks stay as they are.
+    void applyColumnLayout(const GridLayout& layout);
+    bool storeLayout(const QString& iniFile, const QString& section) const;
+    bool restoreLayout(const QString& iniFile, const QString& section);  // false: no section
+
+    // --- export
+    enum class ExportColumns { AllFields, VisibleColumns };
+    GridExportTable exportTable(ExportColumns columns, bool withDetails = false) const;
+    // Writes the grid through the installed export writer.
+    GridExportResult exportToXlsx(const QString& path, ExportColumns columns,
+                                  bool withDetails = false) const;
+
+    // Keeps the visual rules of every row in one place; used by the view's delegate.
+    RowStyle styleOfRow(int row, bool selected) const;
+    // Height of the master part of a row (an expanded row also holds its detail).
+    int baseRowHeight() const;
+
+signals:
+    void currentRowChanged(int row);
+    void rowActivated(int row);  // double click or Enter
+    void selectionChanged();
+    void expandedChanged(int row, bool expanded);
+
+private:
+    friend class DataGridView;
+    friend class GridFooter;
+    friend class GridProxy;
+    struct Detail;
+
+    void onSelectionChanged();
+    void recomputeSums();
+    void scheduleSums();
+    void layoutDetails();
+    int detailHeightFor(const DataGrid& detail) const;
+    void resetRowHeights();
+    void applyItems();
+    void fitColumnWidths();
+    void bindDataset();
+    int datasetRowOf(int row) const;
+    int rowOfDatasetRow(int datasetRow) const;
+    void dropDetails();
+    QList<int> exportColumns(ExportColumns which) const;
+    void appendExportRows(GridExportTable& table, int level, ExportColumns which,
+                          bool withDetails) const;
+
+    QAbstractItemModel* model_ = nullptr;
+    QSortFilterProxyModel* proxy_ = nullptr;
+    DataGridView* view_ = nullptr;
+    GridFooter* footer_ = nullptr;
+    QList<int> items_;
+    bool itemsRestricted_ = false;
+    int configuredColumns_ = 0;
+    QSet<int> hidden_;
+    QMap<int, int> widths_;  // of hidden columns, for when they come back
+    mutable QHash<QString, int> keyIndex_;
+    mutable bool keyIndexValid_ = false;
+    QMap<int, QString> captions_;
+    QList<Band> bands_;
+    QList<int> keyColumns_;
+    RowColors rowColors_;
+    QMap<int, int> sumDecimals_;
+    QMap<int, double> sums_;
+    bool sumsDirty_ = false;
+    QList<QPersistentModelIndex> selectionOrder_;
+
+    DetailModelProvider detailProvider_;
+    std::function<void(DataGrid&)> detailSetup_;
+    std::vector<std::unique_ptr<Detail>> details_;
+    QList<int> sizedViewRows_;
+    GridLayout detailLayout_;
+    bool hasDetailLayout_ = false;
+    DataGrid* master_ = nullptr;
+
+    // A grid over a dataset's model (directly or through proxies) and the dataset share
+    // their current row, as a data-aware grid does.
+    QPointer<Dataset> dataset_;
+    QList<QAbstractProxyModel*> proxyChain_;  // from model_ down to the dataset's model
+    bool syncing_ = false;
+};
+
+}  // namespace ov
