@@ -23,7 +23,7 @@ from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "tests", "data", "sheet")
-CORPUS = os.path.join(ROOT, "fuzz", "corpus", "xlsx_reader")
+CORPUS = os.path.join(ROOT, "fuzz", "sheet", "corpus", "xlsx_reader")
 
 
 def types_workbook(path):
@@ -94,6 +94,21 @@ def rows_workbook(path):
             if v is not None:
                 ws.cell(row=r, column=c, value=v)
     wb.save(path)
+
+
+def strings_workbook(path):
+    """Enough text for the .xls string table to run over several records, 8- and 16-bit mixed,
+    and a formula that gives text."""
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    for i in range(1, 1201):
+        ws.cell(row=i, column=1, value=string_of_row(i))
+    ws["B1"] = '=A1&"!"'
+    wb.save(path)
+
+
+def string_of_row(i):
+    return ("satır %d " % i) + ("ĞÜŞİÖÇ ğüşıöç" if i % 3 == 0 else "plain ascii text") * (1 + i % 4)
 
 
 def date1904_workbook(path):
@@ -185,6 +200,31 @@ def chart_active(path):
              workbook_rels=WORKBOOK_RELS.replace("relationships/worksheet", "relationships/chartsheet"))
 
 
+def encrypted_package(path):
+    """The compound file an encrypted xlsx is kept in: only its directory matters here."""
+    import struct
+    free, end, fat_sector = 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD
+    header = bytearray(512)
+    header[0:8] = bytes.fromhex("D0CF11E0A1B11AE1")
+    struct.pack_into("<HHHHH", header, 0x18, 0x3E, 3, 0xFFFE, 9, 6)
+    struct.pack_into("<IIIIIIII", header, 0x2C, 1, 1, 0, 4096, end, 0, end, 0)
+    struct.pack_into("<109I", header, 0x4C, 0, *([free] * 108))
+    fat = struct.pack("<128I", fat_sector, end, *([free] * 126))
+
+    def entry(name, kind, child, start, size):
+        e = bytearray(128)
+        raw = name.encode("utf-16-le") + b"\0\0"
+        e[0:len(raw)] = raw
+        struct.pack_into("<HBB III", e, 0x40, len(raw), kind, 1, free, free, child)
+        struct.pack_into("<II", e, 0x74, start, size)
+        return bytes(e)
+
+    directory = (entry("Root Entry", 5, 1, end, 0) + entry("EncryptedPackage", 2, free, end, 0)
+                 + bytes(256))
+    with open(path, "wb") as f:
+        f.write(bytes(header) + fat + directory)
+
+
 def bad_files():
     bad = os.path.join(OUT, "bad")
     os.makedirs(bad, exist_ok=True)
@@ -213,6 +253,7 @@ def bad_files():
              workbook=WORKBOOK.format(date1904=0).replace(
                  '<sheets><sheet name="Elle" sheetId="1" r:id="rId1"/></sheets>', "<sheets/>"))
     chart_active(os.path.join(bad, "chart-active.xlsx"))
+    encrypted_package(os.path.join(bad, "encrypted.xlsx"))
     # A deflated sheet with a damaged byte: the archive's checksum must catch it.
     good = os.path.join(bad, "crc.xlsx")
     handmade(good, sheet("".join('<row r="%d"><c r="A%d"><v>%d</v></c></row>' % (i, i, i)
@@ -241,6 +282,7 @@ def main():
     types_workbook(os.path.join(OUT, "types.xlsx"))
     rows_workbook(os.path.join(OUT, "rows.xlsx"))
     date1904_workbook(os.path.join(OUT, "date1904.xlsx"))
+    strings_workbook(os.path.join(OUT, "strings.xlsx"))
     handmade(os.path.join(OUT, "handmade.xlsx"), sheet(HANDMADE_ROWS))
     handmade(os.path.join(OUT, "handmade1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1)
 
@@ -250,6 +292,7 @@ def main():
         soffice(os.path.join(OUT, "types.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "rows.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "date1904.xlsx"), "xls", OUT)
+        soffice(os.path.join(OUT, "strings.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "types.xls"), "xlsx", tmp)
         shutil.move(os.path.join(tmp, "types.xlsx"), os.path.join(OUT, "types-lo.xlsx"))
     finally:
@@ -266,7 +309,8 @@ def main():
 
     os.makedirs(CORPUS, exist_ok=True)
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
-                 "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx"):
+                 "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx",
+                 "bad/encrypted.xlsx", "rows.xls", "date1904.xls"):
         shutil.copy(os.path.join(OUT, name), os.path.join(CORPUS, name.replace("/", "-")))
     # Stored, not deflated, so that the fuzzer's changes land in the XML itself.
     handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)

@@ -99,15 +99,16 @@ void BM_ExportTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportTable)->Unit(benchmark::kMillisecond);
 
-// Store and restore around a refresh of a 100,000-row list with 1,000 rows selected.
+// Store and restore of a 100,000-row list with every 100th, or every other, row selected.
 void BM_KeeperStoreRestore(benchmark::State& state) {
+    const int step = static_cast<int>(state.range(0));
     SampleModel model(kRows, 10);
     ov::DataGrid grid;
     grid.setModel(&model);
     grid.setKeyColumns({0});
     grid.setMultiSelection(true);
     QList<int> rows;
-    for (int r = 0; r < kRows; r += 100)
+    for (int r = 0; r < kRows; r += step)
         rows << r;
     grid.setSelectedRows(rows);
     TcxGridDBTableKeeper keeper(nullptr);
@@ -119,7 +120,7 @@ void BM_KeeperStoreRestore(benchmark::State& state) {
         keeper.Restore();
     }
 }
-BENCHMARK(BM_KeeperStoreRestore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeeperStoreRestore)->Arg(100)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -168,90 +167,6 @@ QString adoConnectionString(const QString& server, const QString& database, cons
         ";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;Workstation "
         "ID=ORAVIK;Use Encryption for Data=False;Tag with column collation when possible=False");
     return s;
-}
-
-namespace {
-
-// Splits OLE DB "key=value;..." text; a value may be quoted with '"' or '\'' (the quote doubled
-// inside).
-QList<QPair<QString, QString>> oleDbPairs(const QString& text) {
-    QList<QPair<QString, QString>> pairs;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        const qsizetype eq = text.indexOf(QLatin1Char('='), i);
-        if (eq < 0)
-            break;
-        const QString key = text.mid(i, eq - i).trimmed();
-        i = eq + 1;
-        while (i < n && text.at(i) == QLatin1Char(' '))
-            ++i;
-        QString value;
-        if (i < n && (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''))) {
-            const QChar q = text.at(i++);
-            while (i < n) {
-                if (text.at(i) == q) {
-                    if (i + 1 < n && text.at(i + 1) == q) {
-                        value += q;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                value += text.at(i++);
-            }
-            const qsizetype semi = text.indexOf(QLatin1Char(';'), i);
-            i = semi < 0 ? n : semi + 1;
-        } else {
-            const qsizetype semi = text.indexOf(QLatin1Char(';'), i);
-            value = text.mid(i, (semi < 0 ? n : semi) - i).trimmed();
-            i = semi < 0 ? n : semi + 1;
-        }
-        if (!key.isEmpty())
-            pairs.append({key, value});
-    }
-    return pairs;
-}
-
-// ODBC syntax: a value in braces with any '}' doubled.
-QString braced(const QString& value) {
-    QString v = value;
-    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return QLatin1Char('{') + v + QLatin1Char('}');
-}
-
-QString odbcValue(const QString& value) {
-    static const QRegularExpression plain(QStringLiteral("^[^;{}=\\s]*$"));
-    return plain.match(value).hasMatch() ? value : braced(value);
-}
-
-}  // namespace
-
-QString odbcConnectionStringFromAdo(const QString& ado, const QString& driver) {
-    QStringList out{QStringLiteral("DRIVER=") + braced(driver)};
-    for (const auto& [key, value] : oleDbPairs(ado)) {
-        const QString k = key.toLower();
-        if (k == QLatin1String("data source"))
-            out << QStringLiteral("SERVER=") + odbcValue(value);
-        else if (k == QLatin1String("initial catalog"))
-            out << QStringLiteral("DATABASE=") + odbcValue(value);
-        else if (k == QLatin1String("user id") && !value.isEmpty())
-            out << QStringLiteral("UID=") + odbcValue(value);
-        else if (k == QLatin1String("password") && !value.isEmpty())
-            out << QStringLiteral("PWD=") + braced(value);
-        else if (k == QLatin1String("integrated security") &&
-                 value.compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0)
-            out << QStringLiteral("Trusted_Connection=Yes");
-        else if (k == QLatin1String("workstation id"))
-            out << QStringLiteral("WSID=") + odbcValue(value);
-        else if (k == QLatin1String("use encryption for data"))
-            out << QStringLiteral("Encrypt=") +
-                       (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
-                            ? QStringLiteral("yes")
-                            : QStringLiteral("no"));
-    }
-    return out.join(QLatin1Char(';'));
 }
 
 }  // namespace ov

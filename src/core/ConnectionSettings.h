@@ -73,9 +73,4 @@ void settleStoredPassword(ConnectionSettings& s, bool opened, SecretStore& secre
 QString adoConnectionString(const QString& server, const QString& database, const QString& user,
                             const QString& password);
 
-// The same connection for Qt's QODBC driver: the OLE DB keys the SQL Server driver knows,
-// translated (server, database, user, password, integrated security, workstation id,
-// encryption), values in ODBC braces where they need them, the password always.
-QString odbcConnectionStringFromAdo(const QString& ado, const QString& driver);
-
 }  // namespace ov

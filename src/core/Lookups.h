@@ -87,6 +87,8 @@ QString KodAdiGetir(const QString& Tablo, const QString& Kod);
 // on the database in one transaction, so two workstations never receive the same one (a
 // number handed out and never saved leaves a gap).
 int YeniOnBeyannameNo(int Yil);
+// The same on a connection of the caller's.
+int YeniOnBeyannameNo(int Yil, ov::Connection& c);
 
 // ---- USD rates of a day (Tesnar KURLAR) ----------------------------------------------------
 

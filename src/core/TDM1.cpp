@@ -13,6 +13,7 @@
 #include "core/formLogon.h"
 #include "core/schema/OravikSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Clock.h"
@@ -32,7 +33,10 @@ QString dogrulanamadi(const QString& sonuc) {
 
 }  // namespace
 
-TDM1::TDM1(QObject* parent) : QObject(parent) {
+TDM1::TDM1(QObject* parent)
+    : QObject(parent),
+      QryGenel(std::make_unique<ov::Dataset>()),
+      QryGenel2(std::make_unique<ov::Dataset>()) {
     if (!DM1)
         DM1 = this;
     ProgramKlasoru = QCoreApplication::applicationDirPath();
@@ -81,6 +85,7 @@ void TDM1::DataModuleCreate() {
             ov::ui().message(kBaglantiHatasi);
             return;
         }
+        VerileriOlustur(*TesnarDB, &BeyanTurleriGoster);
 
         CreateOravikTables();
         SabitleriYukle(*TesnarDB, *this);
@@ -119,7 +124,7 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
         DatabaseSifre = ayarlar.password;
         QString ado = BaglantiCumlesi();
         DatabaseSifre.clear();  // from here on only the connection holds it
-        db = ov::Connection::sqlServer(ov::odbcConnectionStringFromAdo(ado, ayarlar.driver));
+        db = ov::Connection::sqlServer(ov::oleDbToOdbcConnectionString(ado, ayarlar.driver));
         ado.fill(QLatin1Char(' '));
     }
 
@@ -135,6 +140,8 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
     if (!acildi)
         return false;
     TesnarDB = std::move(db);
+    QryGenel->setConnection(TesnarDB.get());
+    QryGenel2->setConnection(TesnarDB.get());
     return true;
 }
 
@@ -240,6 +247,7 @@ bool TDM1::ProgramDerlemeKontrol() {
 void TDM1::DataModuleDestroy() {
     KullaniciSIFRE.fill(QLatin1Char(' '));
     KullaniciSIFRE.clear();
+    VerileriKapat();
     if (TesnarDB)
         TesnarDB->close();
 }

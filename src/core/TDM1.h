@@ -9,17 +9,19 @@
 #include <optional>
 
 #include "core/ConnectionSettings.h"
+#include "core/TDM1Datasets.h"
 #include "core/TDM1Settings.h"
 #include "platform/text/DateTime.h"
 
 namespace ov {
 class Connection;
+class Dataset;
 }  // namespace ov
 
 // The data module: the one connection to the shared database, the logged-in user's state and
 // the fields through which the program's parts hand data to each other. One instance, DM1,
 // lives from start-up to the end of the program.
-class TDM1 : public QObject, public TDM1Ayarlar {
+class TDM1 : public QObject, public TDM1Ayarlar, public TDM1Veriler {
     Q_OBJECT
 public:
     explicit TDM1(QObject* parent = nullptr);
@@ -43,6 +45,9 @@ public:
 
     // --- the one connection to the shared database
     std::unique_ptr<ov::Connection> TesnarDB;
+    // The shared scratch queries of the lookups and the lookup dialog, on TesnarDB.
+    std::unique_ptr<ov::Dataset> QryGenel;
+    std::unique_ptr<ov::Dataset> QryGenel2;
 
     // --- run constants
     QString Uyarlama;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "core/ConnectionSettings.h"
+#include "platform/db/ConnectionString.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -199,6 +200,7 @@ TEST_F(ConnectionSettingsFile, CancelledQuestionEndsAndDomainUserIsNotAsked) {
 }
 
 TEST(OdbcConnectionString, TranslatesTheAdoString) {
+    // The data module's ADO string through the database layer's translation, as start-up does.
     struct Case {
         const char* ad;
         QString ado, expected;
@@ -206,25 +208,25 @@ TEST(OdbcConnectionString, TranslatesTheAdoString) {
         {"SQL login",
          ov::adoConnectionString(QStringLiteral("SUNUCU\\SQL2019"), QStringLiteral("TESNAR"),
                                  QStringLiteral("sa"), QStringLiteral("Gizli1")),
-         QStringLiteral("DRIVER={FreeTDS};PWD={Gizli1};UID=sa;DATABASE=TESNAR;"
-                        "SERVER=SUNUCU\\SQL2019;WSID=ORAVIK;Encrypt=no")},
+         QStringLiteral("Driver={FreeTDS};Server=SUNUCU\\SQL2019;Database=TESNAR;UID=sa;"
+                        "PWD=Gizli1;WSID=ORAVIK;AutoTranslate=yes;Encrypt=no")},
         {"integrated security",
          ov::adoConnectionString(QStringLiteral("S"), QStringLiteral("D"),
                                  QStringLiteral("windowsdomainuser"), QString()),
-         QStringLiteral("DRIVER={FreeTDS};Trusted_Connection=Yes;DATABASE=D;SERVER=S;"
-                        "WSID=ORAVIK;Encrypt=no")},
+         QStringLiteral("Driver={FreeTDS};Server=S;Database=D;Trusted_Connection=yes;"
+                        "WSID=ORAVIK;AutoTranslate=yes;Encrypt=no")},
         {"password that tries to break out",
          ov::adoConnectionString(QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("u"),
                                  QStringLiteral("a\";}x;SERVER=evil")),
-         QStringLiteral("DRIVER={FreeTDS};PWD={a\";}}x;SERVER=evil};UID=u;DATABASE=D;SERVER=S;"
-                        "WSID=ORAVIK;Encrypt=no")},
+         QStringLiteral("Driver={FreeTDS};Server=S;Database=D;UID=u;PWD={a\";}}x;SERVER=evil};"
+                        "WSID=ORAVIK;AutoTranslate=yes;Encrypt=no")},
         {"quoted other values",
          ov::adoConnectionString(QStringLiteral("S;x"), QStringLiteral("D B"), QStringLiteral("u"),
                                  QStringLiteral("p")),
-         QStringLiteral("DRIVER={FreeTDS};PWD={p};UID=u;DATABASE={D B};SERVER={S;x};"
-                        "WSID=ORAVIK;Encrypt=no")},
+         QStringLiteral("Driver={FreeTDS};Server={S;x};Database=D B;UID=u;PWD=p;"
+                        "WSID=ORAVIK;AutoTranslate=yes;Encrypt=no")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ov::odbcConnectionStringFromAdo(c.ado, QStringLiteral("FreeTDS")), c.expected)
+        EXPECT_EQ(ov::oleDbToOdbcConnectionString(c.ado, QStringLiteral("FreeTDS")), c.expected)
             << c.ad;
 }

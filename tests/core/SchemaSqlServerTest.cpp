@@ -164,11 +164,11 @@ TEST(SqlServerSchemaStep, EmptyDatabaseGetsEveryTableKeyAndIndex) {
             ++indexes;
         }
     }
-    EXPECT_EQ(OravikTables().size(), 35u);
+    EXPECT_EQ(OravikTables().size(), 36u);
     EXPECT_EQ(foreignKeys, 17);
     EXPECT_EQ(indexes, 19);
-    // 35 tables, 17 keys, steps 4, 5, 57 and 122, 19 indexes.
-    EXPECT_EQ(db.changes(), 35 + 17 + 4 + 19);
+    // 36 tables, 17 keys, steps 4, 5, 57 and 122, 19 indexes.
+    EXPECT_EQ(db.changes(), 36 + 17 + 4 + 19);
     const QStringList cols = db.columnNames(QStringLiteral("OV_OnBeyanname"));
     EXPECT_EQ(cols.mid(cols.size() - 2),
               QStringList({QStringLiteral("OnBeyannameYili"), QStringLiteral("OnBeyannameNo")}));
@@ -184,9 +184,9 @@ TEST(SqlServerSchemaStep, CurrentDatabaseChangesNothing) {
     SqlServerCatalogFake db = current();
     CreateOravikTables(db, SqlServerSchema(), kHesap);
     EXPECT_EQ(db.changes(), 0);
-    // 35 table tests, 6 removal statements, 129 add steps and 19 index steps with their lookup
+    // 36 table tests, 6 removal statements, 129 add steps and 19 index steps with their lookup
     // and statement, 10 widening steps stopping after their test.
-    EXPECT_EQ(db.statements().size(), 35 + 6 + 129 * 2 + 10 * 2 + 19 * 2);
+    EXPECT_EQ(db.statements().size(), 36 + 6 + 129 * 2 + 10 * 2 + 19 * 2);
 }
 
 struct UpgradeCase {

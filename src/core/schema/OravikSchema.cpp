@@ -97,7 +97,8 @@ constexpr const char* kTablolarSonra[] = {"OV_BOOM",
                                           "OV_BOOMTesnarHareket",
                                           "OV_NavlunSigortaRapor",
                                           "SISTEMDISIFATURA",
-                                          "SISTEMDISIFATURAKALEM"};
+                                          "SISTEMDISIFATURAKALEM",
+                                          "OV_OnBeyannameSayac"};
 
 struct EskiTablo {
     const char* tablo;

@@ -1041,6 +1041,17 @@ std::vector<TableDef> makeTables() {
                      "SISTEMDISIFATURAID"},
                 },
         },
+        {
+            // Pre-declaration numbers handed out per year: reserving one is a single update
+            // of this row, so two workstations never receive the same number.
+            .name = "OV_OnBeyannameSayac",
+            .primaryKey = {"PK_OV_ONBEYANNAMESAYAC", "OnBeyannameYili"},
+            .columns =
+                {
+                    {"OnBeyannameYili", Int(), NotNull},
+                    {"SonOnBeyannameNo", Int(), NotNull},
+                },
+        },
     };
 }
 

@@ -100,6 +100,13 @@ std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantLis
     return backend_->cursor(dialect_->translate(sql), params, named);
 }
 
+QVariant Connection::insertReturningIdentity(const QString& sql, const QVariantList& params) {
+    ensureOpen();
+    QVariant id = backend_->insertReturningIdentity(dialect_->translate(sql), params);
+    closeIfIdle();
+    return id;
+}
+
 QVariant Connection::lastInsertId() {
     ensureOpen();
     return backend_->lastInsertId();

@@ -49,8 +49,12 @@ public:
                     const NamedValues& named = {});
     std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params = {},
                                    const NamedValues& named = {});
-    // Identity of the last row this connection inserted.
+    // Identity of the last row this connection inserted (SQL Server: @@IDENTITY, which a
+    // trigger's insert can change; prefer insertReturningIdentity).
     QVariant lastInsertId();
+    // Runs one INSERT and gives the identity it created (SQL Server: SCOPE_IDENTITY() in the
+    // same batch).
+    QVariant insertReturningIdentity(const QString& insertSql, const QVariantList& params = {});
 
     // Transactions do not nest: beginTransaction inside one throws.
     void beginTransaction();

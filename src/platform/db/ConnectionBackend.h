@@ -20,6 +20,7 @@ public:
     virtual std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params,
                                            const NamedValues& named) = 0;
     virtual QVariant lastInsertId() = 0;
+    virtual QVariant insertReturningIdentity(const QString& sql, const QVariantList& params) = 0;
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;

@@ -1012,11 +1012,13 @@ void Dataset::postInsert() {
             sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
                    QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
         }
-        connection_->exec(sql, values);
         const QString identity = identityOf(table);
         const int idColumn = identity.isEmpty() ? -1 : columnOf(table, identity);
         if (idColumn >= 0 && !changed_[idColumn])
-            buffer_[idColumn] = toFieldValue(columns_[idColumn].type, connection_->lastInsertId());
+            buffer_[idColumn] = toFieldValue(columns_[idColumn].type,
+                                             connection_->insertReturningIdentity(sql, values));
+        else
+            connection_->exec(sql, values);
     }
     tx.commit();
 }

@@ -160,6 +160,13 @@ public:
         QSqlQuery q = run(QStringLiteral("SELECT CAST(@@IDENTITY AS bigint)"), {}, {}, true);
         return q.next() ? q.value(0) : QVariant();
     }
+    // In the insert's own batch SCOPE_IDENTITY() is this insert's, whatever triggers did.
+    QVariant insertReturningIdentity(const QString& sql, const QVariantList& params) override {
+        QSqlQuery q = run(QStringLiteral("SET NOCOUNT ON; ") + sql +
+                              QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS bigint)"),
+                          params, {}, true);
+        return q.next() ? q.value(0) : QVariant();
+    }
     void begin() override {
         if (!database().transaction())
             throw DbError(errorOf(database().lastError()));

@@ -29,6 +29,17 @@ RowStore::Kind RowStore::kindOf(FieldType t) {
     return Kind::Variant;
 }
 
+char16_t* RowStore::CharBuffer::reserveMore(size_t n) {
+    if (size_ + n > capacity_) {
+        const size_t capacity = std::max<size_t>({capacity_ * 2, size_ + n, 4096});
+        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
+        std::copy(data_.get(), data_.get() + size_, grown.get());
+        data_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    return data_.get() + size_;
+}
+
 RowStore::RowStore(std::vector<Kind> kinds) {
     cols_.resize(kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i)
@@ -104,10 +115,11 @@ void RowStore::setText(int row, int col, QStringView v) {
     Cell& cell = c.cells[row];
     // A shorter or equal new text reuses the old place (edits of loaded rows).
     if (!c.nulls[row] && cell.s.length >= v.size()) {
-        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.begin() + cell.s.offset);
+        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.data() + cell.s.offset);
     } else {
         cell.s.offset = static_cast<quint32>(c.chars.size());
-        c.chars.insert(c.chars.end(), v.utf16(), v.utf16() + v.size());
+        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.reserveMore(v.size()));
+        c.chars.commit(v.size());
     }
     cell.s.length = static_cast<quint32>(v.size());
     c.nulls[row] = 0;
@@ -120,10 +132,9 @@ void RowStore::setTextUtf8(int row, int col, QByteArrayView v) {
     Column& c = cols_[col];
     Cell& cell = c.cells[row];
     const size_t start = c.chars.size();
-    c.chars.resize(start + v.size());
-    QChar* begin = reinterpret_cast<QChar*>(c.chars.data() + start);
+    QChar* begin = reinterpret_cast<QChar*>(c.chars.reserveMore(v.size()));
     const QChar* end = decoder.appendToBuffer(begin, v);
-    c.chars.resize(start + (end - begin));
+    c.chars.commit(end - begin);
     cell.s.offset = static_cast<quint32>(start);
     cell.s.length = static_cast<quint32>(end - begin);
     c.nulls[row] = 0;

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/db/FieldType.h"
@@ -50,6 +51,21 @@ public:
     void setValue(int row, int col, const QVariant& v);
 
 private:
+    // Characters of a text column; grows without filling the new space first.
+    class CharBuffer {
+    public:
+        size_t size() const { return size_; }
+        const char16_t* data() const { return data_.get(); }
+        char16_t* data() { return data_.get(); }
+        // Room for `n` more characters at the end; returns where they go.
+        char16_t* reserveMore(size_t n);
+        void commit(size_t n) { size_ += n; }
+
+    private:
+        std::unique_ptr<char16_t[]> data_;
+        size_t size_ = 0;
+        size_t capacity_ = 0;
+    };
     union Cell {
         qint64 i;
         double d;
@@ -62,7 +78,7 @@ private:
         Kind kind;
         std::vector<Cell> cells;
         std::vector<std::uint8_t> nulls;
-        std::vector<char16_t> chars;    // Text
+        CharBuffer chars;               // Text
         std::vector<QVariant> objects;  // Bytes, Variant: cells[].i indexes here
     };
     std::vector<Column> cols_;

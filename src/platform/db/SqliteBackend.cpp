@@ -266,6 +266,10 @@ public:
     }
 
     QVariant lastInsertId() override { return qint64(sqlite3_last_insert_rowid(db_)); }
+    QVariant insertReturningIdentity(const QString& sql, const QVariantList& params) override {
+        exec(sql, params, {});
+        return lastInsertId();
+    }
 
     void begin() override { execRaw(QStringLiteral("BEGIN IMMEDIATE")); }
     void commit() override { execRaw(QStringLiteral("COMMIT")); }

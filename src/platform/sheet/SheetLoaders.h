@@ -13,9 +13,7 @@ namespace ov {
 
 // displayName names the file in the messages.
 std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& displayName);
-// workbookStream: the file's bytes, read for the active tab (FreeXL does not give it).
-std::unique_ptr<SheetContent> loadXls(const QString& path, const QByteArray& fileBytes,
-                                      const QString& displayName);
+std::unique_ptr<SheetContent> loadXls(const QByteArray& fileBytes, const QString& displayName);
 
 // The messages of the layer, one place for their wording.
 namespace sheet_errors {

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 
 #include "platform/sheet/CellText.h"
@@ -38,23 +37,15 @@ namespace {
 const QByteArray kZipMagic("PK\x03\x04", 4);
 const QByteArray kCompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
-std::unique_ptr<SheetContent> loadBytes(const QByteArray& data, const QString& name,
-                                        const QString& pathIfOnDisk) {
+std::unique_ptr<SheetContent> loadBytes(const QByteArray& data, const QString& name) {
     if (data.startsWith(kZipMagic)) {
         QByteArray copy = data;  // shares the bytes; QBuffer wants a non-const array
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         return loadXlsx(buffer, name);
     }
-    if (data.startsWith(kCompoundMagic)) {
-        if (!pathIfOnDisk.isEmpty())
-            return loadXls(pathIfOnDisk, data, name);
-        // FreeXL reads files only.
-        QTemporaryFile temp;
-        if (!temp.open() || temp.write(data) != data.size() || !temp.flush())
-            throw sheet_errors::unreadable(name, temp.errorString());
-        return loadXls(temp.fileName(), data, name);
-    }
+    if (data.startsWith(kCompoundMagic))
+        return loadXls(data, name);
     throw sheet_errors::notAWorkbook(name);
 }
 
@@ -70,11 +61,11 @@ WorkbookReader WorkbookReader::open(const QString& path) {
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw sheet_errors::unreadable(path, file.errorString());
-    return WorkbookReader(loadBytes(data, path, path));
+    return WorkbookReader(loadBytes(data, path));
 }
 
 WorkbookReader WorkbookReader::fromData(const QByteArray& data, const QString& displayName) {
-    return WorkbookReader(loadBytes(data, displayName, QString()));
+    return WorkbookReader(loadBytes(data, displayName));
 }
 
 WorkbookReader::WorkbookReader(std::unique_ptr<SheetContent> content)
@@ -168,9 +159,13 @@ void SheetContent::finish() {
     auto byNumber = [](const SheetRowCells& a, const SheetRowCells& b) {
         return a.number < b.number;
     };
-    if (!std::is_sorted(rows.begin(), rows.end(), byNumber)) {
+    if (!std::is_sorted(rows.begin(), rows.end(), byNumber))
         std::stable_sort(rows.begin(), rows.end(), byNumber);
-        // Rows given twice are merged, the later cells after the earlier.
+    // A row given twice is one row, its later cells after the earlier.
+    auto twice = std::adjacent_find(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.number == b.number;
+    });
+    if (twice != rows.end()) {
         std::vector<SheetRowCells> merged;
         for (auto& r : rows) {
             if (!merged.empty() && merged.back().number == r.number)

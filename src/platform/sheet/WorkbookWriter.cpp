@@ -91,17 +91,17 @@ namespace {
 // function names too (its own changed copy): in one process with both, the writer's zip
 // calls would land in QuaZip and crash. On glibc the library is therefore loaded on first
 // use with its own symbols first (RTLD_DEEPBIND) and must not be linked directly.
-#define OV_XLSXWRITER_FUNCTIONS(X)                                                 \
-    X(workbook_new_opt)                                                            \
-    X(workbook_add_worksheet)                                                      \
-    X(workbook_add_format)                                                         \
-    X(workbook_close)                                                              \
-    X(lxw_workbook_free)                                                           \
-    X(format_set_bold)                                                             \
-    X(format_set_num_format_index)                                                 \
-    X(worksheet_write_blank)                                                       \
-    X(worksheet_write_string) X(worksheet_write_boolean) X(worksheet_write_number) \
-        X(worksheet_set_column) X(lxw_strerror)
+#define OV_XLSXWRITER_FUNCTIONS(X) \
+    X(workbook_new_opt)            \
+    X(workbook_add_worksheet)      \
+    X(workbook_add_format)         \
+    X(workbook_close)              \
+    X(lxw_workbook_free)           \
+    X(format_set_bold)             \
+    X(format_set_num_format_index) \
+    X(worksheet_write_blank)       \
+    X(worksheet_write_string)      \
+    X(worksheet_write_boolean) X(worksheet_write_number) X(worksheet_set_column) X(lxw_strerror)
 
 struct XlsxWriterLibrary {
 #define OV_DECLARE(fn) decltype(&::fn) fn = nullptr;

@@ -1,7 +1,4 @@
-#include <freexl.h>
-#include <QDate>
-#include <QFile>
-#include <QTime>
+#include <cmath>
 #include <cstring>
 
 #include <map>
@@ -21,9 +18,8 @@ quint32 u32(const QByteArray& d, qsizetype at) {
     return u16(d, at) | static_cast<quint32>(u16(d, at + 2)) << 16;
 }
 
-// Just enough of the compound file format to find the Workbook stream: FreeXL reads the
-// cells but does not tell which tab was active, nor whether the file is an encrypted xlsx.
-// Every failure here gives an empty result and leaves the verdict to FreeXL.
+// The compound file format, as far as the Workbook stream needs it. A file it cannot make
+// sense of gives no streams.
 class CompoundFile {
 public:
     explicit CompoundFile(const QByteArray& data) : d_(data) {
@@ -137,20 +133,123 @@ private:
     bool ok_ = false;
 };
 
+// A record of a BIFF stream: its type and where its data lies.
+struct Record {
+    quint16 type = 0;
+    qsizetype data = 0;
+    qsizetype size = 0;
+};
+
+// The records from `from` to the end of that substream (its EOF, nested BOF/EOF pairs of
+// embedded charts passed over); stops quietly at a record cut off by the stream's end.
+std::vector<Record> substream(const QByteArray& s, qsizetype from) {
+    std::vector<Record> out;
+    int depth = 0;
+    for (qsizetype at = from; at >= 0 && at + 4 <= s.size();) {
+        Record r{u16(s, at), at + 4, u16(s, at + 2)};
+        if (r.data + r.size > s.size())
+            break;
+        out.push_back(r);
+        at = r.data + r.size;
+        if (r.type == 0x0809)
+            ++depth;
+        else if (r.type == 0x000A && --depth <= 0)
+            break;
+    }
+    return out;
+}
+
+// Reads across a record and the CONTINUE records after it, as the shared string table needs.
+class ContinuedReader {
+public:
+    ContinuedReader(const QByteArray& s, const std::vector<Record>& records, std::size_t first)
+        : s_(s) {
+        segments_.push_back(records[first]);
+        for (std::size_t i = first + 1; i < records.size() && records[i].type == 0x003C; ++i)
+            segments_.push_back(records[i]);
+    }
+
+    bool ok() const { return ok_; }
+
+    quint8 byte() {
+        if (!ensure())
+            return 0;
+        return static_cast<quint8>(s_[segments_[seg_].data + pos_++]);
+    }
+    quint16 u16v() { return byte() | static_cast<quint16>(byte()) << 8; }
+    quint32 u32v() { return u16v() | static_cast<quint32>(u16v()) << 16; }
+    void skip(qint64 n) {
+        while (n-- > 0 && ok_)
+            byte();
+    }
+
+    // Characters of a string; where they run into the next record, that record begins with a
+    // new flags byte that says whether the rest is 8- or 16-bit.
+    QString chars(int count, bool wide) {
+        QString out;
+        out.reserve(count);
+        while (count > 0 && ok_) {
+            if (pos_ >= segments_[seg_].size) {
+                if (seg_ + 1 >= segments_.size()) {
+                    ok_ = false;
+                    break;
+                }
+                ++seg_;
+                pos_ = 0;
+                wide = byte() & 1;
+                continue;
+            }
+            qsizetype base = segments_[seg_].data + pos_;
+            if (wide) {
+                if (pos_ + 2 > segments_[seg_].size) {
+                    ok_ = false;
+                    break;
+                }
+                out += QChar(static_cast<char16_t>(u16(s_, base)));
+                pos_ += 2;
+            } else {
+                out += QChar(static_cast<char16_t>(static_cast<quint8>(s_[base])));
+                pos_ += 1;
+            }
+            --count;
+        }
+        return out;
+    }
+
+private:
+    bool ensure() {
+        while (ok_ && pos_ >= segments_[seg_].size) {
+            if (seg_ + 1 >= segments_.size())
+                ok_ = false;
+            else
+                ++seg_, pos_ = 0;
+        }
+        return ok_;
+    }
+
+    const QByteArray& s_;
+    std::vector<Record> segments_;
+    std::size_t seg_ = 0;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+};
+
 struct BoundSheet {
     QString name;
     int type = 0;              // 0 worksheet, 2 chart, 6 macro module
     quint32 streamOffset = 0;  // of the sheet's own records
 };
 
-// From the workbook globals: the sheets in tab order, the active tab, and the number display
-// of each cell style (which FreeXL keeps to itself).
+// From the workbook globals.
 struct Globals {
-    std::vector<BoundSheet> sheets;
-    int activeTab = 0;
+    bool biff8 = false;
     bool encrypted = false;
-    bool biff8 = true;
-    std::vector<NumberDisplay> styles;
+    bool date1904 = false;
+    int activeTab = 0;
+    std::vector<BoundSheet> sheets;
+    std::vector<NumberDisplay> styles;  // by cell style (XF) index
+    std::vector<QString> sharedStrings;
+    bool sharedStringsOk = true;
 };
 
 // An XLUnicodeString at `at` (16-bit count when wideCount, else 8-bit), within `end`.
@@ -165,44 +264,74 @@ QString biffString(const QByteArray& d, qsizetype at, qsizetype end, bool wideCo
                 : QString::fromLatin1(d.constData() + at, cch);
 }
 
+void readSharedStrings(const QByteArray& s, const std::vector<Record>& records, std::size_t at,
+                       Globals& g) {
+    ContinuedReader r(s, records, at);
+    r.u32v();  // total count
+    quint32 unique = r.u32v();
+    g.sharedStrings.reserve(std::min<quint32>(unique, 1u << 20));
+    for (quint32 i = 0; i < unique && r.ok(); ++i) {
+        int cch = r.u16v();
+        quint8 flags = r.byte();
+        int runs = flags & 0x08 ? r.u16v() : 0;
+        quint32 ext = flags & 0x04 ? r.u32v() : 0;
+        QString text = r.chars(cch, flags & 0x01);
+        r.skip(4LL * runs);
+        r.skip(ext);
+        if (r.ok())
+            g.sharedStrings.push_back(std::move(text));
+    }
+    g.sharedStringsOk = r.ok();
+}
+
 Globals readGlobals(const QByteArray& stream) {
     Globals g;
+    std::vector<Record> records = substream(stream, 0);
+    if (records.empty() || records[0].type != 0x0809 || records[0].size < 2)
+        return g;
+    g.biff8 = u16(stream, records[0].data) == 0x0600;
+    if (!g.biff8)
+        return g;
     bool window1Seen = false;
     std::map<int, QString> formats;
     std::vector<int> xfFormats;
-    for (qsizetype at = 0; at + 4 <= stream.size();) {
-        quint16 type = u16(stream, at);
-        quint16 len = u16(stream, at + 2);
-        qsizetype data = at + 4;
-        qsizetype end = data + len;
-        if (end > stream.size())
-            break;
-        if (type == 0x0809 && at == 0 && len >= 2) {
-            g.biff8 = u16(stream, data) == 0x0600;
-        } else if (type == 0x000A) {
-            break;  // end of the globals
-        } else if (type == 0x002F) {
-            g.encrypted = true;
-        } else if (type == 0x003D && len >= 12 && !window1Seen) {
-            g.activeTab = u16(stream, data + 10);
-            window1Seen = true;
-        } else if (type == 0x0085 && len >= 7) {
-            BoundSheet s;
-            s.streamOffset = u32(stream, data);
-            s.type = static_cast<quint8>(stream[data + 5]);
-            if (g.biff8)
-                s.name = biffString(stream, data + 6, end, false);
-            else
-                s.name = QString::fromLatin1(
-                    stream.constData() + data + 7,
-                    std::min<int>(static_cast<quint8>(stream[data + 6]), len - 7));
-            g.sheets.push_back(s);
-        } else if (type == 0x041E && len >= 5 && g.biff8) {
-            formats[u16(stream, data)] = biffString(stream, data + 2, end, true);
-        } else if (type == 0x00E0 && len >= 4) {
-            xfFormats.push_back(u16(stream, data + 2));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        qsizetype end = r.data + r.size;
+        switch (r.type) {
+            case 0x002F:
+                g.encrypted = true;
+                break;
+            case 0x0022:
+                if (r.size >= 2)
+                    g.date1904 = u16(stream, r.data) == 1;
+                break;
+            case 0x003D:
+                if (r.size >= 12 && !window1Seen) {
+                    g.activeTab = u16(stream, r.data + 10);
+                    window1Seen = true;
+                }
+                break;
+            case 0x0085:
+                if (r.size >= 8)
+                    g.sheets.push_back({biffString(stream, r.data + 6, end, false),
+                                        static_cast<quint8>(stream[r.data + 5]),
+                                        u32(stream, r.data)});
+                break;
+            case 0x041E:
+                if (r.size >= 5)
+                    formats[u16(stream, r.data)] = biffString(stream, r.data + 2, end, true);
+                break;
+            case 0x00E0:
+                if (r.size >= 4)
+                    xfFormats.push_back(u16(stream, r.data + 2));
+                break;
+            case 0x00FC:
+                readSharedStrings(stream, records, i, g);
+                break;
+            default:
+                break;
         }
-        at = end;
     }
     for (int id : xfFormats) {
         auto f = formats.find(id);
@@ -231,271 +360,182 @@ QString biffErrorText(int code) {
     }
 }
 
-// FreeXL gives formula cells and boolean or error constants as empty; their values are
-// read here from the sheet's own records.
-void readFormulaResults(const QByteArray& stream, const Globals& g, const BoundSheet& sheet,
-                        SheetContent& out, bool date1904) {
-    std::vector<SheetRowCells> rows;
-    auto add = [&](int row, SheetCell cell) {
-        if (rows.empty() || rows.back().number != row)
-            rows.push_back({row, {}});
-        rows.back().cells.push_back(cell);
-    };
-    auto addText = [&](int row, int col, CellKind kind, QString text) {
-        out.strings.push_back(std::move(text));
-        SheetCell cell;
-        cell.column = col;
-        cell.kind = kind;
-        cell.text = static_cast<int>(out.strings.size() - 1);
-        add(row, cell);
-    };
-    int pendingRow = -1;  // a string formula, whose result follows in a STRING record
-    int pendingCol = 0;
-    for (qsizetype at = sheet.streamOffset; at + 4 <= stream.size();) {
-        quint16 type = u16(stream, at);
-        quint16 len = u16(stream, at + 2);
-        qsizetype data = at + 4;
-        qsizetype end = data + len;
-        if (end > stream.size() || type == 0x000A)
-            break;
-        at = end;
-        if (type != 0x0006 && type != 0x0205 && type != 0x0207)
-            continue;
-        if (type == 0x0207) {
-            if (pendingRow >= 0)
-                addText(pendingRow, pendingCol, CellKind::Text,
-                        g.biff8 ? biffString(stream, data, end, true)
-                                : QString::fromLatin1(stream.constData() + data + 2,
-                                                      std::max(0, len - 2)));
-            pendingRow = -1;
-            continue;
-        }
-        if (len < 14)
-            continue;
-        int row = u16(stream, data) + 1;
-        int col = u16(stream, data + 2) + 1;
-        int xf = u16(stream, data + 4);
-        pendingRow = -1;
-        if (type == 0x0205) {
-            int value = static_cast<quint8>(stream[data + 6]);
-            if (stream[data + 7]) {
-                addText(row, col, CellKind::Error, biffErrorText(value));
-            } else {
-                SheetCell cell;
-                cell.column = col;
-                cell.kind = CellKind::Boolean;
-                cell.number = value ? 1.0 : 0.0;
-                add(row, cell);
-            }
-            continue;
-        }
-        // FORMULA: an IEEE double, unless its top two bytes are 0xFFFF.
-        if (u16(stream, data + 12) == 0xFFFF) {
-            int kind = static_cast<quint8>(stream[data + 6]);
-            int value = static_cast<quint8>(stream[data + 8]);
-            if (kind == 0) {
-                pendingRow = row;
-                pendingCol = col;
-            } else if (kind == 1) {
-                SheetCell cell;
-                cell.column = col;
-                cell.kind = CellKind::Boolean;
-                cell.number = value ? 1.0 : 0.0;
-                add(row, cell);
-            } else if (kind == 2) {
-                addText(row, col, CellKind::Error, biffErrorText(value));
-            }
-            continue;
-        }
-        SheetCell cell;
-        cell.column = col;
-        std::memcpy(&cell.number, stream.constData() + data + 6, 8);
-        NumberDisplay display =
-            xf < static_cast<int>(g.styles.size()) ? g.styles[xf] : NumberDisplay::Number;
-        if (display != NumberDisplay::Number) {
-            cell.kind = display == NumberDisplay::Date ? CellKind::Date : CellKind::Time;
-            cell.number = excelSerialToDays(cell.number, date1904);
-        }
-        add(row, cell);
+// An RK number: a 30-bit integer or the top of a double, perhaps divided by 100.
+double rkValue(quint32 rk) {
+    double v;
+    if (rk & 0x02) {
+        v = static_cast<double>(static_cast<qint32>(rk) >> 2);
+    } else {
+        quint64 bits = static_cast<quint64>(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&v, &bits, sizeof v);
     }
-    for (auto& r : rows)
-        out.rows.push_back(std::move(r));
+    return rk & 0x01 ? v / 100.0 : v;
 }
 
-QString freexlProblem(int code) {
-    switch (code) {
-        case FREEXL_INSUFFICIENT_MEMORY:
-            return QStringLiteral("bellek yetersiz");
-        case FREEXL_BIFF_INVALID_SST:
-        case FREEXL_BIFF_ILLEGAL_SST_INDEX:
-            return QStringLiteral("metin tablosu geçersiz");
-        case FREEXL_BIFF_INVALID_BOF:
-            return QStringLiteral("kayıt başlığı geçersiz");
-        case FREEXL_INVALID_CHARACTER:
-            return QStringLiteral("geçersiz karakter");
-        case FREEXL_ILLEGAL_RK_VALUE:
-            return QStringLiteral("sayı kaydı geçersiz");
-        case FREEXL_CFBF_READ_ERROR:
-        case FREEXL_CFBF_SEEK_ERROR:
-        case FREEXL_CFBF_EMPTY_FAT_CHAIN:
-        case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
-        case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
-        case FREEXL_INVALID_MINI_STREAM:
-            return QStringLiteral("dosya eksik ya da kısmen silinmiş");
-        default:
-            return QStringLiteral("FreeXL hata kodu %1").arg(code);
-    }
-}
-
-class FreeXlHandle {
+class SheetReader {
 public:
-    ~FreeXlHandle() {
-        if (handle_)
-            freexl_close(handle_);
+    SheetReader(const QByteArray& s, const Globals& g, SheetContent& out, const QString& name)
+        : s_(s), g_(g), out_(out), name_(name) {}
+
+    void read(quint32 offset) {
+        std::vector<Record> records = substream(s_, offset);
+        if (records.empty() || records[0].type != 0x0809)
+            throw sheet_errors::damaged(name_, QStringLiteral("sayfa kayıtları bulunamadı"));
+        int pendingRow = -1;  // a string formula: its result follows in a STRING record
+        int pendingColumn = 0;
+        for (const Record& r : records) {
+            const qsizetype d = r.data;
+            if (r.type == 0x0207) {  // STRING
+                if (pendingRow >= 0)
+                    addText(pendingRow, pendingColumn, CellKind::Text,
+                            biffString(s_, d, d + r.size, true));
+                pendingRow = -1;
+                continue;
+            }
+            if (r.size < 6)
+                continue;
+            const int row = u16(s_, d) + 1;
+            const int column = u16(s_, d + 2) + 1;
+            const int xf = u16(s_, d + 4);
+            switch (r.type) {
+                case 0x0203:  // NUMBER
+                    if (r.size >= 14)
+                        addNumber(row, column, xf, readDouble(d + 6));
+                    break;
+                case 0x027E:  // RK
+                    if (r.size >= 10)
+                        addNumber(row, column, xf, rkValue(u32(s_, d + 6)));
+                    break;
+                case 0x00BD: {  // MULRK: xf and RK pairs for columns first..last
+                    int last = u16(s_, d + r.size - 2) + 1;
+                    for (int c = column, at = 4; c <= last && at + 6 <= r.size - 2; ++c, at += 6)
+                        addNumber(row, c, u16(s_, d + at), rkValue(u32(s_, d + at + 2)));
+                    break;
+                }
+                case 0x00FD: {  // LABELSST
+                    if (r.size < 10)
+                        break;
+                    quint32 index = u32(s_, d + 6);
+                    if (index >= g_.sharedStrings.size())
+                        throw sheet_errors::damaged(
+                            name_, QStringLiteral("paylaşılan metin %1 yok").arg(index));
+                    addText(row, column, CellKind::Text, g_.sharedStrings[index]);
+                    break;
+                }
+                case 0x0204:  // LABEL
+                case 0x00D6:  // RSTRING
+                    addText(row, column, CellKind::Text, biffString(s_, d + 6, d + r.size, true));
+                    break;
+                case 0x0205:  // BOOLERR
+                    if (r.size < 8)
+                        break;
+                    if (s_[d + 7])
+                        addText(row, column, CellKind::Error,
+                                biffErrorText(static_cast<quint8>(s_[d + 6])));
+                    else
+                        add(row, {column, CellKind::Boolean, -1, s_[d + 6] ? 1.0 : 0.0});
+                    break;
+                case 0x0006:  // FORMULA: its stored result
+                    if (r.size < 20)
+                        break;
+                    pendingRow = -1;
+                    if (u16(s_, d + 12) != 0xFFFF) {
+                        addNumber(row, column, xf, readDouble(d + 6));
+                    } else if (s_[d + 6] == 0) {
+                        pendingRow = row;
+                        pendingColumn = column;
+                    } else if (s_[d + 6] == 1) {
+                        add(row, {column, CellKind::Boolean, -1, s_[d + 8] ? 1.0 : 0.0});
+                    } else if (s_[d + 6] == 2) {
+                        addText(row, column, CellKind::Error,
+                                biffErrorText(static_cast<quint8>(s_[d + 8])));
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
     }
-    const void** out() { return &handle_; }
-    const void* get() const { return handle_; }
 
 private:
-    const void* handle_ = nullptr;
-};
-
-// FreeXL gives date cells as "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS".
-bool freexlDate(const char* text, unsigned char type, SheetCell& cell) {
-    QString t = QString::fromUtf8(text);
-    if (type == FREEXL_CELL_TIME) {
-        QTime time = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-        if (!time.isValid())
-            return false;
-        cell.kind = CellKind::Time;
-        cell.number = time.msecsSinceStartOfDay() / 86400000.0;
-        return true;
+    double readDouble(qsizetype at) const {
+        double v;
+        std::memcpy(&v, s_.constData() + at, sizeof v);
+        return v;
     }
-    QDate date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    QTime time = type == FREEXL_CELL_DATETIME
-                     ? QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss"))
-                     : QTime(0, 0);
-    if (!date.isValid() || !time.isValid())
-        return false;
-    cell.kind = CellKind::Date;
-    cell.number = TDateTime::fromDateAndTime(date, time).days();
-    return true;
-}
+
+    void add(int row, const SheetCell& cell) {
+        if (out_.rows.empty() || out_.rows.back().number != row)
+            out_.rows.push_back({row, {}});
+        out_.rows.back().cells.push_back(cell);
+    }
+
+    void addNumber(int row, int column, int xf, double value) {
+        SheetCell cell{column, CellKind::Number, -1, value};
+        NumberDisplay display =
+            xf < static_cast<int>(g_.styles.size()) ? g_.styles[xf] : NumberDisplay::Number;
+        if (display != NumberDisplay::Number && std::isfinite(value)) {
+            cell.kind = display == NumberDisplay::Date ? CellKind::Date : CellKind::Time;
+            cell.number = excelSerialToDays(value, g_.date1904);
+        }
+        add(row, cell);
+    }
+
+    void addText(int row, int column, CellKind kind, const QString& text) {
+        out_.strings.push_back(text);
+        add(row, {column, kind, static_cast<int>(out_.strings.size() - 1), 0.0});
+    }
+
+    const QByteArray& s_;
+    const Globals& g_;
+    SheetContent& out_;
+    const QString& name_;
+};
 
 }  // namespace
 
-std::unique_ptr<SheetContent> loadXls(const QString& path, const QByteArray& fileBytes,
-                                      const QString& displayName) {
+std::unique_ptr<SheetContent> loadXls(const QByteArray& fileBytes, const QString& displayName) {
     CompoundFile cfb(fileBytes);
-    if (cfb.ok() && cfb.hasStream(QStringLiteral("EncryptedPackage")))
+    if (!cfb.ok())
+        throw sheet_errors::damaged(displayName,
+                                    QStringLiteral("dosya eksik ya da kısmen silinmiş"));
+    if (cfb.hasStream(QStringLiteral("EncryptedPackage")))
         throw sheet_errors::unsupported(displayName,
                                         QStringLiteral("parola korumalı çalışma kitabı"));
     QByteArray workbook = cfb.stream(QStringLiteral("Workbook"));
-    if (workbook.isEmpty())
-        workbook = cfb.stream(QStringLiteral("Book"));
+    if (workbook.isEmpty() && cfb.hasStream(QStringLiteral("Workbook")))
+        throw sheet_errors::damaged(displayName,
+                                    QStringLiteral("dosya eksik ya da kısmen silinmiş"));
+    if (workbook.isEmpty()) {
+        if (!cfb.stream(QStringLiteral("Book")).isEmpty())
+            throw sheet_errors::unsupported(
+                displayName, QStringLiteral("Excel 5.0/95 ve daha eski çalışma kitabı"));
+        throw sheet_errors::notAWorkbook(displayName);  // another compound document
+    }
     Globals globals = readGlobals(workbook);
+    if (!globals.biff8)
+        throw sheet_errors::unsupported(displayName,
+                                        QStringLiteral("Excel 5.0/95 ve daha eski çalışma kitabı"));
     if (globals.encrypted)
         throw sheet_errors::unsupported(displayName,
                                         QStringLiteral("parola korumalı çalışma kitabı"));
-
-    FreeXlHandle xls;
-    int rc = freexl_open(QFile::encodeName(path).constData(), xls.out());
-    if (rc == FREEXL_FILE_NOT_FOUND)
-        throw sheet_errors::notFound(displayName);
-    if (rc == FREEXL_BIFF_WORKBOOK_NOT_FOUND || rc == FREEXL_INVALID_CFBF_HEADER ||
-        rc == FREEXL_CFBF_INVALID_SIGNATURE)
-        throw sheet_errors::notAWorkbook(displayName);
-    if (rc == FREEXL_UNSUPPORTED_CHARSET)
-        throw sheet_errors::unsupported(displayName, QStringLiteral("dosyanın karakter kümesi"));
-    if (rc != FREEXL_OK)
-        throw sheet_errors::damaged(displayName, freexlProblem(rc));
-    unsigned int info = 0;
-    if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK &&
-        info == FREEXL_BIFF_OBFUSCATED)
-        throw sheet_errors::unsupported(displayName,
-                                        QStringLiteral("parola korumalı çalışma kitabı"));
-    unsigned int sheetCount = 0;
-    freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &sheetCount);
-    if (sheetCount == 0)
+    if (!globals.sharedStringsOk)
+        throw sheet_errors::damaged(displayName, QStringLiteral("metin tablosu geçersiz"));
+    if (globals.sheets.empty())
         throw sheet_errors::noSheet(displayName);
 
     auto content = std::make_unique<SheetContent>();
-    for (unsigned int i = 0; i < sheetCount; ++i) {
-        const char* name = nullptr;
-        freexl_get_worksheet_name(xls.get(), static_cast<unsigned short>(i), &name);
-        content->sheetNames.append(QString::fromUtf8(name ? name : ""));
-    }
-    // The active tab counts every sheet; FreeXL may count worksheets only, so go by name.
-    int active = 0;
-    if (globals.activeTab >= 0 && globals.activeTab < static_cast<int>(globals.sheets.size())) {
-        const BoundSheet& tab = globals.sheets[globals.activeTab];
-        if (tab.type != 0)
-            throw SheetError(
-                QStringLiteral(
-                    "\"%1\" çalışma kitabının etkin sayfası \"%2\" bir tablo sayfası değil.")
-                    .arg(displayName, tab.name));
-        int byName = content->sheetNames.indexOf(tab.name);
-        if (byName >= 0)
-            active = byName;
-        else if (globals.sheets.size() == sheetCount)
-            active = globals.activeTab;
-    }
+    for (const BoundSheet& s : globals.sheets)
+        content->sheetNames.append(s.name);
+    int active =
+        globals.activeTab < static_cast<int>(globals.sheets.size()) ? globals.activeTab : 0;
     content->activeSheet = active;
-
-    rc = freexl_select_active_worksheet(xls.get(), static_cast<unsigned short>(active));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (rc == FREEXL_OK)
-        rc = freexl_worksheet_dimensions(xls.get(), &rows, &columns);
-    if (rc != FREEXL_OK)
-        throw sheet_errors::damaged(displayName, freexlProblem(rc));
-    if (rows > static_cast<unsigned int>(kMaxSheetRows) || columns > kMaxSheetColumns)
-        throw sheet_errors::damaged(displayName, QStringLiteral("sayfa boyutu geçersiz"));
-    for (unsigned int r = 0; r < rows; ++r) {
-        SheetRowCells row{static_cast<int>(r) + 1, {}};
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue v;
-            rc = freexl_get_cell_value(xls.get(), r, c, &v);
-            if (rc != FREEXL_OK)
-                throw sheet_errors::damaged(displayName, freexlProblem(rc));
-            SheetCell cell;
-            cell.column = c + 1;
-            switch (v.type) {
-                case FREEXL_CELL_NULL:
-                    continue;
-                case FREEXL_CELL_INT:
-                    cell.number = v.value.int_value;
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    cell.number = v.value.double_value;
-                    break;
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    if (freexlDate(v.value.text_value, v.type, cell))
-                        break;
-                    [[fallthrough]];
-                default:
-                    cell.kind = CellKind::Text;
-                    content->strings.push_back(
-                        QString::fromUtf8(v.value.text_value ? v.value.text_value : ""));
-                    cell.text = static_cast<int>(content->strings.size() - 1);
-                    break;
-            }
-            row.cells.push_back(cell);
-        }
-        if (!row.cells.empty())
-            content->rows.push_back(std::move(row));
-    }
-    auto bound = std::find_if(
-        globals.sheets.begin(), globals.sheets.end(),
-        [&](const BoundSheet& b) { return b.type == 0 && b.name == content->sheetNames[active]; });
-    if (bound != globals.sheets.end()) {
-        unsigned int dateMode = FREEXL_BIFF_DATEMODE_1900;
-        freexl_get_info(xls.get(), FREEXL_BIFF_DATEMODE, &dateMode);
-        readFormulaResults(workbook, globals, *bound, *content,
-                           dateMode == FREEXL_BIFF_DATEMODE_1904);
-    }
+    const BoundSheet& sheet = globals.sheets[active];
+    if (sheet.type != 0)
+        throw SheetError(
+            QStringLiteral("\"%1\" çalışma kitabının etkin sayfası \"%2\" bir tablo sayfası değil.")
+                .arg(displayName, sheet.name));
+    SheetReader(workbook, globals, *content, displayName).read(sheet.streamOffset);
     content->finish();
     return content;
 }

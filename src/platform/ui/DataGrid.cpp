@@ -837,19 +837,34 @@ void DataGrid::setRowSelected(int row, bool selected) {
 }
 
 void DataGrid::setSelectedRows(const QList<int>& rows) {
-    QItemSelection selection;
+    // Adjacent rows make one range: the selection model's lookups walk its ranges.
+    QList<int> viewRows;
+    viewRows.reserve(rows.size());
     for (int row : rows) {
         const int vr = viewRow(row);
         if (vr >= 0)
-            selection.select(proxy_->index(vr, 0), proxy_->index(vr, 0));
+            viewRows << vr;
+    }
+    std::sort(viewRows.begin(), viewRows.end());
+    QItemSelection selection;
+    for (qsizetype i = 0; i < viewRows.size();) {
+        qsizetype j = i;
+        while (j + 1 < viewRows.size() && viewRows[j + 1] <= viewRows[j] + 1)
+            ++j;
+        selection.append(
+            QItemSelectionRange(proxy_->index(viewRows[i], 0), proxy_->index(viewRows[j], 0)));
+        i = j + 1;
     }
     view_->selectionModel()->select(
         selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // The order asked for, not the order Qt reports the ranges in.
     selectionOrder_.clear();
+    QSet<int> seen;
     for (int row : rows)
-        if (isRowSelected(row))
+        if (viewRow(row) >= 0 && !seen.contains(row)) {
+            seen.insert(row);
             selectionOrder_.append(QPersistentModelIndex(model_->index(row, 0)));
+        }
 }
 
 void DataGrid::clearSelection() {

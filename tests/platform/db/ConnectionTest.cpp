@@ -29,6 +29,10 @@ TEST(Connection, ExecBindsPositionalAndNamedValues) {
                       {QStringLiteral("Ali'; DROP TABLE T; --"), 12.5}),
               1);
     EXPECT_EQ(c->lastInsertId().toLongLong(), 1);
+    EXPECT_EQ(c->insertReturningIdentity(QStringLiteral("INSERT INTO T (Ad) VALUES (?)"), {"x"})
+                  .toLongLong(),
+              2);
+    c->exec(QStringLiteral("DELETE FROM T WHERE ID = 2"));
     EXPECT_EQ(c->exec(QStringLiteral("INSERT INTO T (Ad, Tutar) VALUES (:ad, :tutar)"), {},
                       {{QStringLiteral("tutar"), QVariant::fromValue(Currency::fromDouble(3.25))},
                        {QStringLiteral("ad"), QStringLiteral("Veli")}}),

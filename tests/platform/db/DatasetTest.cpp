@@ -239,10 +239,18 @@ TEST_F(DatasetTest, AppendReadsIdentityAndDeleteRemovesByKey) {
     ds.deleteRecord();
     EXPECT_EQ(ds.recordCount(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA").toInt(), 3);
+    ds.last();
+    const Bookmark third = ds.bookmark();
     ds.first();
+    const Bookmark first = ds.bookmark();
     ds.deleteRecord();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA WHERE FaturaID = 1").toInt(), 0);
     EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_FALSE(ds.bookmarkValid(first));
+    EXPECT_THROW(ds.gotoBookmark(first), DbError);
+    ASSERT_TRUE(ds.bookmarkValid(third));
+    ds.gotoBookmark(third);
+    EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 3);
 }
 
 TEST_F(DatasetTest, VarcharWidthIsEnforcedOnPost) {

@@ -203,6 +203,7 @@ TEST_F(SheetTest, BadInputGivesOneClearError) {
         {"bad/bad-row.xlsx", "geçersiz satır numarası)."},
         {"bad/chart-active.xlsx",
          "çalışma kitabının etkin sayfası \"Elle\" bir tablo sayfası değil."},
+        {"bad/encrypted.xlsx", "okunamıyor: parola korumalı çalışma kitabı desteklenmiyor."},
         {"bad/calc.xlsx", "okunamıyor: OpenDocument (.ods) çalışma kitabı desteklenmiyor."},
         {"yok.xlsx", "dosyası bulunamadı."},
     };
@@ -236,6 +237,31 @@ TEST_F(SheetTest, ReadsFromMemoryAsFromDisk) {
         EXPECT_TRUE(e.message().startsWith("\"ek.xlsx\" çalışma kitabı bozuk"))
             << e.message().toStdString();
     }
+}
+
+// As make-sheet-fixtures.py writes them.
+QString stringOfRow(int i) {
+    QString text = QStringLiteral("satır %1 ").arg(i);
+    for (int k = 0; k < 1 + i % 4; ++k)
+        text += i % 3 == 0 ? QStringLiteral("ĞÜŞİÖÇ ğüşıöç") : QStringLiteral("plain ascii text");
+    return text;
+}
+
+TEST_F(SheetTest, LongStringTables) {
+    // In .xls the table runs over continuation records, switching between 8 and 16 bits.
+    for (const char* file : {"strings.xlsx", "strings.xls"}) {
+        SCOPED_TRACE(file);
+        WorkbookReader r = WorkbookReader::open(sheetFile(QString::fromLatin1(file)));
+        int rows = 0;
+        for (const SheetRow& row : r.rows({.firstRow = 1, .columnCount = 1})) {
+            ASSERT_EQ(row.cell(1), stringOfRow(row.number));
+            ++rows;
+        }
+        EXPECT_EQ(rows, 1200);
+    }
+    // A formula that gives text; openpyxl's copy holds no result.
+    EXPECT_EQ(WorkbookReader::open(sheetFile("strings.xls")).text(1, 2), stringOfRow(1) + "!");
+    EXPECT_EQ(WorkbookReader::open(sheetFile("strings.xlsx")).text(1, 2), "");
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/QtUi.h"
@@ -123,4 +130,88 @@ TEST(QtUiTest, SetUiReplacesAndRestoresTheService) {
     EXPECT_EQ(&ov::ui(), &other);
     ov::setUi(nullptr);
     EXPECT_EQ(&ov::ui(), &real);
+}
+
+namespace {
+
+// Acts on the modal dialog the service is about to show, once it is up.
+template <class Dialog>
+void whenShown(std::function<void(Dialog*)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        act(d);
+    });
+}
+
+void clickButton(QWidget* dialog, const QString& caption) {
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (b->text() == caption) {
+            b->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+}  // namespace
+
+TEST(QtUiTest, AnswersFollowTheButtonPressed) {
+    QtUi ui;
+    const struct {
+        Ui::Buttons buttons;
+        const char* press;  // nullptr: Esc
+        Ui::Answer answer;
+    } cases[] = {
+        {Ui::Buttons::OkCancel, "Tamam", Ui::Answer::Ok},
+        {Ui::Buttons::OkCancel, "İptal", Ui::Answer::Cancel},
+        {Ui::Buttons::OkCancel, nullptr, Ui::Answer::Cancel},
+        {Ui::Buttons::YesNo, "Evet", Ui::Answer::Yes},
+        {Ui::Buttons::YesNo, nullptr, Ui::Answer::No},
+        {Ui::Buttons::YesNoCancel, "Hayır", Ui::Answer::No},
+        {Ui::Buttons::YesNoCancel, nullptr, Ui::Answer::Cancel},
+    };
+    for (const auto& c : cases) {
+        const char* press = c.press;
+        whenShown<QMessageBox>([press](QMessageBox* box) {
+            if (press)
+                clickButton(box, QString::fromUtf8(press));
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.ask(QStringLiteral("ONAY: Devam?"), c.buttons), c.answer)
+            << (press ? press : "Esc");
+    }
+}
+
+TEST(QtUiTest, InputAndChoiceReturnWhatWasEntered) {
+    QtUi ui;
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        EXPECT_EQ(d->textEchoMode(), QLineEdit::Password);
+        d->setTextValue(QStringLiteral("gizli"));
+        clickButton(d, QStringLiteral("Tamam"));
+    });
+    EXPECT_EQ(ui.input("Giriş", "Şifre:", {}, true), QStringLiteral("gizli"));
+    whenShown<QInputDialog>([](QInputDialog* d) { clickButton(d, QStringLiteral("İptal")); });
+    EXPECT_EQ(ui.input("Giriş", "Ad:", "x"), std::nullopt);
+
+    whenShown<QDialog>([](QDialog* d) {
+        d->findChildren<QRadioButton*>().at(2)->click();
+        clickButton(d, QStringLiteral("Tamam"));
+    });
+    EXPECT_EQ(ui.choose("Paket", "Hangisi?", {"a", "b", "c"}, 0), 2);
+    whenShown<QDialog>([](QDialog* d) { clickButton(d, QStringLiteral("İptal")); });
+    EXPECT_EQ(ui.choose("Paket", "Hangisi?", {"a", "b"}, 0), -1);
+}
+
+TEST(QtUiTest, SavedExportsGetTheXlsxName) {
+    QTemporaryDir dir;
+    QtUi ui;
+    const QString chosen = dir.filePath("Fatura_Liste.xls");
+    whenShown<QFileDialog>([chosen](QFileDialog* d) {
+        EXPECT_EQ(d->nameFilters().value(0), QStringLiteral("Excel (*.xlsx)"));
+        d->selectFile(chosen);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    EXPECT_EQ(ui.saveFileName("Fatura Listesi Kaydet", "Fatura_Liste.xls", "Excel (*.xls)"),
+              chosen + "x");
 }

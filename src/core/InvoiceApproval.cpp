@@ -1,0 +1,316 @@
+#include "core/InvoiceApproval.h"
+
+#include <QList>
+#include <QStringList>
+#include <cmath>
+#include <memory>
+
+#include "core/CurrencyRules.h"
+#include "core/Lookups.h"
+#include "core/Records.h"
+#include "core/TDM1.h"
+#include "core/TextHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/text/RegionalSettings.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+const QString kKalemSorgusu = QStringLiteral(
+    "SELECT * FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ? AND ISNULL(RemovedLine, 0) "
+    "<> 1");
+
+// The lines with the columns the checks read.
+using Kalem = TOVFaturaKalemType;
+
+QList<Kalem> kalemler(int FaturaID) {
+    ov::Dataset q(&TesnarBaglantisi());
+    q.setSql(kKalemSorgusu);
+    q.setParams({FaturaID});
+    q.open();
+    QList<Kalem> liste;
+    auto a = [&](const char* ad) -> ov::Field& { return q.fieldByName(QLatin1String(ad)); };
+    for (; !q.eof(); q.next()) {
+        Kalem k;
+        k.FaturaKalemID = a("FaturaKalemID").asInteger();
+        k.Sira = a("Sira").asInteger();
+        k.ParcaKodu = a("ParcaKodu").asString();
+        k.Tutari = a("Tutari").asCurrency();
+        k.BrutKG = a("BrutKG").asFloat();
+        k.NetKG = a("NetKG").asFloat();
+        k.Miktar = a("Miktar").asFloat();
+        k.MiktarBirimi = a("MiktarBirimi").asString();
+        k.IstatistikiMiktar = a("IstatistikiMiktar").asFloat();
+        k.IstatistikiMiktarBirimi = a("IstatistikiMiktarBirimi").asString();
+        k.MenseiUlke = a("MenseiUlke").asString();
+        k.Bedelsiz = a("Bedelsiz").asBoolean();
+        k.DIIBSatirKodu = a("DIIBSatirKodu").asString();
+        k.DIIBNo = a("DIIBNo").asString();
+        k.GTIP = a("GTIP").asString();
+        liste.append(k);
+    }
+    q.close();
+    return liste;
+}
+
+ov::Field& alan(ov::Dataset& Sorgu, const char* ad) {
+    return Sorgu.fieldByName(QLatin1String(ad));
+}
+
+QString ondalikAyiracli(QString s) {
+    return s.replace(QLatin1Char('.'), ov::RegionalSettings::current().decimalSeparator);
+}
+
+// A number as the report shows it: no grouping, the regional decimal separator, the decimals
+// it needs.
+QString sayi(double v) {
+    return ondalikAyiracli(QString::number(v, 'g', 15));
+}
+
+QString tutar(ov::Currency v) {
+    return ondalikAyiracli(v.toPlainString());
+}
+
+// Weights are held with 4 decimals: a binary sum equals the header when both agree there.
+qint64 dortHane(double v) {
+    return std::llround(v * 10000.0);
+}
+
+// The header weight against the lines' sum; an empty header weight never matches.
+bool agirlikTutar(ov::Field& baslik, double toplam) {
+    return !baslik.isNull() && dortHane(baslik.asFloat()) == dortHane(toplam);
+}
+
+bool kalemKullanilmis(int FaturaKalemID) {
+    return TesnarBaglantisi()
+        .scalar(QStringLiteral("SELECT FaturaKalemID FROM OV_OnBeyannameKalem WITH(NOLOCK) "
+                               "WHERE FaturaKalemID = ?"),
+                {FaturaKalemID})
+        .isValid();
+}
+
+ov::Currency kkdf(const QList<Kalem>& liste) {
+    ov::Currency toplam;
+    for (const Kalem& k : liste)
+        if (!k.GTIP.trimmed().isEmpty() && !KKDFMuaf(GTIPFormatla(NoktaSil(k.GTIP.trimmed()))) &&
+            k.DIIBSatirKodu.trimmed().isEmpty())
+            toplam += k.Tutari;
+    // 6 % of the exact sum, rounded once.
+    return toplam > ov::Currency() ? BolVeYuvarla(ov::Currency::fromRaw(toplam.raw() * 6), 100)
+                                   : ov::Currency();
+}
+
+void kkdfDoldur(ov::Dataset& Sorgu, const QList<Kalem>& liste) {
+    if (const ov::Currency t = kkdf(liste); t > ov::Currency())
+        alan(Sorgu, "KKDFTutari").setAsCurrency(t);
+}
+
+bool toplu(const QString& Mod) {
+    return Mod == QLatin1String("Toplu");
+}
+
+// Mode "Toplu" edits and posts the invoice row itself.
+class TopluDuzenleme {
+public:
+    TopluDuzenleme(const QString& Mod, ov::Dataset& Sorgu) : Sorgu_(Sorgu), aktif_(toplu(Mod)) {
+        if (aktif_)
+            Sorgu_.edit();
+    }
+    void bitir() {
+        if (aktif_)
+            Sorgu_.post();
+        aktif_ = false;
+    }
+    ~TopluDuzenleme() {
+        if (aktif_ && Sorgu_.state() == ov::DatasetState::Edit)
+            Sorgu_.cancel();
+    }
+
+private:
+    ov::Dataset& Sorgu_;
+    bool aktif_;
+};
+
+QString baslik(ov::Dataset& Sorgu) {
+    return QStringLiteral("Fatura No: ") + alan(Sorgu, "FaturaNo").asString() +
+           QStringLiteral(" Fatura GUID: ") + alan(Sorgu, "FaturaGUID").asString();
+}
+
+}  // namespace
+
+bool FaturaKalemBirimKontrol(const QString& Mod, ov::Dataset& Sorgu, int FaturaID, QString& Rapor) {
+    TopluDuzenleme duzenleme(Mod, Sorgu);
+    bool sonuc = true;
+    Rapor = baslik(Sorgu) + QLatin1Char('\r');
+    const QString olcu = QStringLiteral("OLCUBIRIMLERI");
+    for (const Kalem& k : kalemler(FaturaID)) {
+        bool bulundu = false;
+        KodAdiGetir(olcu, k.MiktarBirimi, bulundu);
+        if (!bulundu) {
+            Rapor += QStringLiteral("Kalem Sıra No :") + QString::number(k.Sira) +
+                     QStringLiteral(" Miktar birimi yanlış ") + k.MiktarBirimi + QLatin1Char('\r');
+            sonuc = false;
+        }
+        KodAdiGetir(olcu, k.IstatistikiMiktarBirimi, bulundu);
+        if (!bulundu) {
+            Rapor += QStringLiteral("Kalem Sıra No :") + QString::number(k.Sira) +
+                     QStringLiteral(" İstatistiki Miktar birimi yanlış  ") +
+                     k.IstatistikiMiktarBirimi + QLatin1Char('\r');
+            sonuc = false;
+        }
+    }
+    Rapor += QLatin1Char('\r');
+    duzenleme.bitir();
+    return sonuc;
+}
+
+bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int FaturaID,
+                  QString& Rapor) {
+    TopluDuzenleme duzenleme(Mod, Sorgu);
+    Rapor = baslik(Sorgu);
+    QStringList A, B, C, D, E, F;
+    QString bedelsizIsareti = QStringLiteral("Hayır");
+    const bool faturaBedelsiz = alan(Sorgu, "Bedelsiz").asBoolean();
+
+    const QList<Kalem> liste = kalemler(FaturaID);
+    ov::Currency tutarToplami;
+    double brutToplami = 0, netToplami = 0;
+    for (const Kalem& k : liste) {
+        const QString sira = QString::number(k.Sira);
+        tutarToplami += k.Tutari;
+        brutToplami += k.BrutKG;
+        netToplami += k.NetKG;
+        if (k.MenseiUlke.trimmed().isEmpty())
+            A << sira;
+        if ((k.Bedelsiz || faturaBedelsiz) && (!k.DIIBSatirKodu.isEmpty() || !k.DIIBNo.isEmpty())) {
+            if (faturaBedelsiz)
+                bedelsizIsareti = QStringLiteral("Evet");
+            F << sira;
+        }
+        if (dortHane(k.NetKG) == 0)
+            C << sira;
+        if (k.IstatistikiMiktarBirimi.trimmed().isEmpty() || !(k.IstatistikiMiktar > 0))
+            B << sira;
+        if (k.MiktarBirimi == QLatin1String("KGM") && dortHane(k.Miktar) != dortHane(k.NetKG))
+            D << sira;
+        if (k.Sira < 0)
+            E << k.ParcaKodu;
+    }
+
+    const ov::Currency baslikTutari = alan(Sorgu, "FaturaTutari").asCurrency() -
+                                      alan(Sorgu, "TedarikDisiYanMasraf").asCurrency() +
+                                      alan(Sorgu, "IskontoTutar").asCurrency();
+    ov::Field& brutKG = alan(Sorgu, "BrutKG");
+    ov::Field& netKG = alan(Sorgu, "NetKG");
+    const bool tutarli = baslikTutari == tutarToplami && agirlikTutar(brutKG, brutToplami) &&
+                         agirlikTutar(netKG, netToplami) && A.isEmpty() && B.isEmpty() &&
+                         C.isEmpty() && D.isEmpty() && E.isEmpty() && F.isEmpty();
+    ov::Field& onaylandi = alan(Sorgu, "Onaylandi");
+    bool sonuc = false;
+
+    if (tutarli && Onayla) {
+        onaylandi.setAsBoolean(true);
+        if (alan(Sorgu, "KKDFTutari").asCurrency() == ov::Currency())
+            kkdfDoldur(Sorgu, liste);
+        Rapor += QStringLiteral("\rFatura onaylandı.");
+        sonuc = true;
+    } else if (tutarli && !Onayla) {
+        bool kullanilmis = false;
+        for (const Kalem& k : liste)
+            if (kalemKullanilmis(k.FaturaKalemID)) {
+                kullanilmis = true;
+                break;
+            }
+        const QString reddedildi = QStringLiteral(
+            "\rFatura bir ön beyannamede kullanıldığı için ONAYSIZ hale getirilemez!");
+        if (!kullanilmis) {
+            onaylandi.setAsBoolean(false);
+            Rapor += QStringLiteral("\rFatura onayı kaldırıldı.");
+            sonuc = true;
+        } else if (DM1->SuperKullanici != 1 || toplu(Mod)) {
+            Rapor += reddedildi;
+            onaylandi.setAsBoolean(true);
+        } else if (ov::ui().ask(QStringLiteral("UYARI: Fatura bir ön beyannamede "
+                                               "kullanılmıştır.\rYönetici yetkisine sahip "
+                                               "olduğunuz için bu işlemi yapabiliyorsunuz.\rÇok "
+                                               "riskli bir durumdur.\rYine de devam etmek "
+                                               "istiyor musunuz?"),
+                                ov::Ui::Buttons::OkCancel) == ov::Ui::Answer::Ok) {
+            onaylandi.setAsBoolean(false);
+            Rapor += QStringLiteral(
+                "\rFatura ön beyannamede kullanılmasına rağmen yönetici "
+                "yetkisi ile onayı kaldırıldı.");
+            sonuc = true;
+        } else {
+            onaylandi.setAsBoolean(true);
+            Rapor += reddedildi;
+        }
+    } else if (Onayla) {
+        const QString ayrac = QStringLiteral(", ");
+        Rapor += QStringLiteral(
+                     "\rFaturanın kalem kıymet toplamları,Brüt ve NetKG toplamları fatura "
+                     "toplamları ile eşit olmalı, tüm kalemlerin Menşei Ülke bilgisi,İstatistiki "
+                     "Miktar bilgileri girilmeli ve miktar birimi KGM olan kalemlerin "
+                     "miktarları Kalem Net KG ile tutarlı olmalıdır. Sorun var lütfen kontrol "
+                     "ediniz!\r\rFatura Tutarı: ") +
+                 tutar(baslikTutari) + QStringLiteral("  Kalemler Toplamı (+TDYM): ") +
+                 tutar(tutarToplami) + QStringLiteral("\rFatura Brüt KG: ") +
+                 (brutKG.isNull() ? QString() : sayi(brutKG.asFloat())) +
+                 QStringLiteral("  Kalemler Brüt KG Toplamı: ") + sayi(brutToplami) +
+                 QStringLiteral("\rFatura Net KG: ") +
+                 (netKG.isNull() ? QString() : sayi(netKG.asFloat())) +
+                 QStringLiteral("  Kalemler Net KG Toplamı: ") + sayi(netToplami) +
+                 QStringLiteral("\rMenşei girilmeyen kalemler: ") + A.join(ayrac) +
+                 QStringLiteral("\rİstatistiki miktar yada birimi girilmeyen kalemler: ") +
+                 B.join(ayrac) + QStringLiteral("\rNetKG 0 KG olan Kalemler: ") + C.join(ayrac) +
+                 QStringLiteral(
+                     "\rKalem birimi KGM olup kalem miktarı Kalem Net KG'den farklı "
+                     "olan kalemler: ") +
+                 D.join(ayrac) +
+                 QStringLiteral("\rKalem Sıra No girilmeyen kalemlerin parça kodları:") +
+                 E.join(ayrac) + QStringLiteral("\rFaturada Bedelsiz işaretli:") + bedelsizIsareti +
+                 QStringLiteral(
+                     "\rBedelsiz Fatura kalemlerinde, DIIB Bilgisi bulunanan sıra numaraları:") +
+                 F.join(ayrac);
+        onaylandi.setAsBoolean(false);
+    }
+    Rapor += QLatin1Char('\r');
+    duzenleme.bitir();
+    return sonuc;
+}
+
+ov::Currency KKDFTutariHesapla(int FaturaID) {
+    return kkdf(kalemler(FaturaID));
+}
+
+void KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID) {
+    kkdfDoldur(Sorgu, kalemler(FaturaID));
+}
+
+bool KKDFMuaf(const QString& GTIP) {
+    int enUzunMuafiyet = 0, enUzunHaric = 0;
+    ov::Dataset* q = DM1 ? DM1->QryGenel.get() : nullptr;
+    std::unique_ptr<ov::Dataset> kendi;
+    // The shared query, unless it is held open for something else.
+    if (!q || q->active()) {
+        kendi = std::make_unique<ov::Dataset>();
+        q = kendi.get();
+    }
+    q->setConnection(&TesnarBaglantisi());
+    q->setSql(
+        QStringLiteral("SELECT KODU,HARIC FROM KKDFMUAFIYET WITH(NOLOCK) WHERE "
+                       "ISNULL(IPTAL, 0) <> 1 AND KODU LIKE ? ORDER BY KODU"));
+    q->setParams({GTIP.left(1) + QLatin1Char('%')});
+    q->open();
+    for (; !q->eof(); q->next()) {
+        const QString kod = q->fieldByName(QStringLiteral("KODU")).asString().trimmed();
+        if (kod.isEmpty() || !GTIP.startsWith(kod))
+            continue;
+        int& enUzun =
+            q->fieldByName(QStringLiteral("HARIC")).asBoolean() ? enUzunHaric : enUzunMuafiyet;
+        enUzun = std::max(enUzun, static_cast<int>(kod.size()));
+    }
+    q->close();
+    return enUzunMuafiyet > 0 && enUzunHaric <= enUzunMuafiyet;
+}

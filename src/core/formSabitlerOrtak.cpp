@@ -1,0 +1,198 @@
+#include "core/formSabitlerOrtak.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/TextHelpers.h"
+#include "platform/db/DatasetModel.h"
+
+namespace {
+
+TSecimYapIslevi& secimIslevi() {
+    static TSecimYapIslevi islev;
+    return islev;
+}
+
+}  // namespace
+
+QString AyarSecimYap(const QString& baslik, const QString& tablo, const QString& listelenecek,
+                     const QString& donecekAlan, const QString& deger, bool trkli, int adresTuru) {
+    if (secimIslevi())
+        return secimIslevi()(baslik, tablo, listelenecek, donecekAlan, deger, trkli, adresTuru);
+    // Until the lookup dialog is in the program nothing can be picked: the value stays.
+    return deger;
+}
+
+TSecimYapIslevi AyarSecimYapDegistir(TSecimYapIslevi islev) {
+    TSecimYapIslevi onceki = std::move(secimIslevi());
+    secimIslevi() = std::move(islev);
+    return onceki;
+}
+
+QTableView* SaltOkunurListe(ov::Dataset* ds, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    auto* model = new ov::DatasetModel(ds, view);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setVisible(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setAlternatingRowColors(true);
+
+    auto izle = [view, model, ds] {
+        if (!ds->active() || ds->isEmpty())
+            return;
+        const int satir = ds->currentRow();
+        while (satir >= model->rowCount() && model->canFetchMore({}))
+            model->fetchMore({});
+        const QModelIndex hedef = model->index(satir, 0);
+        if (view->currentIndex().row() != satir)
+            view->setCurrentIndex(hedef);
+    };
+    QObject::connect(ds, &ov::Dataset::currentChanged, view, izle);
+    QObject::connect(ds, &ov::Dataset::reset, view, izle);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
+                     [ds](const QModelIndex& yeni) {
+                         if (yeni.isValid() && ds->active() && ds->currentRow() != yeni.row())
+                             ds->setRecNo(yeni.row() + 1);
+                     });
+    return view;
+}
+
+void TurkceBuyukHarfGir(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& metin) {
+        QString buyuk = metin;
+        for (QChar& c : buyuk)
+            c = TurkceBuyukHarf(c);
+        if (buyuk == metin)
+            return;
+        const int imlec = edit->cursorPosition();
+        edit->setText(buyuk);
+        edit->setCursorPosition(imlec);
+    });
+}
+
+QWidget* Gezgin(ov::Dataset* ds, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    const struct {
+        QStyle::StandardPixmap simge;
+        const char* ipucu;
+        void (ov::Dataset::*git)();
+    } dugmeler[] = {{QStyle::SP_MediaSkipBackward, "İlk Kayıt", &ov::Dataset::first},
+                    {QStyle::SP_MediaSeekBackward, "Önceki Kayıt", &ov::Dataset::prior},
+                    {QStyle::SP_MediaSeekForward, "Sonraki Kayıt", &ov::Dataset::next},
+                    {QStyle::SP_MediaSkipForward, "Son Kayıt", &ov::Dataset::last}};
+    for (const auto& d : dugmeler) {
+        auto* b = new QToolButton(w);
+        b->setIcon(w->style()->standardIcon(d.simge));
+        b->setToolTip(QString::fromUtf8(d.ipucu));
+        b->setAutoRaise(true);
+        QObject::connect(b, &QToolButton::clicked, w, [ds, git = d.git] {
+            if (ds->active())
+                (ds->*git)();
+        });
+        l->addWidget(b);
+    }
+    l->addStretch(1);
+    return w;
+}
+
+void AlanlariGoster(ov::Dataset& ds,
+                    std::initializer_list<std::pair<const char*, const char*>> alanBasliklari) {
+    for (int i = 0; i < ds.fieldCount(); ++i)
+        ds.field(i).setVisible(false);
+    for (const auto& [alan, baslik] : alanBasliklari) {
+        ov::Field& f = ds.fieldByName(QString::fromUtf8(alan));
+        f.setVisible(true);
+        f.setDisplayLabel(QString::fromUtf8(baslik));
+    }
+}
+
+QLineEdit* SaltOkunurKutu(QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    e->setPalette(p);
+    return e;
+}
+
+namespace {
+
+QWidget* baslikliListe(const QString& baslik, QWidget* liste, QWidget* parent,
+                       const QList<QPushButton*>& dugmeler) {
+    auto* w = new QWidget(parent);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(
+        new QLabel(QStringLiteral("<b>") + baslik.toHtmlEscaped() + QStringLiteral("</b>"), w));
+    l->addWidget(liste, 1);
+    if (!dugmeler.isEmpty()) {
+        auto* alt = new QHBoxLayout;
+        for (QPushButton* d : dugmeler) {
+            d->setAutoDefault(false);
+            alt->addWidget(d);
+        }
+        alt->addStretch(1);
+        l->addLayout(alt);
+    }
+    return w;
+}
+
+}  // namespace
+
+void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const QString& sagBaslik,
+                    QWidget* sag, const QList<QPushButton*>& sagDugmeler, QPushButton* kapat) {
+    auto* bolucu = new QSplitter(form);
+    bolucu->addWidget(baslikliListe(solBaslik, sol, bolucu, {}));
+    bolucu->addWidget(baslikliListe(sagBaslik, sag, bolucu, sagDugmeler));
+    bolucu->setStretchFactor(1, 1);
+    auto* ana = new QVBoxLayout(form);
+    ana->addWidget(bolucu, 1);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    kapat->setAutoDefault(false);
+    alt->addWidget(kapat);
+    ana->addLayout(alt);
+    QObject::connect(kapat, &QPushButton::clicked, form, &QDialog::reject);
+}
+
+void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, QTableView* liste,
+                  ov::Dataset* ds, QPushButton* sec, QPushButton* kapat,
+                  std::function<void()> secIslevi) {
+    auto* ana = new QVBoxLayout(form);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(etiket, form));
+    ust->addWidget(kutu, 1);
+    ana->addLayout(ust);
+    ana->addWidget(liste, 1);
+    sec->setDefault(true);
+    kapat->setAutoDefault(false);
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(Gezgin(ds, form));
+    alt->addStretch(1);
+    alt->addWidget(sec);
+    alt->addWidget(kapat);
+    ana->addLayout(alt);
+    QObject::connect(sec, &QPushButton::clicked, form, secIslevi);
+    QObject::connect(kapat, &QPushButton::clicked, form, &QDialog::reject);
+    QObject::connect(liste, &QTableView::doubleClicked, form, [form, sec, secIslevi] {
+        if (sec->isVisibleTo(form))
+            secIslevi();
+    });
+}
