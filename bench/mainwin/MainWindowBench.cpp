@@ -36,6 +36,7 @@ static void BM_InvoiceSearchFirstRows(benchmark::State& state) {
     TDM1 dm;
     dm.TesnarDB = ov::Connection::sqlite(demo().file);
     dm.TesnarDB->open();
+    dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
     dm.LogonOK = true;
     dm.SuperKullanici = 1;
     TfrmMain w(dm);

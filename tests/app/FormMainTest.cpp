@@ -463,3 +463,23 @@ TEST(FormMain, ExportListMarksAndFieldSearch) {
     ASSERT_TRUE(w.BitBtnExportSorgulaClick());
     EXPECT_EQ(w.AQDosyalar->recordCount(), 0);
 }
+
+TEST(FormMain, ApprovalCommandsCountFreshAndRefuse) {
+    MainFixture f;
+    f.fatura("A");
+    f.fatura("B");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    w.FaturaSatirlariniSec({});
+    ui->expectMessage("HATA: Onaylanacak fatura seçimleri yapılmamış!");
+    w.BitBtn_FaturaTopluOnaylamaClick();
+    sec(w, {"A", "B"});
+    ui->expectMessage("HATA: Seçilen faturalar zaten onaylanmış! Yeniden onaylanamaz.");
+    w.BitBtn_FaturaTopluOnaylamaClick();
+    f.t.db().exec("UPDATE OV_Fatura SET Onaylandi = 0");  // changed elsewhere after the search
+    ui->expectMessage("HATA: Seçilen faturalar zaten onaylı değil! İşlem yapılamaz.");
+    w.BitBtn8Click();
+    ui->expectAsk("2 Adet fatura onaylanacaktır. Devam etmek istiyor musunuz?", Ui::Answer::Cancel);
+    w.BitBtn_FaturaTopluOnaylamaClick();
+}

@@ -21,6 +21,7 @@ struct MainFixture {
         ov::setWorkFolder(work.path());
         dm.TesnarDB = ov::Connection::sqlite(t.path());
         dm.TesnarDB->open();
+        dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
         dm.LogonOK = true;
         dm.SuperKullanici = 1;
         dm.CalisanProgram = work.filePath(QStringLiteral("oravik.exe"));
@@ -29,7 +30,10 @@ struct MainFixture {
         dm.SBT_FaturaKapatmaKontrolGun1 = 3;
         dm.SBT_FaturaKapatmaKontrolGun2 = 5;
     }
-    ~MainFixture() { ov::setWorkFolder(QString()); }
+    ~MainFixture() {
+        dm.VerileriKapat();
+        ov::setWorkFolder(QString());
+    }
 
     static QString zaman(const QDate& d) {
         return d.startOfDay().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));

@@ -94,8 +94,8 @@ std::vector<TAnaKomut> katalog() {
         k(Y::FaturaSekmesi, "Toplu Fatura Kapat", "BitBtn2Click", true),
         k(Y::FaturaSekmesi, "Top.Fat.Veri Gönder/Çıkar", "BitBtn4Click", false),
         k(Y::FaturaSekmesi, "Kopyala", "BitBtn_FaturaKopyalaClick", false),
-        k(Y::FaturaSekmesi, "Fatura Toplu Onay", "BitBtn_FaturaTopluOnaylamaClick", false),
-        k(Y::FaturaSekmesi, "Fat.Top.Onay Kaldır", "BitBtn8Click", false),
+        k(Y::FaturaSekmesi, "Fatura Toplu Onay", "BitBtn_FaturaTopluOnaylamaClick", true),
+        k(Y::FaturaSekmesi, "Fat.Top.Onay Kaldır", "BitBtn8Click", true),
         k(Y::FaturaSekmesi, "Toplu Fatura Aç", "BitBtn12Click", true),
         k(Y::FaturaSekmesi, "Kıymet Özeti", "BitBtn5Click", false),
         // popup of the invoice list

@@ -60,11 +60,9 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
 
-// The lookups (firm names and rights, code names) join when their implementation lands.
-#define OV_HAS_LOOKUPS 0
-#if OV_HAS_LOOKUPS
+#include "core/InvoiceApproval.h"
 #include "core/Lookups.h"
-#endif
+#include "core/formSecim.h"
 
 // ---- a radio group as the forms know it ------------------------------------------------------
 
@@ -268,16 +266,13 @@ QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent) {
 TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kProgramAdi);
-    fatura_ = std::make_unique<ov::Dataset>(DM.TesnarDB.get());
-    faturaKalem_ = std::make_unique<ov::Dataset>(DM.TesnarDB.get());
-    onBeyanname_ = std::make_unique<ov::Dataset>(DM.TesnarDB.get());
-    onBeyannameKalem_ = std::make_unique<ov::Dataset>(DM.TesnarDB.get());
-    dosyalar_ = std::make_unique<ov::Dataset>(DM.TesnarDB.get());
-    AQOV_Fatura = fatura_.get();
-    AQOV_FaturaKalem_Grid = faturaKalem_.get();
-    AQOV_OnBeyanname = onBeyanname_.get();
-    AQOV_OnBeyannameKalem_Grid = onBeyannameKalem_.get();
-    AQDosyalar = dosyalar_.get();
+    if (!DM.AQOV_Fatura && DM.TesnarDB)
+        DM.VerileriOlustur(*DM.TesnarDB, &DM.BeyanTurleriGoster);
+    AQOV_Fatura = fatura_ = DM.AQOV_Fatura.get();
+    AQOV_FaturaKalem_Grid = faturaKalem_ = DM.AQOV_FaturaKalem_Grid.get();
+    AQOV_OnBeyanname = onBeyanname_ = DM.AQOV_OnBeyanname.get();
+    AQOV_OnBeyannameKalem_Grid = onBeyannameKalem_ = DM.AQOV_OnBeyannameKalem_Grid.get();
+    AQDosyalar = dosyalar_ = DM.AQDosyalar.get();
 
     olusturAracCubugu();
 
@@ -509,7 +504,6 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     auto* BitBtn7 = new QPushButton(QStringLiteral("X"), doviz);
     BitBtn6->setFixedWidth(24);
     BitBtn7->setFixedWidth(24);
-    BitBtn6->setEnabled(false);  // the lookup dialog is not part of this build yet
     dl->addWidget(Edit_FaturaDovizi);
     dl->addWidget(BitBtn6);
     dl->addWidget(BitBtn7);
@@ -517,6 +511,14 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     sl->addWidget(etiketli(QStringLiteral("Fatura Dövizi"), doviz, sag));
     ml->addWidget(sag, 0, 7, 2, 1);
     k->addWidget(metinKutu, 1);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] {
+        Edit_FaturaDovizi->setText(SecimYap(QStringLiteral("Filitrelenecek Fatura Dövizi"),
+                                            QStringLiteral("DOVIZCINSLERI"),
+                                            QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
+                                            Edit_FaturaDovizi->text(), false, 9));
+        Edit_FaturaDoviziText->setText(
+            KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
+    });
     connect(BitBtn7, &QPushButton::clicked, this, [this] {
         Edit_FaturaDovizi->clear();
         Edit_FaturaDoviziText->clear();
@@ -529,12 +531,10 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
         Edit_FaturaDovizi->setText(u);
         Edit_FaturaDovizi->setCursorPosition(pos);
     });
-#if OV_HAS_LOOKUPS
     connect(Edit_FaturaDovizi, &QLineEdit::editingFinished, this, [this] {
         Edit_FaturaDoviziText->setText(
             KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
     });
-#endif
 
     auto* secenek = new QWidget(kriter);
     auto* sc = new QVBoxLayout(secenek);
@@ -587,8 +587,8 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     ana->addWidget(kriter);
 
     auto* bolucu = new QSplitter(Qt::Vertical, tab);
-    faturaModel_ = new ov::DatasetModel(fatura_.get(), this);
-    faturaKalemModel_ = new ov::DatasetModel(faturaKalem_.get(), this);
+    faturaModel_ = new ov::DatasetModel(fatura_, this);
+    faturaKalemModel_ = new ov::DatasetModel(faturaKalem_, this);
     cxGrid1DBTableView1 = yeniIzgara(bolucu, QStringLiteral("cxGrid1DBTableView1"), faturaModel_);
     cxGrid1DBTableView1->setRowColors([this](int row, bool secili, ov::RowStyle& stil) {
         auto deger = [&](const char* alan) {
@@ -725,8 +725,8 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     ana->addLayout(kriter);
 
     auto* bolucu = new QSplitter(Qt::Vertical, tab);
-    onBeyannameModel_ = new ov::DatasetModel(onBeyanname_.get(), this);
-    onBeyannameKalemModel_ = new ov::DatasetModel(onBeyannameKalem_.get(), this);
+    onBeyannameModel_ = new ov::DatasetModel(onBeyanname_, this);
+    onBeyannameKalemModel_ = new ov::DatasetModel(onBeyannameKalem_, this);
     cxGrid3DBBandedTableView1 =
         yeniIzgara(bolucu, QStringLiteral("cxGrid3DBBandedTableView1"), onBeyannameModel_);
     bolucu->addWidget(cxGrid3DBBandedTableView1);
@@ -776,7 +776,15 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     EditFirmaAdi->setMinimumWidth(220);
     Button1 = new QPushButton(QStringLiteral(">"), tarihKutu);
     Button1->setFixedWidth(24);
-    Button1->setEnabled(false);  // the lookup dialog is not part of this build yet
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        const QString secilen =
+            SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"),
+                     QStringLiteral("ADI,VERGINO,ADRESID"), QStringLiteral("ADRESID"),
+                     QString::number(DM.SB_SECILENFIRMA), true, 0);
+        DM.SB_SECILENFIRMA = secilen.toInt();
+        EditFirmaAdi->setText(AdresAdiGetir(DM.SB_SECILENFIRMA));
+        BitBtnExportSorgulaClick();
+    });
     tl->addWidget(new QLabel(QStringLiteral("Firma"), tarihKutu), 2, 0);
     auto* fl = new QHBoxLayout;
     fl->addWidget(EditFirmaAdi, 1);
@@ -815,7 +823,7 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     kriter->addStretch(1);
     ana->addLayout(kriter);
 
-    dosyaModel_ = new ov::DatasetModel(dosyalar_.get(), this);
+    dosyaModel_ = new ov::DatasetModel(dosyalar_, this);
     DBGrid1 = yeniIzgara(tab, QStringLiteral("DBGrid1"), dosyaModel_);
     DBGrid1->setMultiSelection(false);
     DBGrid1->setRowColors([this](int row, bool secili, ov::RowStyle& stil) {
@@ -952,11 +960,7 @@ void TfrmMain::FormShow() {
     }
     PageControl1Change();
     SabitleriYukle(db(), DM);
-#if OV_HAS_LOOKUPS
     EditFirmaAdi->setText(AdresAdiGetir(DM.SB_SECILENFIRMA));
-#else
-    EditFirmaAdi->setText(QString::number(DM.SB_SECILENFIRMA));
-#endif
     DateTimePicker4->setDate(ov::clock().today());
     DateTimePicker3->setDate(ov::clock().today().addDays(-DM.SB_GERIYEDONUKSORGUGUN));
     LabelDatabaseAdi->setText(DM.SBT_IMP_LokasyonAdi);
@@ -1073,7 +1077,6 @@ void TfrmMain::ListView1Change() {
 void TfrmMain::ComboFaturaSahibiFirma() {
     CB_FaturaSahibiFirma->clear();
     CB_FaturaSahibiFirma->addItem(QStringLiteral("TÜMÜ"));
-#if OV_HAS_LOOKUPS
     try {
         const TSqlKosul filtre = KullaniciFirmaFiltresi(DM.KullaniciId);
         if (!filtre.sql.isEmpty()) {
@@ -1091,7 +1094,6 @@ void TfrmMain::ComboFaturaSahibiFirma() {
     } catch (const ov::DbError& e) {
         ov::ui().message(hataMetni(e));
     }
-#endif
     CB_FaturaSahibiFirma->setCurrentIndex(0);
 }
 
@@ -1101,9 +1103,9 @@ void TfrmMain::CB_FaturaSahibiFirmaChange() {
                            : GetFirmaID(CB_FaturaSahibiFirma->currentText());
     ov::Dataset* ds = nullptr;
     if (PageControl1->currentIndex() == 0)
-        ds = fatura_.get();
+        ds = fatura_;
     else if (PageControl1->currentIndex() == 1)
-        ds = onBeyanname_.get();
+        ds = onBeyanname_;
     if (!ds)
         return;
     try {
@@ -1150,6 +1152,9 @@ void TfrmMain::KomutCalistir(const QString& Handler) {
     static const QHash<QString, void (TfrmMain::*)()> isleyiciler = {
         {QStringLiteral("AdvGlowButton3Click"), nullptr},
         {QStringLiteral("Programdank1Click"), nullptr},
+        {QStringLiteral("BitBtn_FaturaTopluOnaylamaClick"),
+         &TfrmMain::BitBtn_FaturaTopluOnaylamaClick},
+        {QStringLiteral("BitBtn8Click"), &TfrmMain::BitBtn8Click},
         {QStringLiteral("BitBtn2Click"), &TfrmMain::BitBtn2Click},
         {QStringLiteral("BitBtn12Click"), &TfrmMain::BitBtn12Click},
         {QStringLiteral("BitBtnFaturaSilClick"), &TfrmMain::BitBtnFaturaSilClick},
@@ -1246,12 +1251,7 @@ void TfrmMain::detaylariBagla() {
 }
 
 TSqlKosul TfrmMain::firmaKosulu(const QString& alan) const {
-#if OV_HAS_LOOKUPS
     return KullaniciFirmaFiltresi(DM.KullaniciId, alan);
-#else
-    Q_UNUSED(alan);
-    return {};
-#endif
 }
 
 bool TfrmMain::listeyiAc(ov::Dataset& ds, const TSqlKosul& sql) {
@@ -1359,6 +1359,57 @@ void TfrmMain::BitBtn27Click() {
 }
 
 // ---- bulk invoice commands ---------------------------------------------------------------------
+
+void TfrmMain::onayDegistir(bool onayla) {
+    const QList<int> satirlar = SeciliFaturaSatirlari();
+    if (satirlar.isEmpty()) {
+        ov::ui().message(QStringLiteral("HATA: Onaylanacak fatura seçimleri yapılmamış!"));
+        return;
+    }
+    const int sayi =
+        TazeBayrakSay(db(), SeciliFaturaIDleri(), QStringLiteral("Onaylandi"), !onayla);
+    if (sayi == 0) {
+        ov::ui().message(
+            onayla
+                ? QStringLiteral("HATA: Seçilen faturalar zaten onaylanmış! Yeniden onaylanamaz.")
+                : QStringLiteral("HATA: Seçilen faturalar zaten onaylı değil! İşlem yapılamaz."));
+        return;
+    }
+    if (ov::ui().ask(
+            QString::number(sayi) +
+                (onayla ? QStringLiteral(" Adet fatura onaylanacaktır. Devam etmek istiyor "
+                                         "musunuz?")
+                        : QStringLiteral(" Adet fatura onayı kaldırılacaktır. Devam etmek "
+                                         "istiyor musunuz?")),
+            ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    QString toplam;
+    for (int r : satirlar) {
+        FaturaSatirinaGit(r);
+        if (fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() == onayla)
+            continue;
+        QString rapor;
+        try {
+            FaturaOnayla(QStringLiteral("Toplu"), onayla, *fatura_,
+                         fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger(), rapor);
+        } catch (const ov::DbError& e) {
+            if (fatura_->state() != ov::DatasetState::Browse)
+                fatura_->cancel();
+            rapor = hataMetni(e);
+        }
+        toplam += QLatin1Char('\r') + rapor;
+    }
+    if (!toplam.trimmed().isEmpty())
+        ov::ui().message(toplam);
+}
+
+void TfrmMain::BitBtn_FaturaTopluOnaylamaClick() {
+    onayDegistir(true);
+}
+
+void TfrmMain::BitBtn8Click() {
+    onayDegistir(false);
+}
 
 void TfrmMain::BitBtn2Click() {
     const QList<int> satirlar = SeciliFaturaSatirlari();

@@ -167,8 +167,7 @@ public:
     QAction* Verignderildiolarakiaretle1;
     QAction* Mesajgnderilmediolarakiaretle1;
 
-    // The datasets of the lists. They move to the data module's shared datasets when those
-    // exist; until then the window owns them.
+    // The data module's shared datasets of the lists.
     ov::Dataset* AQOV_Fatura;
     ov::Dataset* AQOV_FaturaKalem_Grid;
     ov::Dataset* AQOV_OnBeyanname;
@@ -200,6 +199,8 @@ public:
     void BitBtn27Click();
 
     // --- bulk invoice commands
+    void BitBtn_FaturaTopluOnaylamaClick();
+    void BitBtn8Click();   // remove the approval
     void BitBtn2Click();   // close
     void BitBtn12Click();  // reopen
     void BitBtnFaturaSilClick();
@@ -262,13 +263,18 @@ private:
     TSqlKosul firmaKosulu(const QString& alan) const;
     void alanTemizle(const QString& alan, const QString& soru);
     void kopyalaDurumu();
+    void onayDegistir(bool onayla);
     void dosyaGonderildiIsaretle(bool gonderildi, const QString& soru);
     bool listeyiAc(ov::Dataset& ds, const TSqlKosul& sql);
     int faturaSatirSayisi() const;
     ov::Connection& db() const;
 
     TDM1& DM;
-    std::unique_ptr<ov::Dataset> fatura_, faturaKalem_, onBeyanname_, onBeyannameKalem_, dosyalar_;
+    ov::Dataset* fatura_;
+    ov::Dataset* faturaKalem_;
+    ov::Dataset* onBeyanname_;
+    ov::Dataset* onBeyannameKalem_;
+    ov::Dataset* dosyalar_;
     ov::DatasetModel* faturaModel_ = nullptr;
     ov::DatasetModel* faturaKalemModel_ = nullptr;
     ov::DatasetModel* onBeyannameModel_ = nullptr;
