@@ -164,49 +164,58 @@ const QStringList kFaturaAlanlari =
 const QStringList kOnBeyannameAlanlari =
     QStringLiteral(
         "OnBeyannameID,BeyanTuru,FirmaID,OnBeyannameFirmaStr,OnBeyannameYili,OnBeyannameNoStr,"
-        "OnBeyannameNo,TesnarDosyaIDStr,TesnarFaturaIDStr,TesnarDekontIDStr,TescilTarihiStr,"
+        "TesnarDosyaIDStr,TesnarFaturaIDStr,TesnarDekontIDStr,TescilTarihiStr,"
         "TescilNoStr,RejimKodu,SorumluPersonelIDStr,KayitZamani,TescilGitti_Str,BeyannameGitti_Str,"
         "HizmetFaturasiGitti_Str,KapanisGitti_Str,BeyannamePDFBelirlendi_Str,BeyannameImageGitti_"
         "Str")
         .split(QLatin1Char(','));
 const QStringList kDosyaAlanlari =
     QStringLiteral(
-        "C_DOSYANOSTR,DOSYAYIL,DOSYANO,TESCILNO,TESCILTARIHI,REJIMKODU,BEYANTURU,TESLIMSEKLI,"
+        "C_DOSYANOSTR,TESCILNO,TESCILTARIHI,REJIMKODU,BEYANTURU,TESLIMSEKLI,"
         "C_GONDERICIADI,C_ALICIADI,KALEMSAYISI,C_DATAEXPORTEDSTR")
         .split(QLatin1Char(','));
-const QList<QPair<const char*, const char*>> kBasliklar = {
-    {"TesellumOnayi_Str", "Tesell.Onay"},
-    {"BeyanTuru_Str", "Beyan Türleri"},
-    {"Gonderildi_Str", "FD Gitti"},
-    {"BeyanTuru", "Türü"},
-    {"OnBeyannameYili", "Yılı"},
-    {"OnBeyannameNoStr", "Numarası"},
-    {"TescilNoStr", "Tescil Numarası"},
-    {"RejimKodu", "Rejim Kodu"},
-    {"KayitZamani", "Kayıt Zamanı"},
-    {"TescilGitti_Str", "Tescil"},
-    {"BeyannameGitti_Str", "Beyan"},
-    {"HizmetFaturasiGitti_Str", "HizFat"},
-    {"KapanisGitti_Str", "Kapanış"},
-    {"BeyannameImageGitti_Str", "Bey.İmaj"},
-    {"C_DOSYANOSTR", "Tesnar Dosya No"},
-    {"TESCILNO", "Tescil No"},
-    {"TESCILTARIHI", "Tescil Tarihi"},
-    {"REJIMKODU", "Rejim Kodu"},
-    {"BEYANTURU", "Beyan"},
-    {"TESLIMSEKLI", "Teslim Şekli"},
-    {"C_GONDERICIADI", "Gönderici Firma"},
-    {"C_ALICIADI", "Alıcı Firma"},
-    {"KALEMSAYISI", "Kalem Sayısı"},
-    {"C_DATAEXPORTEDSTR", "Veri Gönderildi"},
-};
+using Basliklar = QList<QPair<const char*, const char*>>;
+const Basliklar kFaturaBasliklari = {{"TesellumOnayi_Str", "Tesell.Onay"},
+                                     {"BeyanTuru_Str", "Beyan Türleri"},
+                                     {"Gonderildi_Str", "FD Gitti"}};
+const Basliklar kOnBeyannameBasliklari = {{"BeyanTuru", "Türü"},
+                                          {"OnBeyannameYili", "Yılı"},
+                                          {"OnBeyannameNoStr", "Numarası"},
+                                          {"TescilNoStr", "Tescil Numarası"},
+                                          {"RejimKodu", "Rejim Kodu"},
+                                          {"KayitZamani", "Kayıt Zamanı"},
+                                          {"TescilGitti_Str", "Tescil"},
+                                          {"BeyannameGitti_Str", "Beyan"},
+                                          {"HizmetFaturasiGitti_Str", "HizFat"},
+                                          {"KapanisGitti_Str", "Kapanış"},
+                                          {"BeyannameImageGitti_Str", "Bey.İmaj"}};
+const Basliklar kDosyaBasliklari = {{"C_DOSYANOSTR", "Tesnar Dosya No"},
+                                    {"TESCILNO", "Tescil No"},
+                                    {"TESCILTARIHI", "Tescil Tarihi"},
+                                    {"REJIMKODU", "Rejim Kodu"},
+                                    {"BEYANTURU", "Beyan"},
+                                    {"TESLIMSEKLI", "Teslim Şekli"},
+                                    {"C_GONDERICIADI", "Gönderici Firma"},
+                                    {"C_ALICIADI", "Alıcı Firma"},
+                                    {"KALEMSAYISI", "Kalem Sayısı"},
+                                    {"C_DATAEXPORTEDSTR", "Veri Gönderildi"}};
 
-void alanlariGoster(ov::DataGrid* g, const QStringList& alanlar) {
+void alanlariGoster(ov::DataGrid* g, const QStringList& alanlar, const Basliklar& basliklar) {
     g->setItems(alanlar);
-    for (const auto& [alan, baslik] : kBasliklar) {
+    for (const auto& [alan, baslik] : basliklar) {
         const int c = g->columnByName(QString::fromLatin1(alan));
         if (c >= 0)
             g->setColumnCaption(c, QString::fromUtf8(baslik));
+    }
+    // Widths from the first rows of the first list; later the user's (or the stored) widths.
+    if (g->property("genislikler").toBool() || g->rowCount() == 0)
+        return;
+    g->setProperty("genislikler", true);
+    QHeaderView* h = g->view()->horizontalHeader();
+    h->setResizeContentsPrecision(40);
+    for (int c : g->visibleColumns()) {
+        g->view()->resizeColumnToContents(c);
+        g->setColumnWidth(c, std::clamp(h->sectionSize(c) + 10, 40, 260));
     }
 }
 
@@ -1307,7 +1316,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         const TSqlKosul kosul = FaturaAramaKosulu(k, firma);
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
         listeyiAc(*faturaKalem_, FaturaKalemListeSQL(kosul));
-        alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari);
+        alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari, kFaturaBasliklari);
         detaylariBagla();
         ilkSatiriSec(cxGrid1DBTableView1);
         SorguSonrasiOzetGoster();
@@ -1704,7 +1713,7 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         onBeyanname_->disableControls();
         listeyiAc(*onBeyanname_, OnBeyannameListeSQL(kosul));
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
-        alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari);
+        alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari, kOnBeyannameBasliklari);
         onBeyanname_->enableControls();
         detaylariBagla();
         ilkSatiriSec(cxGrid3DBBandedTableView1);
@@ -1767,7 +1776,7 @@ bool TfrmMain::BitBtnExportSorgulaClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         listeyiAc(*dosyalar_, ExportListeSQL(ExportKriterleri()));
-        alanlariGoster(DBGrid1, kDosyaAlanlari);
+        alanlariGoster(DBGrid1, kDosyaAlanlari, kDosyaBasliklari);
     } catch (const ov::DbError& e) {
         dosyalar_->close();
         QApplication::restoreOverrideCursor();
