@@ -483,3 +483,30 @@ TEST(FormMain, ApprovalCommandsCountFreshAndRefuse) {
     ui->expectAsk("2 Adet fatura onaylanacaktır. Devam etmek istiyor musunuz?", Ui::Answer::Cancel);
     w.BitBtn_FaturaTopluOnaylamaClick();
 }
+
+TEST(FormMain, ListsToExcel) {
+    MainFixture f;
+    f.fatura("A");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    const QString bugun = QDate::currentDate().toString("dd.MM.yyyy");
+    const QString hedef = f.work.filePath("liste.xls");
+    ui->expectSaveFile("Fatura Listesi Kaydet", hedef);
+    ui->expectMessage("BİLGİ: Dosyanız " + hedef + "x adıyla kaydedilmiştir.");
+    ui->expectOpenWith(hedef + "x");
+    w.FaturaListeDiskeKaydet1Click();
+    EXPECT_TRUE(QFile::exists(hedef + "x"));
+    ASSERT_FALSE(ui->shown().isEmpty());
+    EXPECT_EQ(ui->shown().first().arguments.value(0),
+              "Fatura_Liste_" + bugun + "_" + bugun + ".xls");
+
+    ui->expectSaveFile("Fatura Listesi Kaydet", QString());  // cancelled: nothing written
+    w.FaturaDetaylDiskekar1Click();
+    const QString detay = f.work.filePath("detay.xls");
+    ui->expectSaveFile("Fatura Listesi Kaydet", detay);
+    ui->expectMessage("BİLGİ: Dosyanız " + detay + "x adıyla kaydedilmiştir.");
+    ui->expectOpenWith(detay + "x");
+    w.FaturaDetaylDiskekar1Click();
+    EXPECT_TRUE(QFile::exists(detay + "x"));
+}

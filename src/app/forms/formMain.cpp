@@ -53,9 +53,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/text/RegionalSettings.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridExport.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
@@ -746,10 +748,9 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     BitBtn_OB_Sil = new QPushButton(QStringLiteral("Sil"), tab);
     BitBtn_OB_Kopyala = new QPushButton(QStringLiteral("Kopyala"), tab);
     BitBtn11 = new QPushButton(QStringLiteral("ÖB Excel Liste"), tab);
-    // The pre-declaration form, its copy form and the workbook writer are not in this build.
+    // The pre-declaration form and its copy form are not in this build.
     BitBtn_OB_Guncelleme->setEnabled(false);
     BitBtn_OB_Kopyala->setEnabled(false);
-    BitBtn11->setEnabled(false);
     for (QPushButton* b : {BitBtn_OB_Guncelleme, BitBtn_OB_Sil, BitBtn_OB_Kopyala, BitBtn11})
         alt->addWidget(b);
     alt->addStretch(1);
@@ -768,6 +769,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_OB_SorgulaClick(); });
     connect(BitBtn29, &QPushButton::clicked, this, [this] { BitBtn29Click(); });
     connect(BitBtn_OB_Sil, &QPushButton::clicked, this, [this] { BitBtn_OB_SilClick(); });
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
     return tab;
 }
 
@@ -1176,6 +1178,8 @@ void TfrmMain::KomutCalistir(const QString& Handler) {
          &TfrmMain::opluFaturaPDFYoluBelirle1Click},
         {QStringLiteral("N14Click"), &TfrmMain::N14Click},
         {QStringLiteral("ZEVExport1Click"), &TfrmMain::ZEVExport1Click},
+        {QStringLiteral("FaturaListeDiskeKaydet1Click"), &TfrmMain::FaturaListeDiskeKaydet1Click},
+        {QStringLiteral("FaturaDetaylDiskekar1Click"), &TfrmMain::FaturaDetaylDiskekar1Click},
     };
     if (Handler == QLatin1String("AdvGlowButton3Click") ||
         Handler == QLatin1String("Programdank1Click")) {
@@ -1828,4 +1832,92 @@ void TfrmMain::dosyaGonderildiIsaretle(bool gonderildi, const QString& soru) {
 
 void TfrmMain::ZEVExport1Click() {
     ZevExportBaslat(DM.KullaniciLOGON, DM.KullaniciSIFRE);
+}
+
+// ---- lists to Excel ----------------------------------------------------------------------------
+
+bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan) {
+    // A temporary grid over the view's data: one column for every field, all rows.
+    ov::DatasetModel model(&Veri);
+    ov::DataGrid gecici;
+    gecici.setModel(&model);
+    gecici.fetchAll();
+    const ov::GridExportResult r =
+        gecici.exportToXlsx(DosyaAdi, ov::DataGrid::ExportColumns::AllFields);
+    if (!r.ok) {
+        ov::ui().message(QStringLiteral("HATA: ") + r.error);
+        return false;
+    }
+    if (Yazilan)
+        *Yazilan = r.fileName;
+    return true;
+}
+
+namespace {
+
+QString kisaTarih(const QDate& d) {
+    return d.toString(ov::RegionalSettings::current().shortDateFormat);
+}
+
+void kaydedildi(const QString& dosya) {
+    ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + dosya +
+                     QStringLiteral(" adıyla kaydedilmiştir."));
+    ov::ui().openWithAssociatedProgram(dosya);
+}
+
+}  // namespace
+
+QString TfrmMain::listeDosyasiSor(const QString& baslik, const QString& onEk, const QDate& d1,
+                                  const QDate& d2) {
+    return ov::ui().saveFileName(
+        baslik, onEk + kisaTarih(d1) + QLatin1Char('_') + kisaTarih(d2) + QStringLiteral(".xls"),
+        QStringLiteral("Excel (*.xls)"));
+}
+
+void TfrmMain::FaturaListeDiskeKaydet1Click() {
+    const QString dosya =
+        listeDosyasiSor(QStringLiteral("Fatura Listesi Kaydet"), QStringLiteral("Fatura_Liste_"),
+                        DateTimePicker1->date(), DateTimePicker2->date());
+    if (dosya.isEmpty() || !fatura_->active())
+        return;
+    // The line view when a line is focused, else the invoice view.
+    QWidget* odak = QApplication::focusWidget();
+    const bool kalem = odak && cxGrid1DBTableView1->isAncestorOf(odak) &&
+                       !cxGrid1DBTableView1->view()->isAncestorOf(odak) &&
+                       odak != cxGrid1DBTableView1->view();
+    QString yazilan;
+    if (ExportViewToExcel(kalem ? *faturaKalem_ : *fatura_, dosya, &yazilan))
+        kaydedildi(yazilan);
+}
+
+void TfrmMain::FaturaDetaylDiskekar1Click() {
+    const QString dosya = listeDosyasiSor(QStringLiteral("Fatura Listesi Kaydet"),
+                                          QStringLiteral("Fatura_Rapor_Detaylı_"),
+                                          DateTimePicker1->date(), DateTimePicker2->date());
+    if (dosya.isEmpty() || !fatura_->active())
+        return;
+    // The grid as shown: the visible columns, every invoice with its lines.
+    cxGrid1DBTableView1->fetchAll();
+    const ov::GridExportResult r =
+        cxGrid1DBTableView1->exportToXlsx(dosya, ov::DataGrid::ExportColumns::VisibleColumns, true);
+    if (!r.ok) {
+        ov::ui().message(QStringLiteral("HATA: ") + r.error);
+        return;
+    }
+    kaydedildi(r.fileName);
+}
+
+void TfrmMain::BitBtn11Click() {
+    const QString dosya = listeDosyasiSor(QStringLiteral("Fatura Listesi Kaydet"),
+                                          QStringLiteral("ÖnBeyanname_Liste_"),
+                                          DateTimePicker5->date(), DateTimePicker6->date());
+    if (dosya.isEmpty() || !onBeyanname_->active())
+        return;
+    QWidget* odak = QApplication::focusWidget();
+    const bool kalem = odak && cxGrid3DBBandedTableView1->isAncestorOf(odak) &&
+                       !cxGrid3DBBandedTableView1->view()->isAncestorOf(odak) &&
+                       odak != cxGrid3DBBandedTableView1->view();
+    QString yazilan;
+    if (ExportViewToExcel(kalem ? *onBeyannameKalem_ : *onBeyanname_, dosya, &yazilan))
+        kaydedildi(yazilan);
 }

@@ -67,6 +67,10 @@ void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& Once
 // The firm id of a firm selector entry ("NAME  - [12]"); 0 without the marker or an id.
 int GetFirmaID(const QString& Entry);
 
+// Writes every field and row of a list's data to an Excel workbook (".xls" names become
+// ".xlsx"); the written name in Yazilan. False after an error, which has been shown.
+bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan = nullptr);
+
 // The program's main window.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -211,12 +215,15 @@ public:
     void topluIthalatNo2Sil1Click();
     void opluFaturaPDFYoluBelirle1Click();
     void N14Click();
+    void FaturaListeDiskeKaydet1Click();
+    void FaturaDetaylDiskekar1Click();
 
     // --- pre-declaration tab
     bool BitBtn_OB_SorgulaClick();
     TOnBeyannameAramaKriterleri OnBeyannameKriterleri() const;
     void BitBtn29Click();
     void BitBtn_OB_SilClick();
+    void BitBtn11Click();
 
     // --- export tab
     bool BitBtnExportSorgulaClick();
@@ -263,6 +270,8 @@ private:
     TSqlKosul firmaKosulu(const QString& alan) const;
     void alanTemizle(const QString& alan, const QString& soru);
     void kopyalaDurumu();
+    QString listeDosyasiSor(const QString& baslik, const QString& onEk, const QDate& d1,
+                            const QDate& d2);
     void onayDegistir(bool onayla);
     void dosyaGonderildiIsaretle(bool gonderildi, const QString& soru);
     bool listeyiAc(ov::Dataset& ds, const TSqlKosul& sql);
