@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <utility>
 
 #include "platform/xml/XmlDetail.h"
 
@@ -73,7 +74,11 @@ bool hasPrefixedNames(pugi::xml_node node) {
 
 }  // namespace
 
-Document::Document() : emptyNs_(intern({})) {
+void* allocateInDocument(Document& document, std::size_t size, std::size_t align) {
+    return document.allocate(size, align);
+}
+
+Document::Document() : emptyNs_(intern({})), arena_(64 * 1024) {
     pugi::xml_node decl = dom_.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "UTF-8";
@@ -121,8 +126,8 @@ bool Document::nsEqual(const std::string* a, const std::string* b) const {
     return a == b || equalsIgnoringAsciiCase(*a, *b);
 }
 
-NodeInit Document::initFor(Node* parent, pugi::xml_node element) {
-    NodeInit init{this, parent, element, emptyNs_, emptyNs_, emptyNs_};
+NodeInit Document::initFor(Node* parent, pugi::xml_node element, bool created) {
+    NodeInit init{this, parent, element, emptyNs_, emptyNs_, emptyNs_, created, 0};
     init.defaultNs = parent ? parent->defaultNs_ : emptyNs_;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
         if (std::strcmp(a.name(), "xmlns") == 0) {
@@ -131,6 +136,7 @@ NodeInit Document::initFor(Node* parent, pugi::xml_node element) {
     }
     const char* name = element.name();
     const char* colon = mayHavePrefixes_ ? std::strchr(name, ':') : nullptr;
+    init.prefixLength = colon ? static_cast<unsigned short>(colon - name + 1) : 0;
     init.namespaceUri = colon ? intern(resolvePrefix(element, std::string_view(name, colon - name)))
                               : init.defaultNs;
     init.effectiveNs =
@@ -139,17 +145,16 @@ NodeInit Document::initFor(Node* parent, pugi::xml_node element) {
 }
 
 Node* Document::existingObject(pugi::xml_node element) const {
-    auto it = objects_.find(element.internal_object());
-    return it == objects_.end() ? nullptr : it->second.get();
+    return objects_.find(element.internal_object());
 }
 
 Node* Document::adopt(pugi::xml_node element, Node* object) {
-    auto& slot = objects_[element.internal_object()];
-    slot.reset(object);
+    objects_.insert(element.internal_object(), object);
     return object;
 }
 
 void Document::forgetSubtree(pugi::xml_node element) {
+    ++generation_;
     objects_.erase(element.internal_object());
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
         if (c.type() == pugi::node_element) {
@@ -175,17 +180,12 @@ Node* Document::documentElement() {
     if (!root) {
         return nullptr;
     }
-    const NodeInit init = initFor(nullptr, root);
+    const NodeInit init = initFor(nullptr, root, std::exchange(rootFresh_, false));
     const NodeFactory make = rootFactory(root, init);
     if (Node* existing = existingObject(root); existing && make == rootMadeWith_) {
         return existing;
     }
     // A binding changed the root's class: the old object stays valid for whoever holds it.
-    auto it = objects_.find(root.internal_object());
-    if (it != objects_.end()) {
-        retiredRoots_.push_back(std::move(it->second));
-        objects_.erase(it);
-    }
     rootMadeWith_ = make;
     return adopt(root, make(init));
 }
@@ -205,6 +205,7 @@ Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {
     }
     if (!dom_.document_element()) {
         pugi::xml_node root = dom_.append_child(tag);
+        rootFresh_ = true;
         if (std::strchr(tag, ':')) {
             mayHavePrefixes_ = true;
         }
@@ -218,9 +219,8 @@ Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {
 QByteArray Document::toUtf8() const {
     QByteArray out;
     ByteArrayWriter writer(&out);
-    unsigned flags = pugi::format_no_declaration;
-    flags |= nodeAutoIndent_ ? pugi::format_indent : pugi::format_raw;
-    dom_.save(writer, "  ", flags, pugi::encoding_utf8);
+    const unsigned layout = nodeAutoIndent_ ? pugi::format_indent : pugi::format_raw;
+    dom_.save(writer, "  ", pugi::format_no_declaration | layout, pugi::encoding_utf8);
     return out;
 }
 

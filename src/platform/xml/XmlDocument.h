@@ -3,14 +3,15 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <memory_resource>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/xml/XmlNode.h"
+#include "platform/xml/XmlNodeMap.h"
 
 namespace ov::xml {
 
@@ -70,7 +71,9 @@ public:
     Node* adopt(pugi::xml_node element, Node* object);
     void forgetSubtree(pugi::xml_node element);
     const std::string* emptyNs() const { return emptyNs_; }
-    NodeInit initFor(Node* parent, pugi::xml_node element);
+    void* allocate(std::size_t size, std::size_t align) { return arena_.allocate(size, align); }
+    NodeInit initFor(Node* parent, pugi::xml_node element, bool created = false);
+    unsigned generation() const { return generation_; }
 
 private:
     struct Binding {
@@ -84,14 +87,16 @@ private:
     pugi::xml_document dom_;
     std::unordered_set<std::string> namespaces_;
     const std::string* emptyNs_;
-    std::unordered_map<pugi::xml_node_struct*, std::unique_ptr<Node>> objects_;
-    std::vector<std::unique_ptr<Node>> retiredRoots_;
+    std::pmr::monotonic_buffer_resource arena_;
+    NodeMap objects_;
     std::vector<Binding> bindings_;
     NodeFactory rootMadeWith_ = nullptr;
     bool nodeAutoCreate_ = true;
     bool attrNull_ = true;
     bool nodeAutoIndent_ = false;
     bool mayHavePrefixes_ = false;
+    bool rootFresh_ = false;   // the root was just created empty by a binding
+    unsigned generation_ = 0;  // counts removals, which empty the slot caches
 };
 
 }  // namespace ov::xml

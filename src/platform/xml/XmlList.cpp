@@ -59,7 +59,7 @@ Node* ListBase::Nodes(int index) {
 }
 
 Node* ListBase::addItem() {
-    return holder_->objectFor(holder_->createChildElement(itemTag_));
+    return holder_->objectFor(holder_->createChildElement(itemTag_), true);
 }
 
 Node* ListBase::insertItem(int index) {
@@ -78,7 +78,7 @@ Node* ListBase::insertItem(int index) {
         }
         before = c;  // null when index equals the number of child nodes: append
     }
-    return holder_->objectFor(holder_->createChildElement(itemTag_, before));
+    return holder_->objectFor(holder_->createChildElement(itemTag_, before), true);
 }
 
 void ListBase::removeElement(pugi::xml_node element) {

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlNode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -29,8 +30,23 @@ pugi::xml_node textNodeOf(pugi::xml_node element) {
     return first;
 }
 
-void setTextOf(pugi::xml_node element, const QString& value) {
-    textNodeOf(element).set_value(value.toUtf8().constData());
+// Writes the UTF-8 of `value` into a text node; short ASCII text goes without a heap copy.
+void setTextValue(pugi::xml_node text, const QString& value) {
+    const qsizetype n = value.size();
+    const QChar* chars = value.constData();
+    char buffer[256];
+    if (n <= qsizetype(sizeof buffer)) {
+        qsizetype i = 0;
+        for (; i < n && chars[i].unicode() < 0x80; ++i) {
+            buffer[i] = char(chars[i].unicode());
+        }
+        if (i == n) {
+            text.set_value(buffer, size_t(n));
+            return;
+        }
+    }
+    const QByteArray utf8 = value.toUtf8();
+    text.set_value(utf8.constData(), size_t(utf8.size()));
 }
 
 }  // namespace
@@ -41,9 +57,9 @@ Node::Node(const NodeInit& init)
       element_(init.element),
       namespaceUri_(init.namespaceUri),
       effectiveNs_(init.effectiveNs),
-      defaultNs_(init.defaultNs) {}
-
-Node::~Node() = default;
+      defaultNs_(init.defaultNs),
+      prefixLength_(init.prefixLength),
+      complete_(init.created) {}
 
 QString Node::nodeName() const {
     return QString::fromUtf8(element_.name());
@@ -68,7 +84,7 @@ QString Node::text() {
 }
 
 void Node::setText(const QString& value) {
-    setTextOf(element_, value);
+    setTextValue(textNodeOf(element_), value);
 }
 
 bool Node::isTextElement() const {
@@ -112,11 +128,9 @@ pugi::xml_node Node::findElement(const char* name) const {
 
 pugi::xml_node Node::createChildElement(const char* name, pugi::xml_node before) {
     // The child takes the node's prefix and namespace; no declaration is added.
-    const char* ownName = element_.name();
-    const char* colon = std::strchr(ownName, ':');
     std::string qualified;
-    if (colon && !std::strchr(name, ':')) {
-        qualified.assign(ownName, colon - ownName + 1);
+    if (prefixLength_ != 0 && !std::strchr(name, ':')) {
+        qualified.assign(element_.name(), prefixLength_);
         qualified += name;
         name = qualified.c_str();
     }
@@ -131,14 +145,17 @@ pugi::xml_node Node::findOrCreateElement(const char* name) {
     if (!document_->nodeAutoCreate()) {
         throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
     }
+    complete_ = false;  // a declared child may now exist outside the slots
     return createChildElement(name);
 }
 
-Node* Node::objectFor(pugi::xml_node child) {
-    if (Node* existing = document_->existingObject(child)) {
-        return existing;
+Node* Node::objectFor(pugi::xml_node child, bool created) {
+    if (!created) {
+        if (Node* existing = document_->existingObject(child)) {
+            return existing;
+        }
     }
-    const NodeInit init = document_->initFor(this, child);
+    const NodeInit init = document_->initFor(this, child, created);
     NodeFactory make = &makeNode<Node>;
     const bool prefixes = document_->mayHavePrefixes();
     const char* childName = child.name();
@@ -161,6 +178,62 @@ Node* Node::objectFor(pugi::xml_node child) {
 
 Node* Node::childNode(const char* name) {
     return objectFor(findOrCreateElement(name));
+}
+
+void** Node::rowSlots() {
+    if (!slots_ || slotsGeneration_ != document_->generation()) {
+        if (slots_) {
+            complete_ = false;  // something was removed: look again
+        }
+        const size_t n = childRows().size();
+        slots_ = static_cast<void**>(
+            allocateInDocument(*document_, n * sizeof(void*) + 1, alignof(void*)));
+        std::fill_n(slots_, n, nullptr);
+        slotsGeneration_ = document_->generation();
+    }
+    return slots_;
+}
+
+pugi::xml_node Node::slotElement(int row, const char* name, bool& created) {
+    void*& slot = rowSlots()[row];
+    if (slot) {
+        return pugi::xml_node(static_cast<pugi::xml_node_struct*>(slot));
+    }
+    pugi::xml_node element = complete_ ? pugi::xml_node() : findElement(name);
+    if (!element) {
+        if (!document_->nodeAutoCreate()) {
+            throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
+        }
+        element = createChildElement(name);
+        created = true;
+    }
+    slot = element.internal_object();
+    return element;
+}
+
+pugi::xml_node Node::slotText(int row, const char* name) {
+    bool created = false;
+    pugi::xml_node element = slotElement(row, name, created);
+    return created ? element.append_child(pugi::node_pcdata) : textNodeOf(element);
+}
+
+Node* Node::childObject(int row, const char* name) {
+    void*& slot = rowSlots()[row];
+    if (slot) {
+        return static_cast<Node*>(slot);
+    }
+    pugi::xml_node element = complete_ ? pugi::xml_node() : findElement(name);
+    bool created = false;
+    if (!element) {
+        if (!document_->nodeAutoCreate()) {
+            throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
+        }
+        element = createChildElement(name);
+        created = true;
+    }
+    Node* object = objectFor(element, created);
+    rowSlots()[row] = object;
+    return object;
 }
 
 Node* Node::findChild(const char* name) {
@@ -209,16 +282,16 @@ QString Node::xml() const {
     return QString::fromUtf8(out);
 }
 
-QString Node::childText(const char* name) {
-    return QString::fromUtf8(textNodeOf(findOrCreateElement(name)).value());
+QString Node::childText(int row, const char* name) {
+    return QString::fromUtf8(slotText(row, name).value());
 }
 
-void Node::setChildText(const char* name, const QString& value) {
-    setTextOf(findOrCreateElement(name), value);
+void Node::setChildText(int row, const char* name, const QString& value) {
+    setTextValue(slotText(row, name), value);
 }
 
-int Node::childInteger(const char* name) {
-    const char* text = textNodeOf(findOrCreateElement(name)).value();
+int Node::childInteger(int row, const char* name) {
+    const char* text = slotText(row, name).value();
     const size_t length = std::strlen(text);
     if (length == 0) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kIntegerType));
@@ -236,15 +309,14 @@ int Node::childInteger(const char* name) {
     return value;
 }
 
-void Node::setChildInteger(const char* name, int value) {
+void Node::setChildInteger(int row, const char* name, int value) {
     char buffer[16];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    *end = '\0';
-    textNodeOf(findOrCreateElement(name)).set_value(buffer);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    slotText(row, name).set_value(buffer, size_t(end - buffer));
 }
 
-QString Node::childValueText(const char* name) {
-    const char* text = textNodeOf(findOrCreateElement(name)).value();
+QString Node::childValueText(int row, const char* name) {
+    const char* text = slotText(row, name).value();
     if (*text == '\0') {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kStringType));
     }

@@ -200,3 +200,4 @@ TEST(XmlRows, DeclarationLinesBecomeRowsInOrder) {
     EXPECT_NE(dynamic_cast<TReadParty*>(inv->childNode("Party")), nullptr);
     EXPECT_EQ(inv->childNode("Party"), inv->Get_Party());
 }
+
