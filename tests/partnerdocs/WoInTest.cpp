@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "PartnerDocsTestSupport.h"
 #include "partnerdocs/WoIn.h"
 #include "platform/xml/XmlErrorText.h"
 #include "support/QtPrint.h"
@@ -11,9 +12,7 @@ using ov::xml::Document;
 namespace {
 
 QString woin(const QString& inner) {
-    const QString head =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><WoIn xmlns=\"" + partnerNamespace() + "\"";
-    return inner.isEmpty() ? head + "/>" : head + ">" + inner + "</WoIn>";
+    return ov::test::partnerXml("WoIn", inner);
 }
 
 }  // namespace
