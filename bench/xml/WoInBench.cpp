@@ -184,5 +184,3 @@ void writeOnly(benchmark::State& state) {
 BENCHMARK(writeOnly)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -102,13 +102,7 @@ class TXMLCBFee_Documents : public ov::xml::Node {
 
 class TXMLCBFee : public ov::xml::Node {
     OV_XML_NODE();
-    OV_XML_TEXT(ActionCode);
-    OV_XML_TEXT(Source);
-    OV_XML_TEXT(Version);
-    OV_XML_TEXT(Guid);
-    OV_XML_TEXT(CreatedAt);
-    OV_XML_TEXT(ProcessType);
-    OV_XML_TEXT(Cb);
+    OV_PARTNER_HEADER_CHILDREN();
     OV_XML_LIST(Documents, TXMLCBFee_Documents);
 };
 

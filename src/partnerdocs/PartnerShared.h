@@ -17,6 +17,16 @@
     OV_XML_TEXT(AddrZip);     \
     OV_XML_TEXT(AddrRelation)
 
+// The seven header children of the WoIn and CBFee roots, in their order.
+#define OV_PARTNER_HEADER_CHILDREN() \
+    OV_XML_TEXT(ActionCode);         \
+    OV_XML_TEXT(Source);             \
+    OV_XML_TEXT(Version);            \
+    OV_XML_TEXT(Guid);               \
+    OV_XML_TEXT(CreatedAt);          \
+    OV_XML_TEXT(ProcessType);        \
+    OV_XML_TEXT(Cb)
+
 class TXMLPartner : public ov::xml::Node {
     OV_XML_NODE();
     OV_PARTNER_CHILDREN();

@@ -230,13 +230,7 @@ class TXMLWoIn_JobOrder : public ov::xml::Node {
 
 class TXMLWoIn : public ov::xml::Node {
     OV_XML_NODE();
-    OV_XML_TEXT(ActionCode);
-    OV_XML_TEXT(Source);
-    OV_XML_TEXT(Version);
-    OV_XML_TEXT(Guid);
-    OV_XML_TEXT(CreatedAt);
-    OV_XML_TEXT(ProcessType);
-    OV_XML_TEXT(Cb);
+    OV_PARTNER_HEADER_CHILDREN();
     OV_XML_ELEMENT(JobOrder, TXMLWoIn_JobOrder);
     OV_XML_LIST(Invoice, TXMLWoIn_Invoice);
 };
