@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <memory_resource>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -60,34 +58,36 @@ public:
     // Writes toUtf8() to a file (with a byte-order mark when asked); failures throw Error.
     void saveToFile(const QString& path, bool byteOrderMark = false) const;
 
-    pugi::xml_document& dom() { return dom_; }
+    tree::Tree& tree() { return tree_; }
 
     // Internal to the node layer.
     const std::string* intern(std::string_view uri);
     bool nsEqual(const std::string* a, const std::string* b) const;
     bool mayHavePrefixes() const { return mayHavePrefixes_; }
     void notePrefixedName() { mayHavePrefixes_ = true; }
-    Node* existingObject(pugi::xml_node element) const;
-    Node* adopt(pugi::xml_node element, Node* object);
-    void forgetSubtree(pugi::xml_node element);
+    Node* existingObject(tree::XNode* element) const { return objects_.find(element); }
+    Node* adopt(tree::XNode* element, Node* object);
+    void forgetSubtree(tree::XNode* element);
     const std::string* emptyNs() const { return emptyNs_; }
-    void* allocate(std::size_t size, std::size_t align) { return arena_.allocate(size, align); }
-    NodeInit initFor(Node* parent, pugi::xml_node element, bool created = false);
+    void* allocate(std::size_t size, std::size_t align) { return tree_.allocate(size, align); }
+    NodeInit initFor(Node* parent, tree::XNode* element, bool created = false);
     unsigned generation() const { return generation_; }
 
 private:
+    struct Loaded {};
+    explicit Document(Loaded);  // empty, for a parsed tree
+
     struct Binding {
         std::string tag;
         const std::string* ns;
         NodeFactory make;
     };
-    void load(const pugi::xml_parse_result& result);
-    NodeFactory rootFactory(pugi::xml_node root, const NodeInit& init) const;
+    static std::unique_ptr<Document> parse(const char* data, size_t size, bool forceUtf8);
+    NodeFactory rootFactory(tree::XNode* root, const NodeInit& init) const;
 
-    pugi::xml_document dom_;
+    tree::Tree tree_;
     std::unordered_set<std::string> namespaces_;
     const std::string* emptyNs_;
-    std::pmr::monotonic_buffer_resource arena_;
     NodeMap objects_;
     std::vector<Binding> bindings_;
     NodeFactory rootMadeWith_ = nullptr;

@@ -30,9 +30,9 @@ protected:
     Node* item(int index);
 
 private:
-    bool isItem(pugi::xml_node child) const;
-    pugi::xml_node itemElement(int index) const;
-    void removeElement(pugi::xml_node element);
+    bool isItem(const tree::XNode* child) const;
+    tree::XNode* itemElement(int index) const;
+    void removeElement(tree::XNode* element);
 
     Node* holder_;
     const char* itemTag_;

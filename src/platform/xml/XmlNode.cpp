@@ -9,29 +9,28 @@
 
 namespace ov::xml {
 
-using detail::ByteArrayWriter;
 using detail::localPart;
+using tree::Kind;
+using tree::XNode;
 
 namespace {
 
-bool isTextNode(pugi::xml_node n) {
-    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-}
-
-// The one text node of an element, added when the element has no child.
-pugi::xml_node textNodeOf(pugi::xml_node element) {
-    pugi::xml_node first = element.first_child();
+// The node that holds an element's one text: its text child, or the element itself for inline
+// text, which an element with no child gets.
+XNode* textNodeOf(XNode* element) {
+    XNode* first = element->first;
     if (!first) {
-        return element.append_child(pugi::node_pcdata);
+        element->inlineText = true;
+        return element;
     }
-    if (first.next_sibling() || !isTextNode(first)) {
-        throw Error(errors::notSingleTextNode(QString::fromUtf8(element.name())));
+    if (first->next || !first->isText()) {
+        throw Error(errors::notSingleTextNode(QString::fromUtf8(element->name.data)));
     }
     return first;
 }
 
-// Writes the UTF-8 of `value` into a text node; short ASCII text goes without a heap copy.
-void setTextValue(pugi::xml_node text, const QString& value) {
+// Stores the UTF-8 of `value`; short ASCII text goes without a temporary copy.
+void setTextValue(Document& document, XNode* text, const QString& value) {
     const qsizetype n = value.size();
     const QChar* chars = value.constData();
     char buffer[256];
@@ -41,12 +40,17 @@ void setTextValue(pugi::xml_node text, const QString& value) {
             buffer[i] = char(chars[i].unicode());
         }
         if (i == n) {
-            text.set_value(buffer, size_t(n));
+            document.tree().setValue(text, std::string_view(buffer, size_t(n)));
             return;
         }
     }
     const QByteArray utf8 = value.toUtf8();
-    text.set_value(utf8.constData(), size_t(utf8.size()));
+    document.tree().setValue(text, std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+bool nameMatches(const char* childName, const char* wanted, bool prefixes) {
+    return std::strcmp(childName, wanted) == 0 ||
+           (prefixes && std::strcmp(localPart(childName), wanted) == 0);
 }
 
 }  // namespace
@@ -62,17 +66,15 @@ Node::Node(const NodeInit& init)
       complete_(init.created) {}
 
 QString Node::nodeName() const {
-    return QString::fromUtf8(element_.name());
+    return QString::fromUtf8(element_->name.data, element_->name.size);
 }
 
 QString Node::localName() const {
-    return QString::fromUtf8(localPart(element_.name()));
+    return QString::fromUtf8(element_->name.data + prefixLength_);
 }
 
 QString Node::prefix() const {
-    const char* name = element_.name();
-    const char* colon = std::strchr(name, ':');
-    return colon ? QString::fromUtf8(name, colon - name) : QString();
+    return prefixLength_ ? QString::fromUtf8(element_->name.data, prefixLength_ - 1) : QString();
 }
 
 QString Node::namespaceURI() const {
@@ -80,39 +82,35 @@ QString Node::namespaceURI() const {
 }
 
 QString Node::text() {
-    return QString::fromUtf8(textNodeOf(element_).value());
+    const XNode* t = textNodeOf(element_);
+    return QString::fromUtf8(t->value.data, t->value.size);
 }
 
 void Node::setText(const QString& value) {
-    setTextValue(textNodeOf(element_), value);
+    setTextValue(*document_, textNodeOf(element_), value);
 }
 
 bool Node::isTextElement() const {
-    pugi::xml_node first = element_.first_child();
-    return first && !first.next_sibling() && isTextNode(first);
+    const XNode* first = element_->first;
+    return element_->inlineText || (first && !first->next && first->isText());
 }
 
 bool Node::hasChildNodes() const {
-    return bool(element_.first_child());
+    return element_->hasChildNodes();
 }
 
 int Node::childNodeCount() const {
-    int n = 0;
-    for (pugi::xml_node c = element_.first_child(); c; c = c.next_sibling()) {
+    int n = element_->inlineText ? 1 : 0;
+    for (const XNode* c = element_->first; c; c = c->next) {
         ++n;
     }
     return n;
 }
 
-pugi::xml_node Node::findElement(const char* name) const {
+XNode* Node::findElement(const char* name) const {
     const bool prefixes = document_->mayHavePrefixes();
-    for (pugi::xml_node c = element_.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) {
-            continue;
-        }
-        const char* childName = c.name();
-        if (std::strcmp(childName, name) != 0 &&
-            !(prefixes && std::strcmp(localPart(childName), name) == 0)) {
+    for (XNode* c = element_->first; c; c = c->next) {
+        if (c->kind != Kind::Element || !nameMatches(c->name.data, name, prefixes)) {
             continue;
         }
         if (!namespaceUri_->empty()) {
@@ -123,33 +121,40 @@ pugi::xml_node Node::findElement(const char* name) const {
         }
         return c;
     }
-    return {};
+    return nullptr;
 }
 
-pugi::xml_node Node::createChildElement(const char* name, pugi::xml_node before) {
+XNode* Node::createChildElement(const char* name, bool staticName, XNode* before) {
     // The child takes the node's prefix and namespace; no declaration is added.
-    std::string qualified;
+    document_->tree().materialize(element_);
+    XNode* child;
     if (prefixLength_ != 0 && !std::strchr(name, ':')) {
-        qualified.assign(element_.name(), prefixLength_);
+        std::string qualified(element_->name.data, prefixLength_);
         qualified += name;
-        name = qualified.c_str();
+        child = document_->tree().create(Kind::Element, qualified.c_str(), false);
+    } else {
+        child = document_->tree().create(Kind::Element, name, staticName);
     }
-    return before ? element_.insert_child_before(name, before) : element_.append_child(name);
+    if (before) {
+        tree::Tree::insertBefore(element_, child, before);
+    } else {
+        tree::Tree::append(element_, child);
+    }
+    return child;
 }
 
-pugi::xml_node Node::findOrCreateElement(const char* name) {
-    pugi::xml_node found = findElement(name);
-    if (found) {
+XNode* Node::findOrCreateElement(const char* name) {
+    if (XNode* found = findElement(name)) {
         return found;
     }
     if (!document_->nodeAutoCreate()) {
         throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
     }
     complete_ = false;  // a declared child may now exist outside the slots
-    return createChildElement(name);
+    return createChildElement(name, false);
 }
 
-Node* Node::objectFor(pugi::xml_node child, bool created) {
+Node* Node::objectFor(XNode* child, bool created) {
     if (!created) {
         if (Node* existing = document_->existingObject(child)) {
             return existing;
@@ -158,13 +163,8 @@ Node* Node::objectFor(pugi::xml_node child, bool created) {
     const NodeInit init = document_->initFor(this, child, created);
     NodeFactory make = &makeNode<Node>;
     const bool prefixes = document_->mayHavePrefixes();
-    const char* childName = child.name();
     for (const ChildRow& row : childRows()) {
-        if (!row.make) {
-            continue;
-        }
-        if (std::strcmp(row.name, childName) != 0 &&
-            !(prefixes && std::strcmp(row.name, localPart(childName)) == 0)) {
+        if (!row.make || !nameMatches(child->name.data, row.name, prefixes)) {
             continue;
         }
         if (!namespaceUri_->empty() && !document_->nsEqual(namespaceUri_, init.effectiveNs)) {
@@ -178,6 +178,48 @@ Node* Node::objectFor(pugi::xml_node child, bool created) {
 
 Node* Node::childNode(const char* name) {
     return objectFor(findOrCreateElement(name));
+}
+
+Node* Node::findChild(const char* name) {
+    XNode* found = findElement(name);
+    return found ? objectFor(found) : nullptr;
+}
+
+std::vector<Node*> Node::childElements() {
+    std::vector<Node*> result;
+    for (XNode* c = element_->first; c; c = c->next) {
+        if (c->kind == Kind::Element) {
+            result.push_back(objectFor(c));
+        }
+    }
+    return result;
+}
+
+bool Node::hasAttribute(const char* name) const {
+    return element_->attribute(name) != nullptr;
+}
+
+QVariant Node::attribute(const char* name) const {
+    const tree::Attr* a = element_->attribute(name);
+    if (!a) {
+        return document_->attrNull() ? QVariant() : QVariant(QString());
+    }
+    return QString::fromUtf8(a->value.data, a->value.size);
+}
+
+QString Node::attributeText(const char* name) const {
+    const tree::Attr* a = element_->attribute(name);
+    return a ? QString::fromUtf8(a->value.data, a->value.size) : QString();
+}
+
+void Node::setAttribute(const char* name, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    document_->tree().setAttribute(element_, name,
+                                   std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+QString Node::xml() const {
+    return QString::fromUtf8(tree::Tree::write(element_, false));
 }
 
 void** Node::rowSlots() {
@@ -194,27 +236,31 @@ void** Node::rowSlots() {
     return slots_;
 }
 
-pugi::xml_node Node::slotElement(int row, const char* name, bool& created) {
+XNode* Node::slotElement(int row, const char* name, bool& created) {
     void*& slot = rowSlots()[row];
     if (slot) {
-        return pugi::xml_node(static_cast<pugi::xml_node_struct*>(slot));
+        return static_cast<XNode*>(slot);
     }
-    pugi::xml_node element = complete_ ? pugi::xml_node() : findElement(name);
+    XNode* element = complete_ ? nullptr : findElement(name);
     if (!element) {
         if (!document_->nodeAutoCreate()) {
             throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
         }
-        element = createChildElement(name);
+        element = createChildElement(name, true);
         created = true;
     }
-    slot = element.internal_object();
+    slot = element;
     return element;
 }
 
-pugi::xml_node Node::slotText(int row, const char* name) {
+XNode* Node::slotText(int row, const char* name) {
     bool created = false;
-    pugi::xml_node element = slotElement(row, name, created);
-    return created ? element.append_child(pugi::node_pcdata) : textNodeOf(element);
+    XNode* element = slotElement(row, name, created);
+    if (created) {
+        element->inlineText = true;
+        return element;
+    }
+    return textNodeOf(element);
 }
 
 Node* Node::childObject(int row, const char* name) {
@@ -222,13 +268,13 @@ Node* Node::childObject(int row, const char* name) {
     if (slot) {
         return static_cast<Node*>(slot);
     }
-    pugi::xml_node element = complete_ ? pugi::xml_node() : findElement(name);
+    XNode* element = complete_ ? nullptr : findElement(name);
     bool created = false;
     if (!element) {
         if (!document_->nodeAutoCreate()) {
             throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
         }
-        element = createChildElement(name);
+        element = createChildElement(name, true);
         created = true;
     }
     Node* object = objectFor(element, created);
@@ -236,74 +282,28 @@ Node* Node::childObject(int row, const char* name) {
     return object;
 }
 
-Node* Node::findChild(const char* name) {
-    pugi::xml_node found = findElement(name);
-    return found ? objectFor(found) : nullptr;
-}
-
-std::vector<Node*> Node::childElements() {
-    std::vector<Node*> result;
-    for (pugi::xml_node c = element_.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) {
-            result.push_back(objectFor(c));
-        }
-    }
-    return result;
-}
-
-bool Node::hasAttribute(const char* name) const {
-    return bool(element_.attribute(name));
-}
-
-QVariant Node::attribute(const char* name) const {
-    pugi::xml_attribute a = element_.attribute(name);
-    if (!a) {
-        return document_->attrNull() ? QVariant() : QVariant(QString());
-    }
-    return QString::fromUtf8(a.value());
-}
-
-QString Node::attributeText(const char* name) const {
-    return QString::fromUtf8(element_.attribute(name).value());
-}
-
-void Node::setAttribute(const char* name, const QString& value) {
-    pugi::xml_attribute a = element_.attribute(name);
-    if (!a) {
-        a = element_.append_attribute(name);
-    }
-    a.set_value(value.toUtf8().constData());
-}
-
-QString Node::xml() const {
-    QByteArray out;
-    ByteArrayWriter writer(&out);
-    element_.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(out);
-}
-
 QString Node::childText(int row, const char* name) {
-    return QString::fromUtf8(slotText(row, name).value());
+    const XNode* t = slotText(row, name);
+    return QString::fromUtf8(t->value.data, t->value.size);
 }
 
 void Node::setChildText(int row, const char* name, const QString& value) {
-    setTextValue(slotText(row, name), value);
+    setTextValue(*document_, slotText(row, name), value);
 }
 
 int Node::childInteger(int row, const char* name) {
-    const char* text = slotText(row, name).value();
-    const size_t length = std::strlen(text);
-    if (length == 0) {
+    const tree::Str text = slotText(row, name)->value;
+    if (text.empty()) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kIntegerType));
     }
-    int value = 0;
-    const char* begin = text;
+    const char* const end = text.data + text.size;
+    const char* begin = text.data;
     if (*begin == '+') {
         ++begin;  // from_chars takes a minus sign only
     }
-    const auto [end, ec] = std::from_chars(begin, text + length, value);
-    if (ec != std::errc() || end != text + length || begin == text + length ||
-        (begin != text && *begin == '-')) {
+    int value = 0;
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || begin == end || (begin != text.data && *begin == '-')) {
         throw Error(errors::cannotConvert(errors::kStringType, errors::kIntegerType));
     }
     return value;
@@ -312,15 +312,15 @@ int Node::childInteger(int row, const char* name) {
 void Node::setChildInteger(int row, const char* name, int value) {
     char buffer[16];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    slotText(row, name).set_value(buffer, size_t(end - buffer));
+    document_->tree().setValue(slotText(row, name), std::string_view(buffer, size_t(end - buffer)));
 }
 
 QString Node::childValueText(int row, const char* name) {
-    const char* text = slotText(row, name).value();
-    if (*text == '\0') {
+    const tree::Str text = slotText(row, name)->value;
+    if (text.empty()) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kStringType));
     }
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(text.data, text.size);
 }
 
 }  // namespace ov::xml

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <new>
-#include <pugixml.hpp>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/xml/XmlError.h"
+#include "platform/xml/XmlTree.h"
 
 namespace ov::xml {
 
@@ -33,7 +33,7 @@ enum class ChildKind {
 struct NodeInit {
     Document* document;
     Node* parent;
-    pugi::xml_node element;
+    tree::XNode* element;
     const std::string* namespaceUri;  // the element's own namespace
     const std::string* effectiveNs;   // own, or the nearest ancestor's when the own is empty
     const std::string* defaultNs;     // default namespace in scope at the element
@@ -73,7 +73,7 @@ public:
 
     Document& ownerDocument() const { return *document_; }
     Node* parentNode() const { return parent_; }
-    pugi::xml_node dom() const { return element_; }
+    tree::XNode* element() const { return element_; }
 
     QString nodeName() const;  // qualified name, with its prefix
     QString localName() const;
@@ -117,9 +117,11 @@ public:
 
     // Internal: node object of a child element of this node (made on first use), and a new
     // child element with this node's prefix.
-    Node* objectFor(pugi::xml_node child, bool created = false);
-    pugi::xml_node findElement(const char* name) const;
-    pugi::xml_node createChildElement(const char* name, pugi::xml_node before = {});
+    Node* objectFor(tree::XNode* child, bool created = false);
+    tree::XNode* findElement(const char* name) const;
+    // `name` is kept by pointer when static (the declarations' literals), else copied.
+    tree::XNode* createChildElement(const char* name, bool staticName,
+                                    tree::XNode* before = nullptr);
     const std::string* namespacePtr() const { return namespaceUri_; }
 
 protected:
@@ -132,14 +134,14 @@ protected:
     Node* childObject(int row, const char* name);
 
 private:
-    pugi::xml_node findOrCreateElement(const char* name);
+    tree::XNode* findOrCreateElement(const char* name);
     void** rowSlots();
-    pugi::xml_node slotElement(int row, const char* name, bool& created);
-    pugi::xml_node slotText(int row, const char* name);
+    tree::XNode* slotElement(int row, const char* name, bool& created);
+    tree::XNode* slotText(int row, const char* name);
 
     Document* document_;
     Node* parent_;
-    pugi::xml_node element_;
+    tree::XNode* element_;
     const std::string* namespaceUri_;
     const std::string* effectiveNs_;
     const std::string* defaultNs_;

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <pugixml.hpp>
 #include <vector>
+
+#include "platform/xml/XmlTree.h"
 
 namespace ov::xml {
 
@@ -13,7 +14,7 @@ class Node;
 // objects, and a node-based map spent more time allocating than the DOM did.
 class NodeMap {
 public:
-    Node* find(pugi::xml_node_struct* key) const {
+    Node* find(tree::XNode* key) const {
         if (size_ == 0) {
             return nullptr;
         }
@@ -28,7 +29,7 @@ public:
         }
     }
 
-    void insert(pugi::xml_node_struct* key, Node* value) {
+    void insert(tree::XNode* key, Node* value) {
         if ((used_ + 1) * 4 >= entries_.size() * 3) {
             grow();
         }
@@ -50,7 +51,7 @@ public:
         ++size_;
     }
 
-    void erase(pugi::xml_node_struct* key) {
+    void erase(tree::XNode* key) {
         if (size_ == 0) {
             return;
         }
@@ -69,15 +70,13 @@ public:
 
 private:
     struct Entry {
-        pugi::xml_node_struct* key;
+        tree::XNode* key;
         Node* value;
     };
 
-    static pugi::xml_node_struct* tombstone() {
-        return reinterpret_cast<pugi::xml_node_struct*>(std::uintptr_t(1));
-    }
+    static tree::XNode* tombstone() { return reinterpret_cast<tree::XNode*>(std::uintptr_t(1)); }
 
-    size_t indexOf(pugi::xml_node_struct* key) const {
+    size_t indexOf(tree::XNode* key) const {
         const std::uint64_t h =
             (std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) >> 3) * 0x9E3779B97F4A7C15ull;
         return size_t(h >> 32) & mask_;
