@@ -244,3 +244,30 @@ TEST(XmlNodeText, AnElementWithTextThatGainsAChildNoLongerReadsAsText) {
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
               "<Party><Name>N<Sub/></Name></Party>");
 }
+
+namespace {
+
+// Leaf classes as the UBL model declares them: no children of their own, values read as text
+// and attributes by name.
+class TLeafAmount : public Node {
+    OV_XML_NODE();
+};
+
+class TLeafLine : public Node {
+    OV_XML_NODE();
+    OV_XML_ELEMENT(LineExtensionAmount, TLeafAmount);
+};
+
+}  // namespace
+
+TEST(XmlRead, LeafClassesGiveTextAndAttributes) {
+    EXPECT_TRUE(ov::xml::rowsOf<TLeafAmount>().empty());
+    auto doc = Document::fromText(
+        "<Line xmlns=\"urn:l\"><LineExtensionAmount currencyID=\"EUR\">10.50"
+        "</LineExtensionAmount></Line>");
+    TLeafLine* line = doc->bind<TLeafLine>("Line", "urn:l");
+    TLeafAmount* amount = line->Get_LineExtensionAmount();
+    EXPECT_EQ(amount->text(), "10.50");
+    EXPECT_EQ(amount->attributeText("currencyID"), "EUR");
+    EXPECT_EQ(amount, line->Get_LineExtensionAmount());
+}
