@@ -5,7 +5,7 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
   libpugixml-dev libquazip1-qt6-dev libfreexl-dev libxlsxwriter-dev qtkeychain-qt6-dev
-  libcurl4-openssl-dev libssl-dev libsqlite3-dev unixodbc-dev tdsodbc libpam0g-dev
+  libcurl4-openssl-dev libssl-dev libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-spyne python3-pyftpdlib python3-openpyxl libxml2-utils
   xvfb xauth

@@ -19,6 +19,18 @@ public:
 
     virtual ~Ui() = default;
 
+    // What closing a question without a button (Esc, the window's cross) answers.
+    static Answer cancelAnswer(Buttons buttons) {
+        switch (buttons) {
+            case Buttons::Ok:
+                return Answer::Ok;
+            case Buttons::YesNo:
+                return Answer::No;
+            default:
+                return Answer::Cancel;
+        }
+    }
+
     virtual void message(const QString& text) = 0;
     virtual Answer ask(const QString& text, Buttons buttons) = 0;
     // An input box; nullopt when cancelled.
@@ -33,7 +45,9 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& fileName,
                                  const QString& filter) = 0;
     virtual bool openWithAssociatedProgram(const QString& path) = 0;
-    virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
+    // Starts `program` detached; `workingFolder` empty means the current folder.
+    virtual bool startProgram(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder = {}) = 0;
 
     // The window dialogs are parented to (the active window when null).
     void setParentWindow(QWidget* w) { parent_ = w; }

@@ -6,6 +6,7 @@
 //       OV_XML_NODE();
 //       OV_XML_TEXT(DutyCode);                     // QString Get_DutyCode(), Set_DutyCode(QString)
 //       OV_XML_INTEGER(LineNo);                    // int Get_LineNo(), Set_LineNo(int)
+//       OV_XML_NUMBER(BrutKG);                     // double Get_BrutKG(), Set_BrutKG(double)
 //       OV_XML_ELEMENT(Item, TXMLLine_Item);       // TXMLLine_Item* Get_Item()
 //       OV_XML_LIST(Duty, TXMLDuty);               // ov::xml::List<TXMLDuty>* Get_Duty(), field
 //       FDuty OV_XML_LIST_ELEMENT(Kalemler, Kalem, TXMLKalem);  // wrapper element with Kalem items
@@ -63,6 +64,16 @@ public:                                                                   \
     void Set_##Name(int value) {                              \
         setChildInteger(ov_idx_##Name, #Name, value);         \
     }                                                         \
+    static_assert(true)
+
+#define OV_XML_NUMBER(Name)                                  \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::Number, nullptr) \
+    double Get_##Name() {                                    \
+        return childNumber(ov_idx_##Name, #Name);            \
+    }                                                        \
+    void Set_##Name(double value) {                          \
+        setChildNumber(ov_idx_##Name, #Name, value);         \
+    }                                                        \
     static_assert(true)
 
 #define OV_XML_ELEMENT(Name, Class)                                               \

@@ -24,6 +24,7 @@ QString listIndexOutOfBounds(int index);
 inline constexpr const char* kNullType = "Null";
 inline constexpr const char* kStringType = "String";
 inline constexpr const char* kIntegerType = "Integer";
+inline constexpr const char* kDoubleType = "Double";
 }  // namespace errors
 
 }  // namespace ov::xml

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/xml/XmlDetail.h"
@@ -315,12 +316,52 @@ void Node::setChildInteger(int row, const char* name, int value) {
     document_->tree().setValue(slotText(row, name), std::string_view(buffer, size_t(end - buffer)));
 }
 
+double Node::childNumber(int row, const char* name) {
+    const tree::Str text = slotText(row, name)->value;
+    if (text.empty()) {
+        throw Error(errors::cannotConvert(errors::kNullType, errors::kDoubleType));
+    }
+    const char* const end = text.data + text.size;
+    const char* begin = text.data;
+    if (*begin == '+') {
+        ++begin;  // from_chars takes a minus sign only
+    }
+    double value = 0;
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || (begin != text.data && *begin == '-')) {
+        throw Error(errors::cannotConvert(errors::kStringType, errors::kDoubleType));
+    }
+    return value;
+}
+
+void Node::setChildNumber(int row, const char* name, double value) {
+    const std::string text = numberText(value);
+    document_->tree().setValue(slotText(row, name), text);
+}
+
 QString Node::childValueText(int row, const char* name) {
     const tree::Str text = slotText(row, name)->value;
     if (text.empty()) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kStringType));
     }
     return QString::fromUtf8(text.data, text.size);
+}
+
+std::string numberText(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "INF" : "-INF";
+    }
+    if (value == 0) {
+        return "0";  // also for -0, which reads back equal
+    }
+    // Fixed notation without a precision is the shortest text that reads back exactly; the
+    // longest (the smallest subnormal) takes 327 characters.
+    char buffer[400];
+    return std::string(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
 }
 
 }  // namespace ov::xml

@@ -24,6 +24,7 @@ enum class ChildKind {
     Text,         // text getter and setter
     TextByValue,  // text setter; the getter reads the node value (empty fails like an integer)
     Integer,      // signed 32-bit value held as decimal text
+    Number,       // Double held as plain decimal text ("." decimals, no exponent)
     Element,      // single complex child
     List,         // repeated child, items directly under the parent
 };
@@ -130,6 +131,8 @@ protected:
     void setChildText(int row, const char* name, const QString& value);
     int childInteger(int row, const char* name);
     void setChildInteger(int row, const char* name, int value);
+    double childNumber(int row, const char* name);
+    void setChildNumber(int row, const char* name, double value);
     QString childValueText(int row, const char* name);
     Node* childObject(int row, const char* name);
 
@@ -155,6 +158,10 @@ private:
 
     friend class Document;
 };
+
+// The text a number element holds: "." decimals, no exponent, the shortest text that reads back
+// as the same Double; "NaN", "INF" and "-INF" for the values without digits.
+std::string numberText(double value);
 
 // Declared rows of an element class, gathered from the row functions that the declaration
 // macros number from 0.

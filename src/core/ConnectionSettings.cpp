@@ -1,0 +1,257 @@
+#include "core/ConnectionSettings.h"
+
+#include "core/IniFile.h"
+
+#include <qt6keychain/keychain.h>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "core/Kripto.h"
+#include "platform/ui/Ui.h"
+
+namespace ov {
+
+namespace {
+
+const QString kKeychainService = QStringLiteral("Oravik");
+
+// Runs a QtKeychain job to its end; the jobs are asynchronous and start-up is not.
+void runJob(QKeychain::Job& job) {
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec();
+}
+
+// OLE DB syntax: a value is quoted with '"' and any '"' in it doubled.
+QString quoted(const QString& value) {
+    QString v = value;
+    v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + v + QLatin1Char('"');
+}
+
+// Plain values as they are; a value that would end or change the string is quoted.
+QString plainOrQuoted(const QString& value) {
+    const bool breaks = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"')) ||
+                        value.contains(QLatin1Char('\'')) || value != value.trimmed();
+    return breaks ? quoted(value) : value;
+}
+
+QStringList hashList(const QString& text) {
+    QStringList out;
+    for (const QString& h :
+         text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts))
+        out.append(h.toLower());
+    return out;
+}
+
+}  // namespace
+
+bool ConnectionSettings::usesPassword() const {
+    return kind == Kind::SqlServer && user != QStringView(kWindowsDomainUser);
+}
+
+SecretStore::Status KeychainSecretStore::read(const QString& key, QString& secret) {
+    QKeychain::ReadPasswordJob job(kKeychainService);
+    job.setKey(key);
+    runJob(job);
+    switch (job.error()) {
+        case QKeychain::NoError:
+            secret = job.textData();
+            return Status::Found;
+        case QKeychain::EntryNotFound:
+            return Status::NotFound;
+        default:
+            return Status::Unavailable;
+    }
+}
+
+bool KeychainSecretStore::write(const QString& key, const QString& secret) {
+    QKeychain::WritePasswordJob job(kKeychainService);
+    job.setKey(key);
+    job.setTextData(secret);
+    runJob(job);
+    return job.error() == QKeychain::NoError;
+}
+
+void KeychainSecretStore::remove(const QString& key) {
+    QKeychain::DeletePasswordJob job(kKeychainService);
+    job.setKey(key);
+    runJob(job);
+}
+
+QString defaultIniPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("oravik.ini"));
+}
+
+QString defaultEmbeddedPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("oravik.db"));
+}
+
+QString secretKeyFor(const ConnectionSettings& s) {
+    return s.user + QLatin1Char('@') + s.server + QLatin1Char('/') + s.database;
+}
+
+std::optional<ConnectionSettings> loadConnectionSettings(const QString& iniPath,
+                                                         const QString& embeddedPath,
+                                                         SecretStore& secrets, Ui& ui) {
+    ConnectionSettings s;
+    s.embeddedPath = embeddedPath;
+    s.passwordKey = QString::fromUtf16(kVarsayilanSifreAnahtari);
+    if (!QFileInfo::exists(iniPath))
+        return s;
+
+    const IniFile ini(iniPath);
+    s.passwordKey = ini.value("Guvenlik", "SifreAnahtari", s.passwordKey);
+    s.acceptedUpdaterSha256 = hashList(ini.value("Guncelleme", "GuncelleSHA256"));
+    s.server = ini.value("Baglanti", "Server");
+    if (s.server.isEmpty())
+        return s;
+
+    s.kind = ConnectionSettings::Kind::SqlServer;
+    s.driver = ini.value("Baglanti", "Driver", QString::fromUtf16(kDefaultOdbcDriver));
+    s.database = ini.value("Baglanti", "Database");
+    s.user = ini.value("Baglanti", "User");
+    if (!s.usesPassword())
+        return s;
+
+    const SecretStore::Status status = secrets.read(secretKeyFor(s), s.password);
+    if (status == SecretStore::Status::Found) {
+        s.passwordFromStore = true;
+        return s;
+    }
+    const std::optional<QString> typed =
+        ui.input(QStringLiteral("Veritabanı Bağlantısı"),
+                 QStringLiteral("%1 sunucusundaki %2 veritabanı için %3 kullanıcısının şifresi:")
+                     .arg(s.server, s.database, s.user),
+                 QString(), true);
+    if (!typed)
+        return std::nullopt;
+    s.password = *typed;
+    s.passwordToStore = status == SecretStore::Status::NotFound;
+    return s;
+}
+
+void settleStoredPassword(ConnectionSettings& s, bool opened, SecretStore& secrets) {
+    if (opened && s.passwordToStore)
+        secrets.write(secretKeyFor(s), s.password);
+    else if (!opened && s.passwordFromStore)
+        secrets.remove(secretKeyFor(s));
+    s.passwordToStore = false;
+    s.passwordFromStore = false;
+}
+
+QString adoConnectionString(const QString& server, const QString& database, const QString& user,
+                            const QString& password) {
+    QString s;
+    if (user == QStringView(kWindowsDomainUser)) {
+        s = QStringLiteral(
+                "Provider=SQLOLEDB.1;Integrated Security=SSPI;Password=;Persist Security "
+                "Info=True;User ID=;Initial Catalog=") +
+            plainOrQuoted(database);
+    } else {
+        s = QStringLiteral("Provider=SQLOLEDB.1;Password=") + quoted(password) +
+            QStringLiteral(";Persist Security Info=True;User ID=") + plainOrQuoted(user) +
+            QStringLiteral(";Initial Catalog=") + plainOrQuoted(database);
+    }
+    s += QStringLiteral(";Data Source=") + plainOrQuoted(server);
+    s += QStringLiteral(
+        ";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;Workstation "
+        "ID=ORAVIK;Use Encryption for Data=False;Tag with column collation when possible=False");
+    return s;
+}
+
+namespace {
+
+// Splits OLE DB "key=value;..." text; a value may be quoted with '"' or '\'' (the quote doubled
+// inside).
+QList<QPair<QString, QString>> oleDbPairs(const QString& text) {
+    QList<QPair<QString, QString>> pairs;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        const qsizetype eq = text.indexOf(QLatin1Char('='), i);
+        if (eq < 0)
+            break;
+        const QString key = text.mid(i, eq - i).trimmed();
+        i = eq + 1;
+        while (i < n && text.at(i) == QLatin1Char(' '))
+            ++i;
+        QString value;
+        if (i < n && (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''))) {
+            const QChar q = text.at(i++);
+            while (i < n) {
+                if (text.at(i) == q) {
+                    if (i + 1 < n && text.at(i + 1) == q) {
+                        value += q;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += text.at(i++);
+            }
+            const qsizetype semi = text.indexOf(QLatin1Char(';'), i);
+            i = semi < 0 ? n : semi + 1;
+        } else {
+            const qsizetype semi = text.indexOf(QLatin1Char(';'), i);
+            value = text.mid(i, (semi < 0 ? n : semi) - i).trimmed();
+            i = semi < 0 ? n : semi + 1;
+        }
+        if (!key.isEmpty())
+            pairs.append({key, value});
+    }
+    return pairs;
+}
+
+// ODBC syntax: a value in braces with any '}' doubled.
+QString braced(const QString& value) {
+    QString v = value;
+    v.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString odbcValue(const QString& value) {
+    static const QRegularExpression plain(QStringLiteral("^[^;{}=\\s]*$"));
+    return plain.match(value).hasMatch() ? value : braced(value);
+}
+
+}  // namespace
+
+QString odbcConnectionStringFromAdo(const QString& ado, const QString& driver) {
+    QStringList out{QStringLiteral("DRIVER=") + braced(driver)};
+    for (const auto& [key, value] : oleDbPairs(ado)) {
+        const QString k = key.toLower();
+        if (k == QLatin1String("data source"))
+            out << QStringLiteral("SERVER=") + odbcValue(value);
+        else if (k == QLatin1String("initial catalog"))
+            out << QStringLiteral("DATABASE=") + odbcValue(value);
+        else if (k == QLatin1String("user id") && !value.isEmpty())
+            out << QStringLiteral("UID=") + odbcValue(value);
+        else if (k == QLatin1String("password") && !value.isEmpty())
+            out << QStringLiteral("PWD=") + braced(value);
+        else if (k == QLatin1String("integrated security") &&
+                 value.compare(QLatin1String("SSPI"), Qt::CaseInsensitive) == 0)
+            out << QStringLiteral("Trusted_Connection=Yes");
+        else if (k == QLatin1String("workstation id"))
+            out << QStringLiteral("WSID=") + odbcValue(value);
+        else if (k == QLatin1String("use encryption for data"))
+            out << QStringLiteral("Encrypt=") +
+                       (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("yes")
+                            : QStringLiteral("no"));
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+}  // namespace ov

@@ -1,0 +1,5 @@
+#include "exchangedocs/Paket.h"
+
+IXMLPaket* GetPaket(ov::xml::Document& doc) {
+    return doc.bind<TXMLPaket>("Paket", QString());
+}

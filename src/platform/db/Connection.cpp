@@ -1,0 +1,194 @@
+#include "platform/db/Connection.h"
+
+#include <QAtomicInt>
+
+#include "platform/db/ConnectionBackend.h"
+
+namespace ov {
+
+namespace {
+
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("ov_db_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+}  // namespace
+
+Connection::Connection(std::unique_ptr<SqlDialect> dialect, const QString& databaseName)
+    : dialect_(std::move(dialect)),
+      databaseName_(databaseName),
+      connectionName_(nextConnectionName()) {
+    if (dialect_->driverName() == u"QSQLITE")
+        backend_ = makeSqliteBackend(*dialect_, connectionName_, databaseName_);
+    else
+        backend_ = makeOdbcBackend(*dialect_, connectionName_, databaseName_);
+}
+
+Connection::~Connection() {
+    if (inTransaction_ && backend_->isOpen()) {
+        try {
+            backend_->rollback();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+std::unique_ptr<Connection> Connection::sqlite(const QString& path) {
+    return withDialect(std::make_unique<SqliteDialect>(), path);
+}
+
+std::unique_ptr<Connection> Connection::sqlServer(const QString& odbcConnectionString) {
+    return withDialect(std::make_unique<SqlServerDialect>(), odbcConnectionString);
+}
+
+std::unique_ptr<Connection> Connection::withDialect(std::unique_ptr<SqlDialect> dialect,
+                                                    const QString& databaseName) {
+    return std::unique_ptr<Connection>(new Connection(std::move(dialect), databaseName));
+}
+
+void Connection::open() {
+    if (!backend_->isOpen())
+        backend_->open();
+}
+
+void Connection::close() {
+    if (inTransaction_) {
+        rollback();
+    }
+    backend_->close();
+}
+
+bool Connection::isOpen() const {
+    return backend_->isOpen();
+}
+
+void Connection::ensureOpen() {
+    open();
+}
+
+void Connection::closeIfIdle() {
+    if (dialect_->closesWhenIdle() && openDatasets_ == 0 && !inTransaction_)
+        backend_->close();
+}
+
+int Connection::exec(const QString& sql, const QVariantList& params, const NamedValues& named) {
+    ensureOpen();
+    struct Idle {
+        Connection* c;
+        ~Idle() { c->closeIfIdle(); }
+    } idle{this};
+    return backend_->exec(dialect_->translate(sql), params, named);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params,
+                            const NamedValues& named) {
+    ensureOpen();
+    QVariant result;
+    {
+        auto c = backend_->cursor(dialect_->translate(sql), params, named);
+        if (c->next() && !c->columns().empty())
+            result = c->isNull(0) ? QVariant(c->value(0).metaType()) : c->value(0);
+    }
+    closeIfIdle();
+    return result;
+}
+
+std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantList& params,
+                                           const NamedValues& named) {
+    ensureOpen();
+    return backend_->cursor(dialect_->translate(sql), params, named);
+}
+
+QVariant Connection::lastInsertId() {
+    ensureOpen();
+    return backend_->lastInsertId();
+}
+
+void Connection::beginTransaction() {
+    if (inTransaction_)
+        throw DbError(QStringLiteral("HATA: Açık bir işlem varken yeni işlem başlatılamaz."));
+    ensureOpen();
+    backend_->begin();
+    inTransaction_ = true;
+}
+
+void Connection::commit() {
+    if (!inTransaction_)
+        throw DbError(QStringLiteral("HATA: Onaylanacak açık bir işlem yok."));
+    try {
+        backend_->commit();
+    } catch (const DbError&) {
+        // A commit the database refused leaves nothing half-done behind.
+        try {
+            backend_->rollback();
+        } catch (const DbError&) {
+        }
+        inTransaction_ = false;
+        closeIfIdle();
+        throw;
+    }
+    inTransaction_ = false;
+    closeIfIdle();
+}
+
+void Connection::rollback() {
+    if (!inTransaction_)
+        return;
+    inTransaction_ = false;
+    backend_->rollback();
+    closeIfIdle();
+}
+
+QSqlDatabase Connection::database() const {
+    return backend_->database();
+}
+
+QStringList Connection::keyColumns(const QString& table) {
+    ensureOpen();
+    return backend_->keyColumns(table);
+}
+
+QString Connection::identityColumn(const QString& table) {
+    ensureOpen();
+    return backend_->identityColumn(table);
+}
+
+void Connection::describeBaseColumns(const QString& sql, std::vector<ColumnInfo>& columns) {
+    ensureOpen();
+    backend_->describeBaseColumns(dialect_->translate(sql), columns);
+}
+
+void Connection::datasetOpened() {
+    ++openDatasets_;
+}
+
+void Connection::datasetClosed() {
+    if (openDatasets_ > 0)
+        --openDatasets_;
+    closeIfIdle();
+}
+
+TransactionScope::TransactionScope(Connection& c) : c_(c) {
+    if (!c_.inTransaction()) {
+        c_.beginTransaction();
+        owner_ = true;
+    }
+}
+
+TransactionScope::~TransactionScope() {
+    if (owner_ && !done_) {
+        try {
+            c_.rollback();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+void TransactionScope::commit() {
+    done_ = true;
+    if (owner_)
+        c_.commit();
+}
+
+}  // namespace ov

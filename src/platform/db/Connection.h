@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "platform/db/Cursor.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/SqlDialect.h"
+
+namespace ov {
+
+class ConnectionBackend;
+
+// The one database connection. Statements are T-SQL; the dialect translates them.
+//
+// Parameters: every value is bound, never pasted into the text. `exec`, `scalar` and `cursor`
+// take positional values for `?` placeholders (a QVariantList, in order of appearance) and,
+// optionally, named values for `:name` placeholders; a statement may use either style.
+// Dates (QDateTime, QDate, ov::TDateTime) bind as dates: on SQLite as the text
+// "yyyy-MM-dd HH:mm:ss.zzz"; ov::Currency binds as a number.
+//
+// Every failure throws ov::DbError.
+class Connection {
+public:
+    static std::unique_ptr<Connection> sqlite(const QString& path);  // ":memory:" allowed
+    static std::unique_ptr<Connection> sqlServer(const QString& odbcConnectionString);
+    // A connection with a dialect of the caller's (tests: SQLite with idle-close on).
+    static std::unique_ptr<Connection> withDialect(std::unique_ptr<SqlDialect> dialect,
+                                                   const QString& databaseName);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void open();
+    void close();
+    bool isOpen() const;
+    DialectKind kind() const { return dialect_->kind(); }
+    const SqlDialect& dialect() const { return *dialect_; }
+    QString databaseName() const { return databaseName_; }
+
+    // Rows affected.
+    int exec(const QString& sql, const QVariantList& params = {}, const NamedValues& named = {});
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {},
+                    const NamedValues& named = {});
+    std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params = {},
+                                   const NamedValues& named = {});
+    // Identity of the last row this connection inserted.
+    QVariant lastInsertId();
+
+    // Transactions do not nest: beginTransaction inside one throws.
+    void beginTransaction();
+    void commit();
+    void rollback();  // does nothing when none is open
+    bool inTransaction() const { return inTransaction_; }
+
+    QSqlDatabase database() const;
+
+    // Catalogue: primary-key columns in key order, the identity column (empty when none).
+    QStringList keyColumns(const QString& table);
+    QString identityColumn(const QString& table);
+    // Fills baseTable/baseColumn of a statement's result columns where the database knows them.
+    void describeBaseColumns(const QString& sql, std::vector<ColumnInfo>& columns);
+
+    // Open datasets keep an idle-closing connection open.
+    void datasetOpened();
+    void datasetClosed();
+    int openDatasets() const { return openDatasets_; }
+    // Expires when the connection is destroyed; datasets that outlive it check it.
+    std::weak_ptr<void> lifetime() const { return lifetime_; }
+
+private:
+    Connection(std::unique_ptr<SqlDialect> dialect, const QString& databaseName);
+    void ensureOpen();
+    void closeIfIdle();
+
+    std::unique_ptr<SqlDialect> dialect_;
+    QString databaseName_;
+    QString connectionName_;
+    std::unique_ptr<ConnectionBackend> backend_;
+    bool inTransaction_ = false;
+    int openDatasets_ = 0;
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
+};
+
+// Keeps a transaction for a scope: rolls back unless commit() was called. When the connection
+// already runs one, it joins it and leaves commit and rollback to its owner.
+class TransactionScope {
+public:
+    explicit TransactionScope(Connection& c);
+    ~TransactionScope();
+    void commit();
+
+private:
+    Connection& c_;
+    bool owner_ = false;
+    bool done_ = false;
+};
+
+}  // namespace ov

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringView>
+#include <QVariant>
+#include <vector>
+
+#include "platform/db/FieldType.h"
+
+namespace ov {
+
+// A result column as the database describes it. `baseTable`/`baseColumn` are empty for
+// expressions; `known` is false until the catalogue was asked (SQL Server asks lazily).
+struct ColumnInfo {
+    QString name;
+    FieldType type = FieldType::String;
+    int size = 0;       // declared width of text columns, 0 when unknown
+    bool typed = true;  // false: an expression without declared type (SQLite)
+    QString baseTable;
+    QString baseColumn;
+};
+
+// A forward-only walk over the rows of one executed statement. Values of the current row stay
+// valid until next(). The dataset loads its rows through it.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual const std::vector<ColumnInfo>& columns() const = 0;
+    virtual bool next() = 0;
+    virtual bool isNull(int column) const = 0;
+    virtual qint64 toInt64(int column) const = 0;
+    virtual double toDouble(int column) const = 0;
+    // Valid until next().
+    virtual QStringView text(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
+    // The text as UTF-8 when the database keeps it so (saves a conversion); null otherwise.
+    virtual QByteArrayView utf8(int column) const {
+        Q_UNUSED(column);
+        return {};
+    }
+    virtual bool isText(int column) const { return !isNull(column); }
+};
+
+}  // namespace ov

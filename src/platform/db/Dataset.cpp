@@ -1,0 +1,1102 @@
+#include "platform/db/Dataset.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <string_view>
+
+#include "platform/db/FieldText.h"
+#include "platform/db/RowStore.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/text/TurkishText.h"
+
+namespace ov {
+
+// Defined in DatasetFilter.cpp.
+std::shared_ptr<const FilterNode> parseFilter(const QString& expression, const Dataset& ds);
+bool evalFilter(const FilterNode& node, Dataset& ds, bool caseInsensitive);
+
+namespace {
+
+QString closedError() {
+    return QStringLiteral("HATA: Kapalı bir veri kümesi üzerinde bu işlem yapılamaz.");
+}
+
+template <typename Text>
+int digits(const Text& s, qsizetype at, int count) {
+    int v = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned c = static_cast<unsigned>(s[at + i]);
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + static_cast<int>(c - '0');
+    }
+    return v;
+}
+
+// "yyyy-MM-dd HH:mm:ss.zzz" read without QDateTime's parser (it is slow); false for other forms.
+template <typename Text>
+bool parseExactDate(const Text& s, double& days) {
+    if (s.size() != 23 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' ||
+        s[16] != ':' || s[19] != '.')
+        return false;
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
+    const int h = digits(s, 11, 2), mi = digits(s, 14, 2), se = digits(s, 17, 2);
+    const int ms = digits(s, 20, 3);
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se, ms);
+    if (y < 0 || !date.isValid() || !time.isValid())
+        return false;
+    days = TDateTime::fromDateAndTime(date, time).days();
+    return true;
+}
+
+bool parseStoredDate(QStringView s, double& days) {
+    if (parseExactDate(std::u16string_view(s.utf16(), s.size()), days))
+        return true;
+    bool ok = false;
+    const TDateTime t = TDateTime::fromDatabaseText(s.toString(), &ok);
+    days = t.days();
+    return ok;
+}
+
+bool parseStoredDate(QByteArrayView utf8, double& days) {
+    if (parseExactDate(std::string_view(utf8.data(), utf8.size()), days))
+        return true;
+    return parseStoredDate(QString::fromUtf8(utf8), days);
+}
+
+// A date value: SQLite's text, ODBC's QDateTime, or days kept as a number.
+bool readDate(const Cursor& cursor, int c, double& days) {
+    if (cursor.isText(c)) {
+        const QByteArrayView u = cursor.utf8(c);
+        return u.data() ? parseStoredDate(u, days) : parseStoredDate(cursor.text(c), days);
+    }
+    const QVariant v = cursor.value(c);
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        days = TDateTime::fromDateTime(v.toDateTime()).days();
+    else
+        days = v.toDouble();
+    return true;
+}
+
+// Currency::fromDouble's result without its long-double arithmetic where the double product
+// cannot lie on the other side of a rounding boundary.
+qint64 moneyRaw(double v) {
+    const double scaled = v * Currency::kScale;
+    if (std::fabs(scaled) < 1e15) {
+        const double r = std::nearbyint(scaled);
+        if (std::fabs(std::fabs(scaled - r) - 0.5) > 1e-6)
+            return static_cast<qint64>(r);
+    }
+    return Currency::fromDouble(v).raw();
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+// ---- Field ----
+
+Field::Field(Dataset* ds, int index, const ColumnInfo& info, bool calculated)
+    : ds_(ds),
+      index_(index),
+      name_(info.name),
+      type_(info.type),
+      size_(info.size),
+      calculated_(calculated),
+      baseTable_(info.baseTable),
+      baseColumn_(info.baseColumn),
+      label_(info.name) {}
+
+void Field::setDisplayLabel(const QString& label) {
+    label_ = label;
+    ds_->viewsChanged([this] { emit ds_->reset(); });
+}
+
+void Field::setVisible(bool visible) {
+    visible_ = visible;
+    ds_->viewsChanged([this] { emit ds_->reset(); });
+}
+
+bool Field::isNull() const {
+    const QVariant v = ds_->readValue(index_);
+    return !v.isValid() || v.isNull();
+}
+
+QVariant Field::value() const {
+    return ds_->readValue(index_);
+}
+
+QString Field::asString() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Text)
+        return ds_->store_->isNull(row, index_) ? QString()
+                                                : ds_->store_->textAt(row, index_).toString();
+    return fieldText(type_, ds_->readValue(index_));
+}
+
+int Field::asInteger() const {
+    return static_cast<int>(asLargeInt());
+}
+
+qint64 Field::asLargeInt() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && RowStore::kindOf(type_) == RowStore::Kind::Int &&
+        ds_->store_->kind(index_) == RowStore::Kind::Int)
+        return ds_->store_->isNull(row, index_) ? 0 : ds_->store_->intAt(row, index_);
+    const QVariant v = ds_->readValue(index_);
+    if (v.typeId() == QMetaType::QString)
+        return parseFieldText(FieldType::LargeInt, v.toString()).toLongLong();
+    if (v.typeId() == QMetaType::Double)
+        return static_cast<qint64>(v.toDouble());
+    return v.toLongLong();
+}
+
+double Field::asFloat() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Real)
+        return ds_->store_->isNull(row, index_) ? 0.0 : ds_->store_->realAt(row, index_);
+    const QVariant v = ds_->readValue(index_);
+    if (v.typeId() == QMetaType::QString)
+        return parseFieldText(FieldType::Float, v.toString()).toDouble();
+    if (v.typeId() == QMetaType::QDateTime)
+        return TDateTime::fromDateTime(v.toDateTime()).days();
+    return v.toDouble();
+}
+
+Currency Field::asCurrency() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Money)
+        return ds_->store_->isNull(row, index_)
+                   ? Currency()
+                   : Currency::fromRaw(ds_->store_->intAt(row, index_));
+    return Currency::fromDouble(asFloat());
+}
+
+TDateTime Field::asDateTime() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Date)
+        return ds_->store_->isNull(row, index_) ? TDateTime()
+                                                : TDateTime(ds_->store_->realAt(row, index_));
+    const QVariant v = ds_->readValue(index_);
+    if (!v.isValid() || v.isNull())
+        return TDateTime();
+    if (v.typeId() == QMetaType::QString)
+        return TDateTime::fromDateTime(
+            parseFieldText(FieldType::DateTime, v.toString()).toDateTime());
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        return TDateTime::fromDateTime(v.toDateTime());
+    return TDateTime(v.toDouble());
+}
+
+bool Field::asBoolean() const {
+    const QVariant v = ds_->readValue(index_);
+    if (v.typeId() == QMetaType::QString)
+        return parseFieldText(FieldType::Boolean, v.toString()).toBool();
+    return v.toBool();
+}
+
+void Field::setValue(const QVariant& value) {
+    ds_->writeValue(index_, toFieldValue(type_, value));
+}
+
+void Field::setAsString(const QString& text) {
+    ds_->writeValue(index_, parseFieldText(type_, text));
+}
+
+void Field::setAsCurrency(Currency v) {
+    setValue(v.toDouble());
+}
+
+void Field::setAsDateTime(TDateTime v) {
+    setValue(v.toDateTime());
+}
+
+// ---- Dataset: set-up ----
+
+Dataset::Dataset(Connection* connection, QObject* parent)
+    : QObject(parent), connection_(connection) {}
+
+Dataset::~Dataset() {
+    if (active() && !connectionAlive_.expired())
+        connection_->datasetClosed();
+}
+
+void Dataset::setConnection(Connection* connection) {
+    close();
+    connection_ = connection;
+}
+
+void Dataset::setSql(const QString& sql) {
+    close();
+    sql_ = sql;
+    std::vector<Param> params;
+    for (const QString& name : placeholdersOf(sql)) {
+        if (name == u"?")
+            continue;
+        if (std::any_of(params.begin(), params.end(),
+                        [&](const Param& p) { return sameName(p.name(), name); }))
+            continue;
+        Param p(name);
+        for (const Param& old : params_) {
+            if (sameName(old.name(), name))
+                p.setValue(old.value());
+        }
+        params.push_back(p);
+    }
+    params_ = std::move(params);
+}
+
+Param& Dataset::paramByName(const QString& name) {
+    for (Param& p : params_) {
+        if (sameName(p.name(), name))
+            return p;
+    }
+    throw DbError(QStringLiteral("HATA: %1 parametresi bulunamadı.").arg(name));
+}
+
+void Dataset::addCalcField(const QString& name, FieldType type, int size,
+                           std::function<QVariant(Dataset&)> compute) {
+    if (active())
+        throw DbError(QStringLiteral("HATA: Hesaplanan alan veri kümesi açıkken eklenemez."));
+    calcs_.push_back({name, type, size, std::move(compute)});
+}
+
+// ---- open / close ----
+
+void Dataset::open() {
+    if (active())
+        return;
+    if (!connection_)
+        throw DbError(QStringLiteral("HATA: Veri kümesinin bağlantısı yok."));
+    NamedValues named;
+    for (const Param& p : params_)
+        named.append({p.name(), p.value()});
+
+    connection_->datasetOpened();
+    connectionAlive_ = connection_->lifetime();
+    std::unique_ptr<RowStore> store;
+    std::vector<ColumnInfo> columns;
+    try {
+        auto cursor = connection_->cursor(sql_, positional_, named);
+        columns = cursor->columns();
+        std::vector<RowStore::Kind> kinds;
+        for (const ColumnInfo& c : columns)
+            kinds.push_back(c.typed ? RowStore::kindOf(c.type) : RowStore::Kind::Variant);
+        for (size_t i = 0; i < calcs_.size(); ++i)
+            kinds.push_back(RowStore::Kind::Variant);
+        store = std::make_unique<RowStore>(kinds);
+        const int n = static_cast<int>(columns.size());
+        while (cursor->next()) {
+            const int row = store->appendRow();
+            for (int c = 0; c < n; ++c) {
+                if (cursor->isNull(c))
+                    continue;
+                switch (kinds[c]) {
+                    case RowStore::Kind::Text:
+                        if (const QByteArrayView u = cursor->utf8(c); u.data())
+                            store->setTextUtf8(row, c, u);
+                        else
+                            store->setText(row, c, cursor->text(c));
+                        break;
+                    case RowStore::Kind::Bool:
+                    case RowStore::Kind::Int:
+                        store->setInt(row, c, cursor->toInt64(c));
+                        break;
+                    case RowStore::Kind::Real:
+                        store->setReal(row, c, cursor->toDouble(c));
+                        break;
+                    case RowStore::Kind::Money:
+                        store->setInt(row, c, moneyRaw(cursor->toDouble(c)));
+                        break;
+                    case RowStore::Kind::Date: {
+                        double days = 0;
+                        if (readDate(*cursor, c, days))
+                            store->setReal(row, c, days);
+                        break;  // not a date: read as null
+                    }
+                    case RowStore::Kind::Bytes:
+                    case RowStore::Kind::Variant:
+                        store->setVariant(row, c, cursor->value(c));
+                        break;
+                }
+            }
+        }
+    } catch (...) {
+        connection_->datasetClosed();
+        throw;
+    }
+    // Untyped expression columns report the kind of their values; text in the stored date form
+    // (MAX(Tarih), GETDATE()) reads as dates.
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].typed)
+            continue;
+        for (int r = 0; r < store->rowCount(); ++r) {
+            const QVariant v = store->value(r, int(c));
+            if (!v.isValid())
+                continue;
+            double days = 0;
+            if (v.typeId() == QMetaType::QString && v.toString().size() == 23 &&
+                parseStoredDate(v.toString(), days)) {
+                columns[c].type = FieldType::DateTime;
+                for (int k = r; k < store->rowCount(); ++k) {
+                    const QVariant text = store->value(k, int(c));
+                    if (text.isValid() && parseStoredDate(text.toString(), days))
+                        store->setVariant(k, int(c), TDateTime(days).toDateTime());
+                }
+                break;
+            }
+            columns[c].type = v.typeId() == QMetaType::LongLong     ? FieldType::LargeInt
+                              : v.typeId() == QMetaType::Double     ? FieldType::Float
+                              : v.typeId() == QMetaType::QByteArray ? FieldType::Blob
+                                                                    : FieldType::String;
+            break;
+        }
+    }
+    for (const Calc& c : calcs_)
+        columns.push_back({c.name, c.type, c.size, true, {}, {}});
+
+    // Fields of the same name survive a reopen, so references to them stay valid.
+    std::vector<std::unique_ptr<Field>> fields;
+    const size_t resultCount = columns.size() - calcs_.size();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const bool calc = i >= resultCount;
+        auto it = std::find_if(fields_.begin(), fields_.end(), [&](const auto& f) {
+            return f && f->isCalculated() == calc && sameName(f->fieldName(), columns[i].name);
+        });
+        auto fresh = std::unique_ptr<Field>(new Field(this, int(i), columns[i], calc));
+        if (it != fields_.end()) {
+            fresh->label_ = (*it)->label_;
+            fresh->visible_ = (*it)->visible_;
+            **it = std::move(*fresh);
+            fields.push_back(std::move(*it));
+        } else {
+            fields.push_back(std::move(fresh));
+        }
+    }
+    fields_ = std::move(fields);
+    columns_ = std::move(columns);
+    baseResolved_ = connection_->kind() == DialectKind::Sqlite;
+    store_ = std::move(store);
+    calcDone_.assign(store_->rowCount(), 0);
+    state_ = DatasetState::Browse;
+    modified_ = false;
+    rebuildView();
+    cur_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    viewsChanged([this] { emit reset(); });
+    if (afterOpen)
+        afterOpen(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::close() {
+    if (!active())
+        return;
+    state_ = DatasetState::Inactive;
+    buffer_.clear();
+    changed_.clear();
+    modified_ = false;
+    store_.reset();
+    view_.clear();
+    calcDone_.clear();
+    cur_ = -1;
+    bof_ = eof_ = true;
+    if (!connectionAlive_.expired())
+        connection_->datasetClosed();
+    connectionAlive_.reset();
+    viewsChanged([this] { emit reset(); });
+}
+
+void Dataset::requery() {
+    const int rec = recNo();
+    close();
+    open();
+    if (rec > 1)
+        setRecNo(rec);
+}
+
+void Dataset::checkActive() const {
+    if (!active())
+        throw DbError(closedError());
+}
+
+// Navigation posts a modified row and drops an untouched one, as the original's datasets do.
+void Dataset::checkBrowseMode() {
+    checkActive();
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {
+        if (modified_ || state_ == DatasetState::Insert)
+            post();
+        else
+            cancel();
+    }
+}
+
+// ---- fields ----
+
+Field& Dataset::fieldByName(const QString& name) {
+    checkActive();
+    if (Field* f = findField(name))
+        return *f;
+    throw DbError(QStringLiteral("HATA: %1 alanı bulunamadı.").arg(name));
+}
+
+Field* Dataset::findField(const QString& name) {
+    for (auto& f : fields_) {
+        if (sameName(f->fieldName(), name))
+            return f.get();
+    }
+    return nullptr;
+}
+
+QStringList Dataset::fieldNames() const {
+    QStringList names;
+    for (const auto& f : fields_)
+        names << f->fieldName();
+    return names;
+}
+
+int Dataset::readRow() {
+    checkActive();
+    if (calcRow_ != -1)
+        return calcRow_;
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        return kBufferRow;
+    return cur_ >= 0 ? view_[cur_] : -1;
+}
+
+QVariant Dataset::readValue(int column) {
+    const int row = readRow();
+    const bool calc = fields_[column]->isCalculated();
+    if (row == kBufferRow) {
+        if (calc && calcRow_ == -1)
+            computeCalc(kBufferRow);
+        return buffer_[column];
+    }
+    if (row < 0)
+        return QVariant();
+    if (calc && !calcDone_[row] && calcRow_ == -1)
+        computeCalc(row);
+    return store_->value(row, column);
+}
+
+void Dataset::writeValue(int column, const QVariant& v) {
+    checkActive();
+    const bool calc = fields_[column]->isCalculated();
+    if (calcRow_ != -1) {
+        if (!calc)
+            throw DbError(
+                QStringLiteral("HATA: Hesaplama sırasında yalnız hesaplanan alanlar "
+                               "yazılabilir."));
+        if (calcRow_ == kBufferRow)
+            buffer_[column] = v;
+        else
+            store_->setValue(calcRow_, column, v);
+        return;
+    }
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        throw DbError(QStringLiteral("HATA: Veri kümesi düzenleme ya da ekleme durumunda değil."));
+    if (calc)
+        throw DbError(QStringLiteral("HATA: %1 hesaplanan bir alan; değeri yazılamaz.")
+                          .arg(fields_[column]->fieldName()));
+    buffer_[column] = v;
+    changed_[column] = 1;
+    modified_ = true;
+}
+
+void Dataset::computeCalc(int row) {
+    if (calcs_.empty())
+        return;
+    const int first = fieldCount() - static_cast<int>(calcs_.size());
+    calcRow_ = row;
+    struct Reset {
+        int& r;
+        ~Reset() { r = -1; }
+    } reset{calcRow_};
+    for (size_t i = 0; i < calcs_.size(); ++i) {
+        if (!calcs_[i].compute)
+            continue;
+        const QVariant v = toFieldValue(calcs_[i].type, calcs_[i].compute(*this));
+        if (row == kBufferRow)
+            buffer_[first + i] = v;
+        else
+            store_->setValue(row, first + int(i), v);
+    }
+    if (onCalcFields)
+        onCalcFields(*this);
+    if (row >= 0)
+        calcDone_[row] = 1;
+}
+
+// ---- navigation ----
+
+int Dataset::recordCount() const {
+    checkActive();
+    return static_cast<int>(view_.size());
+}
+
+int Dataset::recNo() const {
+    checkActive();
+    return cur_ + 1;
+}
+
+void Dataset::moveTo(int viewRow, bool fireScroll) {
+    const bool moved = viewRow != cur_;
+    cur_ = viewRow;
+    if (moved)
+        viewsChanged([this] { emit currentChanged(cur_); });
+    if (fireScroll && afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::first() {
+    checkBrowseMode();
+    bof_ = true;
+    eof_ = view_.empty();
+    moveTo(view_.empty() ? -1 : 0);
+}
+
+void Dataset::last() {
+    checkBrowseMode();
+    eof_ = true;
+    bof_ = view_.empty();
+    moveTo(static_cast<int>(view_.size()) - 1);
+}
+
+void Dataset::next() {
+    checkBrowseMode();
+    if (cur_ + 1 < static_cast<int>(view_.size())) {
+        bof_ = false;
+        eof_ = false;
+        moveTo(cur_ + 1);
+    } else {
+        eof_ = true;
+    }
+}
+
+void Dataset::prior() {
+    checkBrowseMode();
+    if (cur_ > 0) {
+        bof_ = false;
+        eof_ = false;
+        moveTo(cur_ - 1);
+    } else {
+        bof_ = true;
+    }
+}
+
+void Dataset::setRecNo(int recNo) {
+    checkBrowseMode();
+    if (view_.empty())
+        return;
+    const int row = std::clamp(recNo, 1, static_cast<int>(view_.size())) - 1;
+    bof_ = row == 0;
+    eof_ = false;
+    moveTo(row);
+}
+
+bool Dataset::locate(const QString& keyFields, const QVariant& values, LocateOptions options) {
+    checkBrowseMode();
+    std::vector<Field*> keys;
+    for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts))
+        keys.push_back(&fieldByName(name.trimmed()));
+    const bool list = values.typeId() == QMetaType::QVariantList;
+    QVariantList wanted = keys.size() == 1 && !(list && values.toList().size() == 1)
+                              ? QVariantList{values}
+                              : values.toList();
+    if (wanted.size() != static_cast<qsizetype>(keys.size()))
+        throw DbError(QStringLiteral("HATA: Aranan alan ve değer sayıları uyuşmuyor."));
+    std::vector<QVariant> target;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const QVariant& w = wanted[k];
+        // Text keys compare as text so a partial key stays partial.
+        target.push_back(keys[k]->dataType() == FieldType::String || !w.isValid()
+                             ? (w.isValid() ? QVariant(w.toString()) : QVariant())
+                             : toFieldValue(keys[k]->dataType(), w));
+    }
+    const int saved = cur_;
+    for (int r = 0; r < static_cast<int>(view_.size()); ++r) {
+        cur_ = r;
+        bool all = true;
+        for (size_t k = 0; k < keys.size() && all; ++k) {
+            const QVariant v = keys[k]->value();
+            if (!target[k].isValid() || target[k].isNull()) {
+                all = !v.isValid() || v.isNull();
+            } else if (!v.isValid() || v.isNull()) {
+                all = false;
+            } else if (keys[k]->dataType() == FieldType::String) {
+                QString a = v.toString(), b = target[k].toString();
+                if (options.caseInsensitive) {
+                    a = turkishUpper(a);
+                    b = turkishUpper(b);
+                }
+                all = options.partialKey ? a.startsWith(b) : a == b;
+            } else {
+                all = QVariant::compare(v, target[k]) == QPartialOrdering::Equivalent;
+            }
+        }
+        if (all) {
+            cur_ = saved;
+            bof_ = r == 0;
+            eof_ = false;
+            moveTo(r);
+            return true;
+        }
+    }
+    cur_ = saved;
+    return false;
+}
+
+Bookmark Dataset::bookmark() const {
+    checkActive();
+    return cur_ >= 0 ? Bookmark{store_->rowId(view_[cur_])} : Bookmark{};
+}
+
+bool Dataset::bookmarkValid(const Bookmark& b) const {
+    if (!active() || !b.isValid())
+        return false;
+    const int row = store_->findRow(b.id);
+    return row >= 0 && std::find(view_.begin(), view_.end(), row) != view_.end();
+}
+
+void Dataset::gotoBookmark(const Bookmark& b) {
+    checkBrowseMode();
+    const int row = b.isValid() ? store_->findRow(b.id) : -1;
+    const auto it = std::find(view_.begin(), view_.end(), row);
+    if (row < 0 || it == view_.end())
+        throw DbError(QStringLiteral("HATA: Kayıt bulunamadı."));
+    bof_ = eof_ = false;
+    moveTo(static_cast<int>(it - view_.begin()));
+}
+
+// ---- filter ----
+
+void Dataset::setFilter(const QString& expression) {
+    filterExpr_ = expression.trimmed().isEmpty() ? nullptr : parseFilter(expression, *this);
+    filterText_ = expression;
+    if (active() && filtered_) {
+        checkBrowseMode();
+        rebuildView();
+        first();
+        viewsChanged([this] { emit reset(); });
+    }
+}
+
+void Dataset::setFiltered(bool on) {
+    if (filtered_ == on)
+        return;
+    filtered_ = on;
+    if (active()) {
+        checkBrowseMode();
+        rebuildView();
+        viewsChanged([this] { emit reset(); });
+        first();
+    }
+}
+
+void Dataset::setFilterCaseInsensitive(bool on) {
+    filterCaseInsensitive_ = on;
+    if (active() && filtered_) {
+        rebuildView();
+        viewsChanged([this] { emit reset(); });
+        first();
+    }
+}
+
+bool Dataset::matchesFilter(int row) {
+    const int savedCalc = calcRow_;
+    calcRow_ = row;
+    struct Reset {
+        int& r;
+        int v;
+        ~Reset() { r = v; }
+    } reset{calcRow_, savedCalc};
+    if (!calcs_.empty() && !calcDone_[row]) {
+        calcRow_ = -1;
+        computeCalc(row);
+        calcRow_ = row;
+    }
+    if (filterExpr_ && !evalFilter(*filterExpr_, *this, filterCaseInsensitive_))
+        return false;
+    return !filterRecord || filterRecord(*this);
+}
+
+void Dataset::rebuildView() {
+    view_.clear();
+    const int n = store_ ? store_->rowCount() : 0;
+    view_.reserve(n);
+    const bool on = filtered_ && (filterExpr_ || filterRecord);
+    for (int r = 0; r < n; ++r) {
+        if (!on || matchesFilter(r))
+            view_.push_back(r);
+    }
+    if (cur_ >= static_cast<int>(view_.size()))
+        cur_ = static_cast<int>(view_.size()) - 1;
+}
+
+// ---- views ----
+
+void Dataset::disableControls() {
+    ++disableCount_;
+}
+
+void Dataset::enableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0 && viewsDirty_) {
+        viewsDirty_ = false;
+        emit reset();
+        emit currentChanged(cur_);
+    }
+}
+
+void Dataset::viewsChanged(const std::function<void()>& signal) {
+    if (disableCount_ > 0)
+        viewsDirty_ = true;
+    else
+        signal();
+}
+
+QVariant Dataset::valueAt(int row, int field) {
+    checkActive();
+    if (row == cur_ && state_ == DatasetState::Edit)
+        return readValue(field);
+    const int physical = view_.at(row);
+    if (fields_[field]->isCalculated() && !calcDone_[physical])
+        computeCalc(physical);
+    return store_->value(physical, field);
+}
+
+QString Dataset::textAt(int row, int field) {
+    return fieldText(fields_.at(field)->dataType(), valueAt(row, field));
+}
+
+// ---- editing ----
+
+void Dataset::edit() {
+    checkActive();
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        return;
+    if (view_.empty())
+        return append();
+    const int row = view_[cur_];
+    buffer_.resize(fields_.size());
+    for (int c = 0; c < fieldCount(); ++c)
+        buffer_[c] = store_->value(row, c);
+    changed_.assign(fields_.size(), 0);
+    modified_ = false;
+    state_ = DatasetState::Edit;
+}
+
+void Dataset::append() {
+    checkBrowseMode();
+    buffer_.assign(fields_.size(), QVariant());
+    changed_.assign(fields_.size(), 0);
+    savedCur_ = cur_;
+    state_ = DatasetState::Insert;
+    if (onNewRecord)
+        onNewRecord(*this);
+    modified_ = false;
+    eof_ = true;
+    bof_ = false;
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::cancel() {
+    checkActive();
+    if (state_ == DatasetState::Browse)
+        return;
+    const bool wasEdit = state_ == DatasetState::Edit;
+    state_ = DatasetState::Browse;
+    buffer_.clear();
+    changed_.clear();
+    modified_ = false;
+    if (wasEdit) {
+        viewsChanged([this] { emit rowChanged(cur_); });
+    } else {
+        cur_ = savedCur_;
+        eof_ = view_.empty();
+        if (afterScroll)
+            afterScroll(*this);
+    }
+}
+
+void Dataset::checkWidths() {
+    for (int c = 0; c < fieldCount(); ++c) {
+        const Field& f = *fields_[c];
+        if (!changed_[c] || f.dataType() != FieldType::String || f.size() <= 0)
+            continue;
+        QString v = buffer_[c].toString();
+        while (v.endsWith(u' '))
+            v.chop(1);
+        if (v.size() > f.size())
+            throw DbError(QStringLiteral("HATA: %1 alanı en fazla %2 karakter olabilir.")
+                              .arg(f.fieldName())
+                              .arg(f.size()));
+    }
+}
+
+void Dataset::resolveBaseColumns() {
+    if (baseResolved_)
+        return;
+    const size_t resultCount = columns_.size() - calcs_.size();
+    std::vector<ColumnInfo> result(columns_.begin(), columns_.begin() + resultCount);
+    connection_->describeBaseColumns(sql_, result);
+    for (size_t i = 0; i < resultCount; ++i) {
+        columns_[i] = result[i];
+        fields_[i]->baseTable_ = result[i].baseTable;
+        fields_[i]->baseColumn_ = result[i].baseColumn;
+    }
+    baseResolved_ = true;
+}
+
+QStringList Dataset::keysOf(const QString& table) {
+    auto it = keyCache_.find(table);
+    if (it == keyCache_.end())
+        it = keyCache_.insert(table, connection_->keyColumns(table));
+    return *it;
+}
+
+QString Dataset::identityOf(const QString& table) {
+    auto it = identityCache_.find(table);
+    if (it == identityCache_.end())
+        it = identityCache_.insert(table, connection_->identityColumn(table));
+    return *it;
+}
+
+int Dataset::columnOf(const QString& table, const QString& column) const {
+    for (size_t i = 0; i < columns_.size() - calcs_.size(); ++i) {
+        if (sameName(columns_[i].baseTable, table) && sameName(columns_[i].baseColumn, column))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// " WHERE key = ? AND ..." locating `row` of the store in `table` by its loaded values.
+void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantList& values) {
+    const SqlDialect& d = connection_->dialect();
+    QStringList keys = keysOf(table);
+    std::vector<std::pair<QString, int>> where;
+    if (keys.isEmpty()) {
+        for (size_t i = 0; i < columns_.size() - calcs_.size(); ++i) {
+            if (sameName(columns_[i].baseTable, table))
+                where.push_back({columns_[i].baseColumn, int(i)});
+        }
+    } else {
+        for (const QString& k : keys) {
+            const int c = columnOf(table, k);
+            if (c < 0)
+                throw DbError(QStringLiteral("HATA: %1 tablosunun anahtar alanı (%2) sorguda "
+                                             "yok; kayıt yazılamaz.")
+                                  .arg(table, k));
+            where.push_back({k, c});
+        }
+    }
+    QStringList parts;
+    for (const auto& [name, c] : where) {
+        const QVariant v = store_->value(row, c);
+        if (!v.isValid()) {
+            parts << d.quoteIdentifier(name) + QStringLiteral(" IS NULL");
+        } else {
+            parts << d.quoteIdentifier(name) + QStringLiteral(" = ?");
+            values << v;
+        }
+    }
+    sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+namespace {
+
+QString notFoundText() {
+    return QStringLiteral(
+        "HATA: Kayıt bulunamadı; başka bir kullanıcı tarafından değiştirilmiş "
+        "ya da silinmiş olabilir.");
+}
+
+}  // namespace
+
+// Tables in the order their first column appears, with the changed columns of each.
+static std::vector<std::pair<QString, std::vector<int>>> groupByTable(
+    const std::vector<ColumnInfo>& cols, const std::vector<int>& which) {
+    std::vector<std::pair<QString, std::vector<int>>> out;
+    for (int c : which) {
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const auto& g) { return sameName(g.first, cols[c].baseTable); });
+        if (it == out.end())
+            out.push_back({cols[c].baseTable, {c}});
+        else
+            it->second.push_back(c);
+    }
+    return out;
+}
+
+void Dataset::postUpdate() {
+    std::vector<int> changed;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (changed_[c] && !fields_[c]->isCalculated())
+            changed.push_back(c);
+    }
+    if (changed.empty())
+        return;
+    resolveBaseColumns();
+    for (int c : changed) {
+        if (columns_[c].baseTable.isEmpty())
+            throw DbError(QStringLiteral("HATA: %1 alanı bir tablo sütunu değil; değiştirilemez.")
+                              .arg(fields_[c]->fieldName()));
+    }
+    const SqlDialect& d = connection_->dialect();
+    const int row = view_[cur_];
+    TransactionScope tx(*connection_);
+    for (const auto& [table, cols] : groupByTable(columns_, changed)) {
+        QStringList sets;
+        QVariantList values;
+        for (int c : cols) {
+            sets << d.quoteIdentifier(columns_[c].baseColumn) + QStringLiteral(" = ?");
+            values << buffer_[c];
+        }
+        QString sql = QStringLiteral("UPDATE ") + d.quoteIdentifier(table) +
+                      QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+        appendWhere(table, row, sql, values);
+        if (connection_->exec(sql, values) == 0)
+            throw DbError(notFoundText(), sql);
+    }
+    tx.commit();
+}
+
+void Dataset::postInsert() {
+    resolveBaseColumns();
+    std::vector<int> set;
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (changed_[c] && !fields_[c]->isCalculated()) {
+            if (columns_[c].baseTable.isEmpty())
+                throw DbError(QStringLiteral("HATA: %1 alanı bir tablo sütunu değil; "
+                                             "değiştirilemez.")
+                                  .arg(fields_[c]->fieldName()));
+            set.push_back(c);
+        }
+    }
+    auto groups = groupByTable(columns_, set);
+    if (groups.empty()) {
+        for (const ColumnInfo& c : columns_) {
+            if (!c.baseTable.isEmpty()) {
+                groups.push_back({c.baseTable, {}});
+                break;
+            }
+        }
+    }
+    if (groups.empty())
+        throw DbError(QStringLiteral("HATA: Sorgunun yazılabilir bir tablosu yok."));
+    const SqlDialect& d = connection_->dialect();
+    TransactionScope tx(*connection_);
+    for (const auto& [table, cols] : groups) {
+        QString sql = QStringLiteral("INSERT INTO ") + d.quoteIdentifier(table);
+        QVariantList values;
+        if (cols.empty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList names, marks;
+            for (int c : cols) {
+                names << d.quoteIdentifier(columns_[c].baseColumn);
+                marks << QStringLiteral("?");
+                values << buffer_[c];
+            }
+            sql += QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                   QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
+        }
+        connection_->exec(sql, values);
+        const QString identity = identityOf(table);
+        const int idColumn = identity.isEmpty() ? -1 : columnOf(table, identity);
+        if (idColumn >= 0 && !changed_[idColumn])
+            buffer_[idColumn] = toFieldValue(columns_[idColumn].type, connection_->lastInsertId());
+    }
+    tx.commit();
+}
+
+void Dataset::post() {
+    checkActive();
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    checkWidths();
+    // A failure leaves the dataset in Edit/Insert with the typed values, and the database as
+    // it was (the writes of one post run in one transaction).
+    if (state_ == DatasetState::Edit) {
+        postUpdate();
+        const int row = view_[cur_];
+        for (int c = 0; c < fieldCount(); ++c) {
+            if (changed_[c])
+                store_->setValue(row, c, buffer_[c]);
+        }
+        calcDone_[row] = 0;
+        state_ = DatasetState::Browse;
+        buffer_.clear();
+        modified_ = false;
+        viewsChanged([this] { emit rowChanged(cur_); });
+    } else {
+        postInsert();
+        const int row = store_->appendRow();
+        for (int c = 0; c < fieldCount(); ++c) {
+            if (!fields_[c]->isCalculated())
+                store_->setValue(row, c, buffer_[c]);
+        }
+        calcDone_.push_back(0);
+        view_.push_back(row);
+        state_ = DatasetState::Browse;
+        buffer_.clear();
+        modified_ = false;
+        cur_ = static_cast<int>(view_.size()) - 1;
+        eof_ = false;
+        viewsChanged([this] { emit rowInserted(cur_); });
+        viewsChanged([this] { emit currentChanged(cur_); });
+    }
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Dataset::deleteRecord() {
+    checkActive();
+    if (state_ == DatasetState::Insert)
+        return cancel();
+    if (state_ == DatasetState::Edit)
+        cancel();
+    if (view_.empty())
+        throw DbError(QStringLiteral("HATA: Boş bir veri kümesinde silinecek kayıt yok."));
+    resolveBaseColumns();
+    QString table;
+    for (const ColumnInfo& c : columns_) {
+        if (!c.baseTable.isEmpty()) {
+            table = c.baseTable;
+            break;
+        }
+    }
+    if (table.isEmpty())
+        throw DbError(QStringLiteral("HATA: Sorgunun yazılabilir bir tablosu yok."));
+    const int row = view_[cur_];
+    QString sql = QStringLiteral("DELETE FROM ") + connection_->dialect().quoteIdentifier(table);
+    QVariantList values;
+    appendWhere(table, row, sql, values);
+    if (connection_->exec(sql, values) == 0)
+        throw DbError(notFoundText(), sql);
+    store_->removeRow(row);
+    calcDone_.erase(calcDone_.begin() + row);
+    const int removed = cur_;
+    view_.erase(view_.begin() + cur_);
+    for (int& r : view_) {
+        if (r > row)
+            --r;
+    }
+    viewsChanged([this, removed] { emit rowRemoved(removed); });
+    if (cur_ >= static_cast<int>(view_.size()))
+        cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = view_.empty();
+    bof_ = cur_ <= 0;
+    viewsChanged([this] { emit currentChanged(cur_); });
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+}  // namespace ov

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/db/FieldType.h"
+
+namespace ov {
+
+// A field value as text, the way the original's fields give it: numbers and dates in the
+// regional format, booleans "True"/"False", null as "".
+QString fieldText(FieldType type, const QVariant& value);
+// Text parsed for a field of `type` into the plain value the dataset keeps; an empty text is
+// null. Throws DbError for text that is no value of the type.
+QVariant parseFieldText(FieldType type, const QString& text);
+// Any value converted to the plain value a field of `type` keeps (QString, int, qlonglong,
+// double, QDateTime, bool, QByteArray); throws DbError when it does not convert.
+QVariant toFieldValue(FieldType type, const QVariant& value);
+
+}  // namespace ov

@@ -1,0 +1,242 @@
+// SQL Server through Qt's QODBC driver. Named placeholders become positional ones here, since
+// ODBC binds by position.
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/db/ConnectionBackend.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlTokenizer.h"
+
+namespace ov {
+
+namespace {
+
+QString errorOf(const QSqlError& e) {
+    QString t = e.databaseText().trimmed();
+    return t.isEmpty() ? e.text() : t;
+}
+
+// The values of `sql`'s placeholders in order, and the text with `?` only.
+struct Bound {
+    QString text;
+    QVariantList values;
+};
+
+Bound bindPositional(const SqlDialect& dialect, const QString& sql, const QVariantList& params,
+                     const NamedValues& named) {
+    Bound b;
+    int positional = 0;
+    for (const QString& p : placeholdersOf(sql)) {
+        if (p == u"?") {
+            if (positional >= params.size())
+                throw DbError(QStringLiteral("HATA: SQL için %1. parametrenin değeri verilmedi.")
+                                  .arg(positional + 1),
+                              sql);
+            b.values << dialect.toDatabase(params[positional++]);
+            continue;
+        }
+        auto it = std::find_if(named.begin(), named.end(), [&](const auto& kv) {
+            return kv.first.compare(p, Qt::CaseInsensitive) == 0;
+        });
+        if (it == named.end())
+            throw DbError(
+                QStringLiteral("HATA: SQL için %1 parametresinin değeri verilmedi.").arg(p), sql);
+        b.values << dialect.toDatabase(it->second);
+    }
+    b.text = named.isEmpty() ? sql : namedToPositional(sql);
+    return b;
+}
+
+FieldType typeOf(const QSqlField& f, int* size) {
+    *size = 0;
+    switch (f.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UInt:
+        case QMetaType::UChar:
+            return FieldType::Integer;
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return FieldType::LargeInt;
+        case QMetaType::Double:
+            // money and decimal(p,4) arrive as numbers with 4 decimals
+            return f.precision() == 4 ? FieldType::Currency : FieldType::Float;
+        case QMetaType::Bool:
+            return FieldType::Boolean;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::QTime:
+            return FieldType::DateTime;
+        case QMetaType::QByteArray:
+            return FieldType::Blob;
+        default:
+            *size = f.length() > 0 ? f.length() : 0;
+            return FieldType::String;
+    }
+}
+
+class OdbcCursor : public Cursor {
+public:
+    explicit OdbcCursor(QSqlQuery q) : q_(std::move(q)) {
+        const QSqlRecord r = q_.record();
+        for (int i = 0; i < r.count(); ++i) {
+            ColumnInfo c;
+            c.name = r.fieldName(i);
+            c.type = typeOf(r.field(i), &c.size);
+            cols_.push_back(c);
+        }
+        row_.resize(cols_.size());
+        text_.resize(cols_.size());
+    }
+    const std::vector<ColumnInfo>& columns() const override { return cols_; }
+    bool next() override {
+        if (!q_.next()) {
+            if (q_.lastError().isValid())
+                throw DbError(errorOf(q_.lastError()), q_.lastQuery());
+            return false;
+        }
+        for (size_t i = 0; i < cols_.size(); ++i) {
+            row_[i] = q_.value(int(i));
+            text_[i].clear();
+        }
+        return true;
+    }
+    bool isNull(int c) const override { return row_[c].isNull(); }
+    qint64 toInt64(int c) const override { return row_[c].toLongLong(); }
+    double toDouble(int c) const override { return row_[c].toDouble(); }
+    QStringView text(int c) const override {
+        if (text_[c].isNull())
+            text_[c] = row_[c].toString();
+        return text_[c];
+    }
+    QVariant value(int c) const override { return row_[c]; }
+    bool isText(int c) const override { return row_[c].typeId() == QMetaType::QString; }
+
+private:
+    QSqlQuery q_;
+    std::vector<ColumnInfo> cols_;
+    std::vector<QVariant> row_;
+    mutable std::vector<QString> text_;
+};
+
+class OdbcBackend : public ConnectionBackend {
+public:
+    OdbcBackend(const SqlDialect& dialect, const QString& name, const QString& connectionString)
+        : dialect_(dialect), name_(name) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+        db.setDatabaseName(connectionString);
+    }
+    ~OdbcBackend() override {
+        close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    void open() override {
+        QSqlDatabase db = database();
+        if (!db.open())
+            throw DbError(errorOf(db.lastError()));
+    }
+    void close() override {
+        QSqlDatabase db = database();
+        if (db.isOpen())
+            db.close();
+    }
+    bool isOpen() const override { return database().isOpen(); }
+
+    int exec(const QString& sql, const QVariantList& params, const NamedValues& named) override {
+        QSqlQuery q = run(sql, params, named, true);
+        return q.numRowsAffected();
+    }
+    std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params,
+                                   const NamedValues& named) override {
+        return std::make_unique<OdbcCursor>(run(sql, params, named, true));
+    }
+    // SCOPE_IDENTITY() is empty in a batch of its own once the insert ran as a prepared
+    // statement; @@IDENTITY keeps the session's last identity.
+    QVariant lastInsertId() override {
+        QSqlQuery q = run(QStringLiteral("SELECT CAST(@@IDENTITY AS bigint)"), {}, {}, true);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    void begin() override {
+        if (!database().transaction())
+            throw DbError(errorOf(database().lastError()));
+    }
+    void commit() override {
+        if (!database().commit())
+            throw DbError(errorOf(database().lastError()));
+    }
+    void rollback() override { database().rollback(); }
+
+    QStringList keyColumns(const QString& table) override {
+        QStringList out;
+        QSqlQuery q = run(
+            QStringLiteral("SELECT k.COLUMN_NAME FROM INFORMATION_SCHEMA.TABLE_CONSTRAINTS c "
+                           "JOIN INFORMATION_SCHEMA.KEY_COLUMN_USAGE k "
+                           "ON k.CONSTRAINT_NAME = c.CONSTRAINT_NAME "
+                           "AND k.TABLE_SCHEMA = c.TABLE_SCHEMA AND k.TABLE_NAME = c.TABLE_NAME "
+                           "WHERE c.CONSTRAINT_TYPE = 'PRIMARY KEY' AND c.TABLE_NAME = ? "
+                           "ORDER BY k.ORDINAL_POSITION"),
+            {table}, {}, true);
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    QString identityColumn(const QString& table) override {
+        QSqlQuery q = run(QStringLiteral("SELECT name FROM sys.identity_columns "
+                                         "WHERE object_id = OBJECT_ID(?)"),
+                          {table}, {}, true);
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    // The server describes the result without running it; placeholders are described as NULL.
+    void describeBaseColumns(const QString& sql, std::vector<ColumnInfo>& columns) override {
+        QString text;
+        for (const SqlToken& t : tokenizeSql(sql)) {
+            const bool param =
+                t.kind == SqlToken::PositionalParam || t.kind == SqlToken::NamedParam;
+            text += param ? QStringView(u"NULL") : t.text;
+        }
+        QSqlQuery q = run(QStringLiteral("SELECT column_ordinal, source_table, source_column "
+                                         "FROM sys.dm_exec_describe_first_result_set(?, NULL, 1) "
+                                         "WHERE is_hidden = 0 ORDER BY column_ordinal"),
+                          {text}, {}, true);
+        while (q.next()) {
+            const int i = q.value(0).toInt() - 1;
+            if (i >= 0 && i < int(columns.size())) {
+                columns[i].baseTable = q.value(1).toString();
+                columns[i].baseColumn = q.value(2).toString();
+            }
+        }
+    }
+    QSqlDatabase database() const override { return QSqlDatabase::database(name_, false); }
+
+private:
+    QSqlQuery run(const QString& sql, const QVariantList& params, const NamedValues& named,
+                  bool forwardOnly) {
+        const Bound b = bindPositional(dialect_, sql, params, named);
+        QSqlQuery q(database());
+        q.setForwardOnly(forwardOnly);
+        if (!q.prepare(b.text))
+            throw DbError(errorOf(q.lastError()), sql);
+        for (const QVariant& v : b.values)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw DbError(errorOf(q.lastError()), sql);
+        return q;
+    }
+
+    const SqlDialect& dialect_;
+    QString name_;
+};
+
+}  // namespace
+
+std::unique_ptr<ConnectionBackend> makeOdbcBackend(const SqlDialect& dialect,
+                                                   const QString& connectionName,
+                                                   const QString& connectionString) {
+    return std::make_unique<OdbcBackend>(dialect, connectionName, connectionString);
+}
+
+}  // namespace ov

@@ -1,0 +1,333 @@
+// SQLite through the handle of Qt's QSQLITE driver: statements, binding and row reads go to
+// the C API directly, which is faster than QSqlQuery and reports each column's base table.
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include "platform/db/ConnectionBackend.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqliteFunctions.h"
+
+namespace ov {
+
+namespace {
+
+QString errorText(sqlite3* db) {
+    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db)));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql) {}
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Prepares the next statement of the text; false when only blanks and comments are left.
+    bool prepareNext() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        while (offset_ < sql_.size()) {
+            const char16_t* start = reinterpret_cast<const char16_t*>(sql_.utf16()) + offset_;
+            const int bytes = static_cast<int>((sql_.size() - offset_) * 2);
+            const void* tail = nullptr;
+            if (sqlite3_prepare16_v2(db_, start, bytes, &stmt_, &tail) != SQLITE_OK)
+                throw DbError(errorText(db_), sql_);
+            const qsizetype next = static_cast<const char16_t*>(tail) -
+                                   reinterpret_cast<const char16_t*>(sql_.utf16());
+            offset_ = next > offset_ ? next : sql_.size();
+            if (stmt_)
+                return true;
+        }
+        return false;
+    }
+
+    void bind(const SqlDialect& dialect, const QVariantList& params, const NamedValues& named) {
+        const int count = sqlite3_bind_parameter_count(stmt_);
+        for (int k = 1; k <= count; ++k) {
+            const char* name = sqlite3_bind_parameter_name(stmt_, k);
+            QVariant v;
+            if (name && name[0] == '?') {
+                const int index = std::atoi(name + 1) - 1;
+                if (index < 0 || index >= params.size())
+                    throw DbError(
+                        QStringLiteral("HATA: SQL için %1. parametrenin değeri verilmedi.")
+                            .arg(index + 1),
+                        sql_);
+                v = params[index];
+            } else if (name && name[0] == ':') {
+                const QString n = QString::fromUtf8(name + 1);
+                bool found = false;
+                for (const auto& [key, value] : named) {
+                    if (key.compare(n, Qt::CaseInsensitive) == 0) {
+                        v = value;
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found)
+                    throw DbError(
+                        QStringLiteral("HATA: SQL için %1 parametresinin değeri verilmedi.").arg(n),
+                        sql_);
+            } else {
+                throw DbError(QStringLiteral("HATA: Desteklenmeyen parametre biçimi."), sql_);
+            }
+            bindValue(k, dialect.toDatabase(v));
+        }
+    }
+
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw DbError(errorText(db_), sql_);
+    }
+
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    void bindValue(int k, const QVariant& v) {
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt_, k);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::Bool:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::Char:
+                case QMetaType::SChar:
+                case QMetaType::UChar:
+                case QMetaType::Long:
+                    rc = sqlite3_bind_int64(stmt_, k, v.toLongLong());
+                    break;
+                case QMetaType::ULongLong:
+                case QMetaType::ULong:
+                    rc = sqlite3_bind_int64(stmt_, k, static_cast<qint64>(v.toULongLong()));
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(stmt_, k, v.toDouble());
+                    break;
+                case QMetaType::QByteArray: {
+                    const QByteArray b = v.toByteArray();
+                    rc = sqlite3_bind_blob(stmt_, k, b.constData(), static_cast<int>(b.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                }
+                default: {
+                    const QString s = v.toString();
+                    rc = sqlite3_bind_text16(stmt_, k, s.utf16(), static_cast<int>(s.size() * 2),
+                                             SQLITE_TRANSIENT);
+                }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(errorText(db_), sql_);
+    }
+
+    sqlite3* db_;
+    QString sql_;
+    qsizetype offset_ = 0;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+QString str16(const void* p) {
+    return p ? QString::fromUtf16(static_cast<const char16_t*>(p)) : QString();
+}
+
+class SqliteCursor : public Cursor {
+public:
+    SqliteCursor(std::unique_ptr<Statement> st) : st_(std::move(st)) {
+        sqlite3_stmt* s = st_->handle();
+        const int n = sqlite3_column_count(s);
+        cols_.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            ColumnInfo c;
+            c.name = str16(sqlite3_column_name16(s, i));
+            const QString decl = str16(sqlite3_column_decltype16(s, i));
+            c.typed = !decl.isEmpty();
+            c.type = c.typed ? fieldTypeFromDeclared(decl, &c.size) : FieldType::String;
+            c.baseTable = str16(sqlite3_column_table_name16(s, i));
+            c.baseColumn = str16(sqlite3_column_origin_name16(s, i));
+            cols_.push_back(c);
+        }
+    }
+    const std::vector<ColumnInfo>& columns() const override { return cols_; }
+    bool next() override { return st_->step(); }
+    bool isNull(int c) const override {
+        return sqlite3_column_type(st_->handle(), c) == SQLITE_NULL;
+    }
+    qint64 toInt64(int c) const override { return sqlite3_column_int64(st_->handle(), c); }
+    double toDouble(int c) const override { return sqlite3_column_double(st_->handle(), c); }
+    QStringView text(int c) const override {
+        const void* p = sqlite3_column_text16(st_->handle(), c);
+        const int bytes = sqlite3_column_bytes16(st_->handle(), c);
+        return QStringView(static_cast<const char16_t*>(p), bytes / 2);
+    }
+    QByteArrayView utf8(int c) const override {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_->handle(), c));
+        return QByteArrayView(p ? p : "", sqlite3_column_bytes(st_->handle(), c));
+    }
+    bool isText(int c) const override {
+        return sqlite3_column_type(st_->handle(), c) == SQLITE_TEXT;
+    }
+    QVariant value(int c) const override {
+        sqlite3_stmt* s = st_->handle();
+        switch (sqlite3_column_type(s, c)) {
+            case SQLITE_INTEGER:
+                return QVariant(qint64(sqlite3_column_int64(s, c)));
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(s, c);
+            case SQLITE_BLOB:
+                return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)),
+                                  sqlite3_column_bytes(s, c));
+            case SQLITE_NULL:
+                return QVariant();
+            default:
+                return text(c).toString();
+        }
+    }
+
+private:
+    std::unique_ptr<Statement> st_;
+    std::vector<ColumnInfo> cols_;
+};
+
+class SqliteBackend : public ConnectionBackend {
+public:
+    SqliteBackend(const SqlDialect& dialect, const QString& name, const QString& path)
+        : dialect_(dialect), name_(name) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        memory_ = path == u":memory:" || path.isEmpty();
+    }
+    ~SqliteBackend() override {
+        close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    void open() override {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (!db.open())
+            throw DbError(QStringLiteral("HATA: Veritabanı açılamadı: ") + db.lastError().text());
+        const QVariant h = db.driver()->handle();
+        if (qstrcmp(h.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(h.data())) {
+            db.close();
+            throw DbError(QStringLiteral("HATA: SQLite sürücüsünün bağlantısına erişilemedi."));
+        }
+        db_ = *static_cast<sqlite3* const*>(h.data());
+        sqlite3_busy_timeout(db_, 10000);
+        registerSqliteFunctions(db_);
+        try {
+            execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+            if (!memory_)
+                execRaw(QStringLiteral("PRAGMA journal_mode = WAL"));
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+    void close() override {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen())
+            db.close();
+        db_ = nullptr;
+    }
+    bool isOpen() const override { return db_ != nullptr; }
+
+    int exec(const QString& sql, const QVariantList& params, const NamedValues& named) override {
+        Statement st(db_, sql);
+        int affected = 0;
+        while (st.prepareNext()) {
+            st.bind(dialect_, params, named);
+            const qint64 before = sqlite3_total_changes64(db_);
+            while (st.step()) {
+            }
+            if (sqlite3_total_changes64(db_) != before)
+                affected += static_cast<int>(sqlite3_changes64(db_));
+        }
+        return affected;
+    }
+
+    std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params,
+                                   const NamedValues& named) override {
+        auto st = std::make_unique<Statement>(db_, sql);
+        if (!st->prepareNext())
+            throw DbError(QStringLiteral("HATA: Boş SQL metni."), sql);
+        st->bind(dialect_, params, named);
+        return std::make_unique<SqliteCursor>(std::move(st));
+    }
+
+    QVariant lastInsertId() override { return qint64(sqlite3_last_insert_rowid(db_)); }
+
+    void begin() override { execRaw(QStringLiteral("BEGIN IMMEDIATE")); }
+    void commit() override { execRaw(QStringLiteral("COMMIT")); }
+    void rollback() override {
+        if (!sqlite3_get_autocommit(db_))
+            execRaw(QStringLiteral("ROLLBACK"));
+    }
+
+    QStringList keyColumns(const QString& table) override {
+        QList<QPair<int, QString>> keys;
+        auto c = tableInfo(table);
+        while (c->next()) {
+            if (c->toInt64(5) > 0)
+                keys.append({int(c->toInt64(5)), c->text(1).toString()});
+        }
+        std::sort(keys.begin(), keys.end());
+        QStringList out;
+        for (const auto& k : keys)
+            out << k.second;
+        return out;
+    }
+
+    // A single INTEGER PRIMARY KEY column is the row id, which SQLite numbers itself.
+    QString identityColumn(const QString& table) override {
+        QString key;
+        int keys = 0;
+        auto c = tableInfo(table);
+        while (c->next()) {
+            if (c->toInt64(5) > 0) {
+                ++keys;
+                if (c->text(2).compare(u"INTEGER", Qt::CaseInsensitive) == 0)
+                    key = c->text(1).toString();
+            }
+        }
+        return keys == 1 ? key : QString();
+    }
+
+    void describeBaseColumns(const QString&, std::vector<ColumnInfo>&) override {
+        // Known from the prepared statement already.
+    }
+
+    QSqlDatabase database() const override { return QSqlDatabase::database(name_, false); }
+
+private:
+    std::unique_ptr<Cursor> tableInfo(const QString& table) {
+        return cursor(QStringLiteral("PRAGMA table_info(") + dialect_.quoteIdentifier(table) + u')',
+                      {}, {});
+    }
+    void execRaw(const QString& sql) { exec(sql, {}, {}); }
+
+    const SqlDialect& dialect_;
+    QString name_;
+    bool memory_ = false;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<ConnectionBackend> makeSqliteBackend(const SqlDialect& dialect,
+                                                     const QString& connectionName,
+                                                     const QString& path) {
+    return std::make_unique<SqliteBackend>(dialect, connectionName, path);
+}
+
+}  // namespace ov

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringView>
+
+struct sqlite3;
+
+namespace ov {
+
+// Registers on an open SQLite connection what the T-SQL subset needs: the TURKISH_CI collation,
+// Turkish LIKE/UPPER/LOWER and the T-SQL functions the translator leaves or renames.
+void registerSqliteFunctions(sqlite3* db);
+
+// The TURKISH_CI comparison: Turkish letter order, case-insensitive (i = İ, ı = I),
+// trailing blanks ignored. <0, 0, >0.
+int compareTurkishCi(QStringView a, QStringView b);
+// SQL Server LIKE under that collation: %, _, [set], [^set], [a-z].
+bool likeTurkishCi(QStringView text, QStringView pattern, QChar escape = QChar());
+
+}  // namespace ov

@@ -1,0 +1,296 @@
+#include "platform/net/FtpClient.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+#include <QUrl>
+#include <cmath>
+
+#include "platform/net/OffThread.h"
+
+namespace ov {
+
+namespace {
+
+bool hasControlCharacter(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    return false;
+}
+
+long seconds(int ms) {
+    return std::max(1L, static_cast<long>(std::ceil(ms / 1000.0)));
+}
+
+}  // namespace
+
+struct FtpClient::Session {
+    CURL* curl = nullptr;
+    char error[CURL_ERROR_SIZE] = {};
+    // Replies of the running call; the one answering the login is kept apart.
+    QList<FtpReply> replies;
+    QStringList rawLines;
+    FtpReply pending;
+    bool inMultiLine = false;
+    bool awaitingLoginReply = false;
+    std::optional<FtpReply> loginReply;
+
+    Session() { curl = curl_easy_init(); }
+    ~Session() {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+
+    void finishReply() {
+        if (awaitingLoginReply) {
+            loginReply = pending;
+            awaitingLoginReply = false;
+        }
+        replies.append(pending);
+        pending = {};
+        inMultiLine = false;
+    }
+
+    // One line of a reply: "123 text", or "123-text" opening a multi-line reply that ends with
+    // a line "123 text".
+    void replyLine(const QString& line) {
+        rawLines.append(line);
+        const bool coded = line.size() >= 3 && line[0].isDigit() && line[1].isDigit() &&
+                           line[2].isDigit() &&
+                           (line.size() == 3 || line[3] == ' ' || line[3] == '-');
+        if (!inMultiLine) {
+            if (!coded)
+                return;
+            pending.code = line.left(3).toInt();
+            pending.lines.append(line.mid(4));
+            if (line.size() > 3 && line[3] == '-')
+                inMultiLine = true;
+            else
+                finishReply();
+            return;
+        }
+        const QString end = QString::number(pending.code) + ' ';
+        if (line.startsWith(end) || line == QString::number(pending.code)) {
+            pending.lines.append(line.mid(4));
+            finishReply();
+        } else {
+            pending.lines.append(
+                coded && line.startsWith(QString::number(pending.code) + '-') ? line.mid(4) : line);
+        }
+    }
+
+    static int debug(CURL*, curl_infotype type, char* data, size_t size, void* me) {
+        auto* s = static_cast<Session*>(me);
+        if (type == CURLINFO_HEADER_IN) {
+            const QString text = QString::fromUtf8(data, static_cast<qsizetype>(size));
+            for (QString line : text.split('\n', Qt::SkipEmptyParts)) {
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                s->replyLine(line);
+            }
+        } else if (type == CURLINFO_HEADER_OUT) {
+            // Only the command word is looked at; the PASS argument is never kept.
+            const QByteArray cmd = QByteArray(data, static_cast<qsizetype>(size)).left(5);
+            if (cmd.startsWith("USER ") || cmd.startsWith("PASS ") || cmd.startsWith("ACCT "))
+                s->awaitingLoginReply = true;
+        }
+        return 0;
+    }
+};
+
+FtpClient::FtpClient(FtpSettings settings) : settings_(std::move(settings)) {}
+
+FtpClient::~FtpClient() {
+    disconnect();
+}
+
+void FtpClient::setSettings(const FtpSettings& settings) {
+    disconnect();
+    settings_ = settings;
+}
+
+bool FtpClient::perform(const QString& path, const std::function<void(void*)>& setUp) {
+    if (!session_)
+        session_ = std::make_unique<Session>();
+    Session& s = *session_;
+    errorText_.clear();
+    replyLines_.clear();
+    lastReply_ = {};
+    s.replies.clear();
+    s.rawLines.clear();
+    s.pending = {};
+    s.inMultiLine = false;
+    s.awaitingLoginReply = false;
+    s.loginReply.reset();
+    s.error[0] = 0;
+    if (!s.curl) {
+        errorText_ = QStringLiteral("FTP istemcisi başlatılamadı.");
+        return false;
+    }
+
+    CURL* c = s.curl;
+    curl_easy_reset(c);  // options only: the connection stays open
+    QString host = settings_.host.trimmed();
+    if (host.contains(':') && !host.startsWith('['))
+        host = '[' + host + ']';
+    const QByteArray url = "ftp://" + host.toUtf8() + ':' + QByteArray::number(settings_.port) +
+                           '/' + QUrl::toPercentEncoding(path, "/");
+    const QByteArray user = settings_.user.toUtf8();
+    const QByteArray password = settings_.password.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    // Without a user curl logs in as "anonymous", with its own e-mail-style password unless
+    // one is given.
+    if (!user.isEmpty() || !password.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.isEmpty() ? "anonymous" : user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.error);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // feeds the debug callback, prints nothing
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &Session::debug);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(c, CURLOPT_FTPPORT, settings_.passive ? nullptr : "-");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.timeouts.connectMs));
+    curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(settings_.timeouts.connectMs));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds(settings_.timeouts.responseMs));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds(settings_.timeouts.stallMs));
+    setUp(c);
+
+    CURLcode rc = CURLE_OK;
+    runOffUiThread([&] { rc = curl_easy_perform(c); });
+
+    if (s.inMultiLine)
+        s.finishReply();
+    replyLines_ = s.rawLines;
+    if (!s.replies.isEmpty())
+        lastReply_ = s.replies.last();
+    if (rc != CURLE_OK) {
+        errorText_ = QString::fromUtf8(s.error[0] ? s.error : curl_easy_strerror(rc));
+        if (!password.isEmpty())
+            errorText_.replace(settings_.password, QStringLiteral("****"));
+        // A lost or refused session must log in again next time.
+        if (rc != CURLE_QUOTE_ERROR && rc != CURLE_UPLOAD_FAILED &&
+            rc != CURLE_REMOTE_ACCESS_DENIED && rc != CURLE_REMOTE_FILE_NOT_FOUND)
+            connected_ = false;
+        return false;
+    }
+    connected_ = true;
+    return true;
+}
+
+bool FtpClient::connect() {
+    if (connected_)
+        return true;
+    const bool ok = perform(QString(), [](void* c) { curl_easy_setopt(c, CURLOPT_NOBODY, 1L); });
+    // What the session reports for a connection is the answer to the login.
+    if (session_ && session_->loginReply)
+        lastReply_ = *session_->loginReply;
+    return ok;
+}
+
+void FtpClient::disconnect() {
+    uploaded_ = false;
+    if (!session_)
+        return;
+    std::unique_ptr<Session> closing = std::move(session_);
+    if (connected_)
+        runOffUiThread([&] { closing.reset(); });  // cleanup sends QUIT
+    connected_ = false;
+}
+
+bool FtpClient::upload(const QString& localFile, const QString& remoteFolder,
+                       const QString& remoteFileName) {
+    uploaded_ = false;
+    const QString name = plainFileName(remoteFileName);
+    if (hasControlCharacter(remoteFolder) || name.isEmpty()) {
+        errorText_ = QStringLiteral("Geçersiz uzak dosya adı: ") + remoteFolder + name;
+        lastReply_ = {};
+        replyLines_.clear();
+        return false;
+    }
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errorText_ = QStringLiteral("Dosya açılamadı: ") + localFile;
+        lastReply_ = {};
+        replyLines_.clear();
+        return false;
+    }
+    auto read = [](char* buffer, size_t size, size_t count, void* f) -> size_t {
+        const qint64 got = static_cast<QFile*>(f)->read(buffer, static_cast<qint64>(size * count));
+        return got < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(got);
+    };
+    uploaded_ = perform(remoteFolder + name, [&](void* c) {
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, +read);
+        curl_easy_setopt(c, CURLOPT_READDATA, &file);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    });
+    return uploaded_;
+}
+
+std::optional<QStringList> FtpClient::listNames(const QString& remoteFolder) {
+    if (hasControlCharacter(remoteFolder)) {
+        errorText_ = QStringLiteral("Geçersiz uzak klasör: ") + remoteFolder;
+        return std::nullopt;
+    }
+    QByteArray listing;
+    auto write = [](char* data, size_t size, size_t count, void* out) -> size_t {
+        static_cast<QByteArray*>(out)->append(data, static_cast<qsizetype>(size * count));
+        return size * count;
+    };
+    const bool ok = perform(remoteFolder, [&](void* c) {
+        curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +write);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing);
+    });
+    if (!ok)
+        return std::nullopt;
+    QStringList names;
+    for (QString line : QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts)) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        // Some servers answer with the folder in front, others without it.
+        names.append(remoteFolder + line.mid(line.lastIndexOf('/') + 1));
+    }
+    return names;
+}
+
+bool FtpClient::remove(const QString& remotePath) {
+    if (hasControlCharacter(remotePath) || remotePath.isEmpty()) {
+        errorText_ = QStringLiteral("Geçersiz uzak dosya adı: ") + remotePath;
+        lastReply_ = {};
+        replyLines_.clear();
+        return false;
+    }
+    const QByteArray command = "DELE " + remotePath.toUtf8();
+    curl_slist* commands = curl_slist_append(nullptr, command.constData());
+    const bool ok = perform(QString(), [&](void* c) {
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(c, CURLOPT_QUOTE, commands);
+    });
+    curl_slist_free_all(commands);
+    return ok;
+}
+
+QString FtpClient::plainFileName(const QString& name) {
+    static const QString kReserved = QStringLiteral("/\\:*?\"<>|");
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name)
+        out.append(c.unicode() < 0x20 || c.unicode() == 0x7F || kReserved.contains(c) ? QChar('_')
+                                                                                      : c);
+    qsizetype start = 0;
+    while (start < out.size() && (out[start] == '.' || out[start] == ' '))
+        ++start;
+    out = out.mid(start);
+    while (out.endsWith(' ') || out.endsWith('.'))
+        out.chop(1);
+    return out;
+}
+
+}  // namespace ov

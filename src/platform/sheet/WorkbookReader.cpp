@@ -1,0 +1,281 @@
+#include "platform/sheet/WorkbookReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+
+#include "platform/sheet/CellText.h"
+#include "platform/sheet/SheetContent.h"
+#include "platform/sheet/SheetLoaders.h"
+
+namespace ov {
+
+namespace sheet_errors {
+SheetError notFound(const QString& name) {
+    return SheetError(QStringLiteral("\"%1\" dosyası bulunamadı.").arg(name));
+}
+SheetError unreadable(const QString& name, const QString& reason) {
+    return SheetError(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(name, reason));
+}
+SheetError notAWorkbook(const QString& name) {
+    return SheetError(QStringLiteral("\"%1\" bir Excel çalışma kitabı değil.").arg(name));
+}
+SheetError unsupported(const QString& name, const QString& what) {
+    return SheetError(QStringLiteral("\"%1\" okunamıyor: %2 desteklenmiyor.").arg(name, what));
+}
+SheetError damaged(const QString& name, const QString& detail) {
+    return SheetError(QStringLiteral("\"%1\" çalışma kitabı bozuk (%2).").arg(name, detail));
+}
+SheetError noSheet(const QString& name) {
+    return SheetError(QStringLiteral("\"%1\" çalışma kitabında okunacak sayfa yok.").arg(name));
+}
+}  // namespace sheet_errors
+
+namespace {
+
+const QByteArray kZipMagic("PK\x03\x04", 4);
+const QByteArray kCompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+
+std::unique_ptr<SheetContent> loadBytes(const QByteArray& data, const QString& name,
+                                        const QString& pathIfOnDisk) {
+    if (data.startsWith(kZipMagic)) {
+        QByteArray copy = data;  // shares the bytes; QBuffer wants a non-const array
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        return loadXlsx(buffer, name);
+    }
+    if (data.startsWith(kCompoundMagic)) {
+        if (!pathIfOnDisk.isEmpty())
+            return loadXls(pathIfOnDisk, data, name);
+        // FreeXL reads files only.
+        QTemporaryFile temp;
+        if (!temp.open() || temp.write(data) != data.size() || !temp.flush())
+            throw sheet_errors::unreadable(name, temp.errorString());
+        return loadXls(temp.fileName(), data, name);
+    }
+    throw sheet_errors::notAWorkbook(name);
+}
+
+}  // namespace
+
+WorkbookReader WorkbookReader::open(const QString& path) {
+    QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw sheet_errors::notFound(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw sheet_errors::unreadable(path, file.errorString());
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw sheet_errors::unreadable(path, file.errorString());
+    return WorkbookReader(loadBytes(data, path, path));
+}
+
+WorkbookReader WorkbookReader::fromData(const QByteArray& data, const QString& displayName) {
+    return WorkbookReader(loadBytes(data, displayName, QString()));
+}
+
+WorkbookReader::WorkbookReader(std::unique_ptr<SheetContent> content)
+    : content_(std::move(content)) {}
+WorkbookReader::WorkbookReader(WorkbookReader&&) noexcept = default;
+WorkbookReader& WorkbookReader::operator=(WorkbookReader&&) noexcept = default;
+WorkbookReader::~WorkbookReader() = default;
+
+QStringList WorkbookReader::sheetNames() const {
+    return content_->sheetNames;
+}
+
+QString WorkbookReader::activeSheetName() const {
+    return content_->sheetNames.value(content_->activeSheet);
+}
+
+SheetRange WorkbookReader::usedRange() const {
+    return content_->range;
+}
+
+QString WorkbookReader::text(int row, int column) const {
+    const SheetRowCells* r = content_->findRow(row);
+    if (!r)
+        return QString();
+    auto it = std::lower_bound(r->cells.begin(), r->cells.end(), column,
+                               [](const SheetCell& c, int col) { return c.column < col; });
+    if (it == r->cells.end() || it->column != column)
+        return QString();
+    return content_->cellText(*it);
+}
+
+WorkbookReader::Rows WorkbookReader::rows(const RowLoop& loop) const {
+    return Rows(content_.get(), loop);
+}
+
+WorkbookReader::RowIterator::RowIterator(const SheetContent* content, const RowLoop& loop)
+    : content_(content), loop_(loop), next_(std::max(loop.firstRow, 1)) {
+    loop_.columnCount = std::max(loop_.columnCount, 0);
+    loop_.stopAfterEmptyRows = std::max(loop_.stopAfterEmptyRows, 1);
+    row_.cells.resize(loop_.columnCount);
+    const auto& rows = content_->rows;
+    index_ = std::lower_bound(rows.begin(), rows.end(), next_,
+                              [](const SheetRowCells& r, int n) { return r.number < n; }) -
+             rows.begin();
+    advance();
+}
+
+WorkbookReader::RowIterator& WorkbookReader::RowIterator::operator++() {
+    advance();
+    return *this;
+}
+
+void WorkbookReader::RowIterator::advance() {
+    const auto& rows = content_->rows;
+    while (next_ <= content_->range.lastRow && emptyInARow_ < loop_.stopAfterEmptyRows) {
+        int number = next_++;
+        if (index_ >= rows.size() || rows[index_].number != number) {
+            ++emptyInARow_;  // a row the file does not hold
+            continue;
+        }
+        const SheetRowCells& stored = rows[index_++];
+        bool empty = true;
+        auto cell = stored.cells.begin();
+        for (int col = 1; col <= loop_.columnCount; ++col) {
+            QString& out = row_.cells[col - 1];
+            while (cell != stored.cells.end() && cell->column < col)
+                ++cell;
+            if (cell != stored.cells.end() && cell->column == col) {
+                out = content_->cellText(*cell);
+                if (loop_.trimCells)
+                    out = trimBlanksAndControls(out);
+            } else {
+                out.clear();
+            }
+            empty = empty && out.isEmpty();
+        }
+        if (empty) {
+            ++emptyInARow_;
+            continue;
+        }
+        emptyInARow_ = 0;
+        row_.number = number;
+        return;
+    }
+    content_ = nullptr;  // the end
+}
+
+// --- SheetContent ---
+
+void SheetContent::finish() {
+    auto byNumber = [](const SheetRowCells& a, const SheetRowCells& b) {
+        return a.number < b.number;
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), byNumber)) {
+        std::stable_sort(rows.begin(), rows.end(), byNumber);
+        // Rows given twice are merged, the later cells after the earlier.
+        std::vector<SheetRowCells> merged;
+        for (auto& r : rows) {
+            if (!merged.empty() && merged.back().number == r.number)
+                merged.back().cells.insert(merged.back().cells.end(), r.cells.begin(),
+                                           r.cells.end());
+            else
+                merged.push_back(std::move(r));
+        }
+        rows = std::move(merged);
+    }
+    range = SheetRange();
+    int firstColumn = kMaxSheetColumns + 1;
+    int lastColumn = 0;
+    std::vector<SheetRowCells> kept;
+    kept.reserve(rows.size());
+    for (auto& r : rows) {
+        auto byColumn = [](const SheetCell& a, const SheetCell& b) { return a.column < b.column; };
+        if (!std::is_sorted(r.cells.begin(), r.cells.end(), byColumn))
+            std::stable_sort(r.cells.begin(), r.cells.end(), byColumn);
+        // Of two cells in one place the later wins; empty texts are no value.
+        std::vector<SheetCell> cells;
+        cells.reserve(r.cells.size());
+        for (const SheetCell& c : r.cells) {
+            if (!cells.empty() && cells.back().column == c.column)
+                cells.pop_back();
+            cells.push_back(c);
+        }
+        std::erase_if(cells, [&](const SheetCell& c) {
+            return (c.kind == CellKind::Text || c.kind == CellKind::Error) &&
+                   strings[c.text].isEmpty();
+        });
+        if (cells.empty())
+            continue;
+        firstColumn = std::min(firstColumn, cells.front().column);
+        lastColumn = std::max(lastColumn, cells.back().column);
+        r.cells = std::move(cells);
+        kept.push_back(std::move(r));
+    }
+    rows = std::move(kept);
+    if (!rows.empty())
+        range = {rows.front().number, firstColumn, rows.back().number, lastColumn};
+}
+
+QString SheetContent::cellText(const SheetCell& cell) const {
+    switch (cell.kind) {
+        case CellKind::Number:
+            return sheetNumberText(cell.number);
+        case CellKind::Date:
+            return sheetDateText(cell.number, NumberDisplay::Date);
+        case CellKind::Time:
+            return sheetDateText(cell.number, NumberDisplay::Time);
+        case CellKind::Boolean:
+            return cell.number != 0.0 ? QStringLiteral("True") : QStringLiteral("False");
+        case CellKind::Text:
+        case CellKind::Error:
+            return strings[cell.text];
+    }
+    return QString();
+}
+
+const SheetRowCells* SheetContent::findRow(int number) const {
+    auto it = std::lower_bound(rows.begin(), rows.end(), number,
+                               [](const SheetRowCells& r, int n) { return r.number < n; });
+    return it != rows.end() && it->number == number ? &*it : nullptr;
+}
+
+bool parseCellAddress(QStringView address, int& row, int& column) {
+    row = 0;
+    column = 0;
+    qsizetype i = 0;
+    if (i < address.size() && address[i] == u'$')
+        ++i;
+    qsizetype letters = i;
+    for (; i < address.size(); ++i) {
+        char16_t c = address[i].toUpper().unicode();
+        if (c < u'A' || c > u'Z')
+            break;
+        column = column * 26 + (c - u'A' + 1);
+        if (column > kMaxSheetColumns)
+            return false;
+    }
+    if (i == letters)
+        return false;
+    if (i < address.size() && address[i] == u'$')
+        ++i;
+    qsizetype digits = i;
+    for (; i < address.size(); ++i) {
+        char16_t c = address[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        row = row * 10 + (c - u'0');
+        if (row > kMaxSheetRows)
+            return false;
+    }
+    return i == digits || row >= 1;
+}
+
+QString trimBlanksAndControls(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= 0x20)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 0x20)
+        --end;
+    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+}
+
+}  // namespace ov

@@ -1,0 +1,275 @@
+#include "platform/ui/QtUi.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/ui/Replaceable.h"
+
+namespace ov {
+
+namespace {
+
+struct Tag {
+    const char* text;
+    MessageKind kind;
+};
+
+constexpr Tag kTags[] = {
+    {"HATA:", MessageKind::Error},        {"UYARI:", MessageKind::Warning},
+    {"BİLGİ:", MessageKind::Information}, {"ONAY:", MessageKind::Confirmation},
+    {"SONUÇ:", MessageKind::Result},
+};
+
+QMessageBox::Icon iconFor(MessageKind kind, bool question) {
+    switch (kind) {
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Confirmation:
+            return QMessageBox::Question;
+        case MessageKind::Information:
+        case MessageKind::Result:
+            return QMessageBox::Information;
+        case MessageKind::Plain:
+            break;
+    }
+    return question ? QMessageBox::Question : QMessageBox::Information;
+}
+
+void setCaption(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
+                const QString& caption) {
+    if (QPushButton* b = box->button(which))
+        b->setText(caption);
+}
+
+}  // namespace
+
+MessageKind messageKind(const QString& text) {
+    const QString t = text.trimmed();
+    for (const Tag& tag : kTags)
+        if (t.startsWith(QString::fromUtf8(tag.text), Qt::CaseInsensitive))
+            return tag.kind;
+    return MessageKind::Plain;
+}
+
+QString messageTitle(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Error:
+            return QStringLiteral("Hata");
+        case MessageKind::Warning:
+            return QStringLiteral("Uyarı");
+        case MessageKind::Information:
+            return QStringLiteral("Bilgi");
+        case MessageKind::Confirmation:
+            return QStringLiteral("Onay");
+        case MessageKind::Result:
+            return QStringLiteral("Sonuç");
+        case MessageKind::Plain:
+            break;
+    }
+    return QStringLiteral("Oravik");
+}
+
+QString dialogText(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString xlsxFileName(const QString& fileName) {
+    if (fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        return fileName + QLatin1Char('x');
+    return fileName;
+}
+
+QString xlsxFilter(const QString& filter) {
+    static const QRegularExpression xls(QStringLiteral("(\\*\\.xls)(?![A-Za-z0-9])"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString f = filter;
+    f.replace(xls, QStringLiteral("\\1x"));
+    return f;
+}
+
+QWidget* QtUi::dialogParent() const {
+    return parentWindow() ? parentWindow() : QApplication::activeWindow();
+}
+
+QMessageBox* QtUi::makeMessageBox(QWidget* parent, const QString& text, Buttons buttons,
+                                  bool question) {
+    const MessageKind kind = messageKind(text);
+    auto* box = new QMessageBox(parent);
+    box->setIcon(iconFor(kind, question));
+    box->setWindowTitle(messageTitle(kind));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(dialogText(text));
+    QMessageBox::StandardButtons standard;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    switch (buttons) {
+        case Buttons::Ok:
+            standard = QMessageBox::Ok;
+            break;
+        case Buttons::OkCancel:
+            standard = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case Buttons::YesNo:
+            standard = QMessageBox::Yes | QMessageBox::No;
+            defaultButton = QMessageBox::Yes;
+            break;
+        case Buttons::YesNoCancel:
+            standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            defaultButton = QMessageBox::Yes;
+            break;
+    }
+    box->setStandardButtons(standard);
+    box->setDefaultButton(defaultButton);
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Ok, "Tamam"},
+        {QMessageBox::Cancel, "İptal"},
+        {QMessageBox::Yes, "Evet"},
+        {QMessageBox::No, "Hayır"},
+    };
+    for (const auto& [which, caption] : captions)
+        if (QAbstractButton* b = box->button(which))
+            b->setText(QString::fromUtf8(caption));
+    switch (cancelAnswer(buttons)) {
+        case Answer::No:
+            box->setEscapeButton(QMessageBox::No);
+            break;
+        default:
+            box->setEscapeButton(buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Cancel);
+            break;
+    }
+    return box;
+}
+
+void QtUi::message(const QString& text) {
+    std::unique_ptr<QMessageBox> box(makeMessageBox(dialogParent(), text, Buttons::Ok, false));
+    box->exec();
+}
+
+Ui::Answer QtUi::ask(const QString& text, Buttons buttons) {
+    std::unique_ptr<QMessageBox> box(makeMessageBox(dialogParent(), text, buttons, true));
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    switch (clicked ? box->standardButton(clicked) : QMessageBox::NoButton) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return cancelAnswer(buttons);
+    }
+}
+
+std::optional<QString> QtUi::input(const QString& caption, const QString& prompt,
+                                   const QString& value, bool password) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(dialogText(prompt));
+    dialog.setTextValue(value);
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QStringLiteral("Tamam"));
+    dialog.setCancelButtonText(QStringLiteral("İptal"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QDialog* QtUi::makeChoiceDialog(QWidget* parent, const QString& caption, const QString& text,
+                                const QStringList& choices, int defaultIndex) {
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* label = new QLabel(dialogText(text), dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* group = new QButtonGroup(dialog);
+    group->setObjectName(QStringLiteral("choices"));
+    for (int i = 0; i < choices.size(); ++i) {
+        auto* radio = new QRadioButton(choices.at(i), dialog);
+        radio->setChecked(i == defaultIndex);
+        group->addButton(radio, i);
+        layout->addWidget(radio);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    setCaption(buttons, QDialogButtonBox::Ok, QStringLiteral("Tamam"));
+    setCaption(buttons, QDialogButtonBox::Cancel, QStringLiteral("İptal"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return dialog;
+}
+
+int QtUi::checkedChoice(QDialog* dialog) {
+    auto* group = dialog->findChild<QButtonGroup*>(QStringLiteral("choices"));
+    return group ? group->checkedId() : -1;
+}
+
+int QtUi::choose(const QString& caption, const QString& text, const QStringList& choices,
+                 int defaultIndex) {
+    std::unique_ptr<QDialog> dialog(
+        makeChoiceDialog(dialogParent(), caption, text, choices, defaultIndex));
+    if (dialog->exec() != QDialog::Accepted)
+        return -1;
+    return checkedChoice(dialog.get());
+}
+
+QString QtUi::openFileName(const QString& caption, const QString& dir, const QString& filter) {
+    return QFileDialog::getOpenFileName(dialogParent(), caption, dir, filter);
+}
+
+QString QtUi::saveFileName(const QString& caption, const QString& fileName, const QString& filter) {
+    QFileDialog dialog(dialogParent(), caption, xlsxFileName(fileName), xlsxFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Kaydet"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+    // A name typed without an extension gets the first pattern's one.
+    static const QRegularExpression firstSuffix(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const auto m = firstSuffix.match(dialog.nameFilters().value(0));
+    if (m.hasMatch())
+        dialog.setDefaultSuffix(m.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return xlsxFileName(dialog.selectedFiles().constFirst());
+}
+
+bool QtUi::openWithAssociatedProgram(const QString& path) {
+    const QUrl url = path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(path);
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtUi::startProgram(const QString& program, const QStringList& arguments,
+                        const QString& workingFolder) {
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+Ui& ui() {
+    return Replaceable<Ui, QtUi>::get();
+}
+
+Ui* setUi(Ui* service) {
+    return Replaceable<Ui, QtUi>::set(service);
+}
+
+}  // namespace ov

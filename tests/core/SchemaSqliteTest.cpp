@@ -1,0 +1,263 @@
+// The schema step on the embedded SQLite database, checked through its catalogue.
+#include <gtest/gtest.h>
+
+#include "core/Settings.h"
+#include "core/schema/OravikSchema.h"
+#include "core/schema/OravikTables.h"
+#include "core/schema/TesnarStandIn.h"
+#include "platform/db/SchemaConnection.h"
+#include "platform/db/SchemaRecorder.h"
+#include "platform/db/SchemaSqlite.h"
+#include "support/QtPrint.h"
+#include "support/TestDatabase.h"
+
+using namespace ov;
+using ov::test::TestDatabase;
+
+namespace {
+
+const YerelServisHesabi kHesap{QStringLiteral("uolmrjwkaiklgn"), QStringLiteral("tlw8062")};
+
+// Runs the step and returns the DDL it sent.
+QStringList runStep(Connection& db) {
+    ConnectionSchemaExecutor inner(db);
+    CountingSchemaExecutor counting(inner);
+    CreateOravikTables(counting, SqliteSchema(), kHesap);
+    return counting.ddl();
+}
+
+QString declaredType(Connection& db, const QString& table, const QString& column) {
+    return db
+        .scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"),
+                {table, column})
+        .toString()
+        .toLower();  // SQLite reports declared types in capitals
+}
+
+int count(Connection& db, const QString& sql, const QVariantList& params = {}) {
+    return db.scalar(sql, params).toInt();
+}
+
+}  // namespace
+
+TEST(SqliteSchemaStep, EmptyTesnarDatabaseGetsTheTablesKeysAndIndexesOfTheDefinitions) {
+    TestDatabase t = TestDatabase::create(TestDatabase::Shape::TesnarOnly);
+    const QStringList ddl = runStep(t.db());
+
+    int foreignKeys = 0, indexes = 0;
+    for (const TableDef& def : OravikTables()) {
+        SCOPED_TRACE(def.name.toStdString());
+        ASSERT_EQ(
+            count(t.db(), "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?",
+                  {def.name}),
+            1);
+        for (const Column& c : def.columns) {
+            const QString expected =
+                c.rule == ColumnRule::Identity ? QStringLiteral("integer") : c.type.sql();
+            EXPECT_EQ(declaredType(t.db(), def.name, c.name), expected) << c.name.toStdString();
+        }
+        for (const ForeignKey& fk : def.foreignKeys) {
+            EXPECT_EQ(
+                count(t.db(),
+                      "SELECT COUNT(*) FROM pragma_foreign_key_list(?) WHERE \"from\" = ? AND "
+                      "\"table\" = ? AND \"to\" = ?",
+                      {def.name, fk.column, fk.refTable, fk.refColumn}),
+                1)
+                << fk.name.toStdString();
+            ++foreignKeys;
+        }
+        for (const Index& i : def.indexes) {
+            EXPECT_EQ(count(t.db(),
+                            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ? "
+                            "AND tbl_name = ?",
+                            {SqliteSchema::indexName(def.name, i.name), def.name}),
+                      1)
+                << i.name.toStdString();
+            ++indexes;
+        }
+    }
+    EXPECT_EQ(foreignKeys, 17);
+    EXPECT_EQ(indexes, 19);
+    // 35 creates, steps 4, 5, 57 and 122, 19 indexes; the keys go inside the creates.
+    EXPECT_EQ(ddl.size(), 35 + 4 + 19);
+    EXPECT_EQ(declaredType(t.db(), "OV_OnBeyanname", "OnBeyannameNo"), "int");
+    EXPECT_EQ(declaredType(t.db(), "KALEMDIGER", "BOOM"), "bit");
+    EXPECT_EQ(declaredType(t.db(), "DAHILDEISLEME", "KAPATILDI"), "bit");
+    EXPECT_EQ(declaredType(t.db(), "OV_BOOMRapor", "TedarikciKodu"), "varchar(20)");
+}
+
+TEST(SqliteSchemaStep, SecondRunSendsNoDdl) {
+    TestDatabase t = TestDatabase::create();
+    EXPECT_EQ(runStep(t.db()), QStringList());
+    ConnectionSchemaExecutor inner(t.db());
+    CountingSchemaExecutor counting(inner);
+    CreateTesnarStandIn(counting, SqliteSchema());
+    EXPECT_EQ(counting.ddl(), QStringList());
+}
+
+TEST(SqliteSchemaStep, FreshTableColumnsHaveNoDefaults) {
+    TestDatabase t = TestDatabase::create();
+    EXPECT_EQ(count(t.db(),
+                    "SELECT COUNT(*) FROM pragma_table_info('OV_Fatura') WHERE dflt_value "
+                    "IS NOT NULL"),
+              0);
+    t.insert("OV_Fatura", {{"FaturaNo", "F-1"}});
+    EXPECT_TRUE(t->scalar("SELECT Gonderildi FROM OV_Fatura").isNull());
+}
+
+struct AddedColumnCase {
+    const char* name;
+    const char* table;
+    const char* column;
+    QVariant existingRowValue;  // what a row from before the step reads
+};
+
+class SqliteAddedColumn : public testing::TestWithParam<AddedColumnCase> {};
+
+// A table of an older build without the column: the step adds it, and a D step writes its
+// default into the rows already there.
+TEST_P(SqliteAddedColumn, IsAddedAndExistingRowsGetTheDefault) {
+    const AddedColumnCase& c = GetParam();
+    TestDatabase t = TestDatabase::create(TestDatabase::Shape::TesnarOnly);
+    const bool tesnar = TesnarTable(QLatin1String(c.table)) != nullptr;
+    if (!tesnar) {
+        TableDef old = *OravikTable(QLatin1String(c.table));
+        std::erase_if(old.columns,
+                      [&](const Column& col) { return col.name == QLatin1String(c.column); });
+        t->exec(SqliteSchema::createTableSql(old));
+    }
+    NamedValues required;  // the not-null columns of the row from before
+    if (const TableDef* def = OravikTable(QLatin1String(c.table)))
+        for (const Column& col : def->columns)
+            if (col.rule == ColumnRule::NotNull)
+                required << qMakePair(col.name, QVariant(QStringLiteral("1")));
+    t.insert(QLatin1String(c.table), required);
+    runStep(t.db());
+    EXPECT_FALSE(declaredType(t.db(), c.table, c.column).isEmpty());
+    const QVariant v =
+        t->scalar(QLatin1String("SELECT ") + c.column + QLatin1String(" FROM ") + c.table);
+    if (c.existingRowValue.isValid())
+        EXPECT_EQ(v.toString(), c.existingRowValue.toString());
+    else
+        EXPECT_TRUE(v.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SqliteAddedColumn,
+    testing::Values(AddedColumnCase{"Gonderildi", "OV_Fatura", "Gonderildi", 0},
+                    AddedColumnCase{"KastDot", "OV_MasterData", "KAST", QStringLiteral(".")},
+                    AddedColumnCase{"DiibOtomatik", "OV_Sabitler", "DIIBBelirleKalemdeOtomatik", 1},
+                    AddedColumnCase{"Company", "OV_Sabitler", "CompanyDefaultCode",
+                                    QStringLiteral("0400")},
+                    AddedColumnCase{"LocalUserFromSetting", "OV_Sabitler", "localWSServisUser",
+                                    QStringLiteral("uolmrjwkaiklgn")},
+                    AddedColumnCase{"PlainAddLeavesNull", "OV_Fatura", "IthalatNo2", QVariant()},
+                    AddedColumnCase{"TesnarBoom", "KALEMDIGER", "BOOM", 0},
+                    AddedColumnCase{"TesnarKapatildi", "DAHILDEISLEME", "KAPATILDI", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteSchemaStep, ObsoleteTablesAreDroppedWithTheirForeignKeys) {
+    TestDatabase t = TestDatabase::create();
+    t->exec("CREATE TABLE OV_BOOMRecete (BOOMReceteID integer PRIMARY KEY)");
+    t->exec(
+        "CREATE TABLE OV_BOOMList (BOOMListID integer PRIMARY KEY, BOOMReceteID int, "
+        "CONSTRAINT FK_OV_BOOML_REFERENCE_OV_BOOMR FOREIGN KEY (BOOMReceteID) REFERENCES "
+        "OV_BOOMRecete (BOOMReceteID))");
+    t->exec("CREATE TABLE OV_BOOMHareket (BOOMHareketID integer PRIMARY KEY)");
+    t.insert("OV_BOOMRecete", {{"BOOMReceteID", 1}});
+    t.insert("OV_BOOMList", {{"BOOMReceteID", 1}});
+    EXPECT_EQ(runStep(t.db()).size(), 3);
+    EXPECT_EQ(count(t.db(),
+                    "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'OV_BOOM%' AND "
+                    "type = 'table' AND name IN ('OV_BOOMRecete', 'OV_BOOMList', "
+                    "'OV_BOOMHareket', 'OV_BOOMHareketList')"),
+              0);
+}
+
+TEST(SqliteSchemaStep, KeysAndForeignKeysHold) {
+    TestDatabase t = TestDatabase::create();
+    const int fatura = t.insert("OV_Fatura", {{"FaturaNo", "F-1"}});
+    EXPECT_GT(fatura, 0);
+    t.insert("OV_FaturaKalem", {{"FaturaID", fatura}});
+    EXPECT_THROW(t.insert("OV_FaturaKalem", {{"FaturaID", fatura + 100}}), DbError);
+    EXPECT_THROW(t->exec("DELETE FROM OV_Fatura"), DbError);
+    // OV_Sepet is keyed by the part code alone, whatever the firm.
+    t.insert("OV_Sepet", {{"PARCAKODU", "P1"}, {"FIRMAID", 1}});
+    EXPECT_THROW(t.insert("OV_Sepet", {{"PARCAKODU", "P1"}, {"FIRMAID", 2}}), DbError);
+    // Two master-data rows of one firm and part are allowed.
+    t.insert("OV_MasterData", {{"FIRMAID", 1}, {"PARCAKODU", "P1"}});
+    t.insert("OV_MasterData", {{"FIRMAID", 1}, {"PARCAKODU", "P1"}});
+    EXPECT_THROW(t.insert("OV_MasterData", {{"FIRMAID", 1}}), DbError);  // PARCAKODU not null
+    t.insert("OV_FirmaBanka", {{"FirmaID", 1}, {"BankaKodu", "0010"}, {"Öncelik", 2}});
+    EXPECT_EQ(t->scalar("SELECT [Öncelik] FROM OV_FirmaBanka").toInt(), 2);
+}
+
+TEST(SqliteSchemaStep, TextColumnsCompareTheTurkishWay) {
+    TestDatabase t = TestDatabase::create();
+    t.insert("OV_Fatura", {{"FaturaNo", "ırmak-i"}});
+    EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM OV_Fatura WHERE FaturaNo = ?",
+                    {QStringLiteral("IRMAK-İ  ")}),
+              1);
+    t.adres(QStringLiteral("şirket"));
+    EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM ADRES WHERE ADI = ?", {QStringLiteral("ŞİRKET")}),
+              1);
+}
+
+TEST(TesnarStandIn, CodeTablesHoldTheCodesTheProgramUses) {
+    TestDatabase t = TestDatabase::create();
+    struct Code {
+        const char* table;
+        const char* code;
+    };
+    for (const Code& c :
+         {Code{"DOVIZCINSLERI", "USD"}, Code{"DOVIZCINSLERI", "EUR"}, Code{"DOVIZCINSLERI", "TRY"},
+          Code{"OLCUBIRIMLERI", "KGM"}, Code{"REJIMKODLARI", "4000"}, Code{"REJIMKODLARI", "5171"},
+          Code{"BELGEKODLARI", "0100"}, Code{"ULKELER", "052"}}) {
+        EXPECT_EQ(count(t.db(),
+                        QLatin1String("SELECT COUNT(*) FROM ") + c.table +
+                            QLatin1String(" WHERE KODU = ? AND IPTAL = 0"),
+                        {QLatin1String(c.code)}),
+                  1)
+            << c.table << " " << c.code;
+    }
+    EXPECT_EQ(t->scalar("SELECT ISO_KOD_A2 FROM ULKELER WHERE KODU = '052'").toString(), "TR");
+    EXPECT_EQ(t->scalar("SELECT ADI + ' ' + SUBE FROM BANKALAR WHERE KODU = '0010'").toString(),
+              "T.C. ZİRAAT BANKASI MERKEZ");
+}
+
+TEST(TesnarStandIn, HoldsTheColumnsTheProgramReadsAndWrites) {
+    TestDatabase t = TestDatabase::create();
+    const int firma = t.adres(QStringLiteral("ZEV OTOMOTİV"), QStringLiteral("ZEV01"));
+    const int dosya = t.insert("DOSYALAR", {{"DOSYAYIL", 2024},
+                                            {"DOSYANO", 7},
+                                            {"BEYANTURU", "IM"},
+                                            {"REJIMKODU", "4000"},
+                                            {"TESCILNO", "24340100IM000123"},
+                                            {"ALICIADRESID", firma},
+                                            {"BEYANNAMEIPTAL", false}});
+    const int kalem = t.insert("KALEMLER", {{"DOSYAID", dosya}, {"KALEMSIRANO", 1}});
+    t.insert("KALEMDIGER", {{"KALEMID", kalem}, {"STOKKODU", "P1"}, {"STOKPARCAADETI", 5.0}});
+    t->exec("UPDATE KALEMDIGER SET BOOM = 1, TALIMATNO = 'T1' WHERE KALEMID = ?", {kalem});
+    EXPECT_EQ(t->scalar("SELECT SUM(KD.STOKPARCAADETI) AS [Miktar] FROM KALEMDIGER AS KD "
+                        "WITH(NOLOCK) LEFT JOIN KALEMLER AS K WITH(NOLOCK) ON KD.KALEMID = "
+                        "K.KALEMID LEFT JOIN DOSYALAR AS D WITH(NOLOCK) ON K.DOSYAID = D.DOSYAID "
+                        "WHERE KD.STOKKODU = 'P1' AND KD.BOOM = 1 AND (D.BEYANTURU = 'IM' OR "
+                        "D.REJIMKODU = 'TRIM') AND D.ALICIADRESID = ?",
+                        {firma})
+                  .toDouble(),
+              5.0);
+    t.kullanici(QStringLiteral("ayse"), QStringLiteral("x"), QStringLiteral("AYŞE"), 1);
+    EXPECT_EQ(t->scalar("SELECT ADISOYADI FROM KULLANICI WHERE LOGONADI = 'AYSE'").toString(),
+              "AYŞE");
+    t.kur(QStringLiteral("2024-01-02"), 29.5, 29.6, 32.1, 32.2);
+    EXPECT_EQ(t->scalar("SELECT SATIS12 FROM KURLAR").toDouble(), 32.2);
+}
+
+TEST(TesnarStandIn, IsCreatedOnSqliteOnlyAndOnce) {
+    TestDatabase t =
+        TestDatabase::create(TestDatabase::Shape::TesnarOnly, TestDatabase::Storage::TempFile);
+    t.insert("DOVIZCINSLERI", {{"KODU", "XXX"}, {"ADI", "DENEME"}});
+    CreateTesnarStandIn(t.db());
+    EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM DOVIZCINSLERI WHERE KODU = 'USD'"), 1);
+    EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM DOVIZCINSLERI WHERE KODU = 'XXX'"), 1);
+}

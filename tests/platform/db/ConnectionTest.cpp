@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include "platform/db/Connection.h"
+#include "platform/text/Currency.h"
+#include "platform/text/DateTime.h"
+#include "support/QtPrint.h"
+
+using namespace ov;
+
+namespace {
+
+std::unique_ptr<Connection> memoryDb() {
+    auto c = Connection::sqlite(QStringLiteral(":memory:"));
+    c->open();
+    c->exec(
+        QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Ad varchar(20) COLLATE "
+                       "TURKISH_CI, Tutar money, Tarih datetime)"));
+    return c;
+}
+
+}  // namespace
+
+TEST(Connection, ExecBindsPositionalAndNamedValues) {
+    auto c = memoryDb();
+    EXPECT_EQ(c->exec(QStringLiteral("INSERT INTO T (Ad, Tutar) VALUES (?, ?)"),
+                      {QStringLiteral("Ali'; DROP TABLE T; --"), 12.5}),
+              1);
+    EXPECT_EQ(c->lastInsertId().toLongLong(), 1);
+    EXPECT_EQ(c->exec(QStringLiteral("INSERT INTO T (Ad, Tutar) VALUES (:ad, :tutar)"), {},
+                      {{QStringLiteral("tutar"), QVariant::fromValue(Currency::fromDouble(3.25))},
+                       {QStringLiteral("ad"), QStringLiteral("Veli")}}),
+              1);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Ad FROM T WHERE ID = ?"), {1}).toString(),
+              QStringLiteral("Ali'; DROP TABLE T; --"));
+    EXPECT_DOUBLE_EQ(c->scalar(QStringLiteral("SELECT SUM(Tutar) FROM T")).toDouble(), 15.75);
+    EXPECT_EQ(c->exec(QStringLiteral("UPDATE T SET Tutar = 0")), 2);
+    EXPECT_FALSE(c->scalar(QStringLiteral("SELECT Ad FROM T WHERE ID = 99")).isValid());
+}
+
+TEST(Connection, FailedStatementThrowsDbErrorWithDatabaseText) {
+    auto c = memoryDb();
+    try {
+        c->exec(QStringLiteral("INSERT INTO Yok VALUES (1)"));
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("no such table"))) << e.text().toStdString();
+        EXPECT_EQ(e.sql(), QStringLiteral("INSERT INTO Yok VALUES (1)"));
+    }
+    EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES (?)")), DbError);
+}
+
+TEST(Connection, DatesAreStoredAsText) {
+    auto c = memoryDb();
+    const QDateTime when(QDate(2024, 1, 2), QTime(10, 30, 5, 120));
+    c->exec(QStringLiteral("INSERT INTO T (Tarih) VALUES (?)"), {when});
+    c->exec(QStringLiteral("INSERT INTO T (Tarih) VALUES (?)"), {QDate(2024, 2, 29)});
+    c->exec(QStringLiteral("INSERT INTO T (Tarih) VALUES (?)"),
+            {QVariant::fromValue(TDateTime::fromDate(QDate(2023, 12, 31)))});
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Tarih FROM T WHERE ID = 1")).toString(),
+              QStringLiteral("2024-01-02 10:30:05.120"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Tarih FROM T WHERE ID = 2")).toString(),
+              QStringLiteral("2024-02-29 00:00:00.000"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Tarih FROM T WHERE ID = 3")).toString(),
+              QStringLiteral("2023-12-31 00:00:00.000"));
+    EXPECT_EQ(
+        c->scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE Tarih >= ?"), {QDate(2024, 1, 1)})
+            .toInt(),
+        2);
+}
+
+TEST(Connection, TransactionsCommitAndRollBack) {
+    auto c = memoryDb();
+    c->beginTransaction();
+    EXPECT_TRUE(c->inTransaction());
+    EXPECT_THROW(c->beginTransaction(), DbError);
+    c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES ('a')"));
+    c->rollback();
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    {
+        TransactionScope tx(*c);
+        c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES ('b')"));
+        tx.commit();
+    }
+    {
+        TransactionScope tx(*c);
+        c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES ('c')"));
+    }
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+}
+
+TEST(Connection, FileDatabaseRunsWalWithForeignKeys) {
+    QTemporaryDir dir;
+    auto c = Connection::sqlite(dir.filePath(QStringLiteral("a.db")));
+    c->open();
+    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    c->exec(QStringLiteral("CREATE TABLE A (ID INTEGER PRIMARY KEY)"));
+    c->exec(QStringLiteral("CREATE TABLE B (ID INTEGER PRIMARY KEY, AID int REFERENCES A(ID))"));
+    EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO B (AID) VALUES (5)")), DbError);
+}
+
+TEST(Connection, CatalogueGivesKeysAndIdentity) {
+    auto c = memoryDb();
+    c->exec(QStringLiteral("CREATE TABLE K (A varchar(5), B int, C int, PRIMARY KEY (B, A))"));
+    EXPECT_EQ(c->keyColumns(QStringLiteral("T")), QStringList{QStringLiteral("ID")});
+    EXPECT_EQ(c->identityColumn(QStringLiteral("T")), QStringLiteral("ID"));
+    EXPECT_EQ(c->keyColumns(QStringLiteral("K")),
+              (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_TRUE(c->identityColumn(QStringLiteral("K")).isEmpty());
+}

@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/AdHocQuery.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
+#include "support/QtPrint.h"
+
+using namespace ov;
+
+namespace {
+
+class DatasetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = Connection::sqlite(QStringLiteral(":memory:"));
+        db->open();
+        db->exec(QStringLiteral(
+            "CREATE TABLE FIRMA (FirmaID INTEGER PRIMARY KEY, Unvan varchar(20) COLLATE "
+            "TURKISH_CI NOT NULL)"));
+        db->exec(QStringLiteral(
+            "CREATE TABLE FATURA (FaturaID INTEGER PRIMARY KEY, FirmaID int REFERENCES "
+            "FIRMA(FirmaID), FaturaNo varchar(10) COLLATE TURKISH_CI, Tutar money, Tarih "
+            "datetime, Onayli bit)"));
+        db->exec(QStringLiteral("INSERT INTO FIRMA (Unvan) VALUES ('Işık A.Ş.'), ('İnci Ltd')"));
+        db->exec(
+            QStringLiteral("INSERT INTO FATURA (FirmaID, FaturaNo, Tutar, Tarih, Onayli) VALUES "
+                           "(1, 'F-001', 100.5, '2024-01-02 10:30:00.000', 1), "
+                           "(1, 'F-002', 0.125, '2024-02-03 00:00:00.000', 0), "
+                           "(2, 'G-001', NULL, NULL, NULL)"));
+    }
+    QVariant scalar(const QString& sql) { return db->scalar(sql); }
+
+    std::unique_ptr<Connection> db;
+};
+
+}  // namespace
+
+TEST_F(DatasetTest, OpensWithTypedFieldsInOrder) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA WITH(NOLOCK) ORDER BY FaturaID"));
+    ds.open();
+    EXPECT_EQ(ds.fieldNames(),
+              (QStringList{"FaturaID", "FirmaID", "FaturaNo", "Tutar", "Tarih", "Onayli"}));
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_EQ(ds.fieldByName("faturano").size(), 10);
+    EXPECT_EQ(ds.fieldByName("Tutar").dataType(), FieldType::Currency);
+    EXPECT_EQ(ds.fieldByName("Tarih").dataType(), FieldType::DateTime);
+    EXPECT_EQ(ds.fieldByName("Onayli").dataType(), FieldType::Boolean);
+    EXPECT_EQ(ds.fieldByName("FaturaNo").asString(), QStringLiteral("F-001"));
+    EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 1);
+    EXPECT_EQ(ds.fieldByName("Tutar").asCurrency(), Currency::fromDouble(100.5));
+    EXPECT_EQ(ds.fieldByName("Tutar").asString(), QStringLiteral("100,5"));
+    EXPECT_EQ(ds.fieldByName("Tarih").asDateTime().toDatabaseText(),
+              QStringLiteral("2024-01-02 10:30:00.000"));
+    EXPECT_EQ(ds.fieldByName("Tarih").asString(), QStringLiteral("02.01.2024 10:30:00"));
+    EXPECT_TRUE(ds.fieldByName("Onayli").asBoolean());
+    ds.last();
+    EXPECT_TRUE(ds.fieldByName("Tutar").isNull());
+    EXPECT_EQ(ds.fieldByName("Tutar").asFloat(), 0.0);
+    EXPECT_EQ(ds.fieldByName("Tarih").asString(), QString());
+    EXPECT_TRUE(ds.fieldByName("Tarih").asDateTime().isNull());
+    EXPECT_THROW(ds.fieldByName("Yok"), DbError);
+    ds.first();
+    EXPECT_EQ(ds.fieldByName("Onayli").value(), QVariant(true));
+
+    Dataset agg(db.get());
+    agg.setSql(
+        QStringLiteral("SELECT COUNT(*) AS N, MAX(Tarih) AS Son, SUM(Tutar) AS Toplam "
+                       "FROM FATURA"));
+    agg.open();
+    EXPECT_EQ(agg.fieldByName("N").asInteger(), 3);
+    EXPECT_EQ(agg.fieldByName("Son").dataType(), FieldType::DateTime);
+    EXPECT_EQ(agg.fieldByName("Son").asString(), QStringLiteral("03.02.2024"));
+    EXPECT_EQ(agg.fieldByName("Toplam").asCurrency(), Currency::fromDouble(100.625));
+}
+
+TEST_F(DatasetTest, NavigatesLikeTheOriginal) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT FaturaNo FROM FATURA ORDER BY FaturaNo"));
+    QStringList seen;
+    int scrolls = 0;
+    ds.afterScroll = [&](Dataset&) { ++scrolls; };
+    ds.open();
+    EXPECT_TRUE(ds.bof());
+    while (!ds.eof()) {
+        seen << ds.fieldByName("FaturaNo").asString();
+        ds.next();
+    }
+    EXPECT_EQ(seen, (QStringList{"F-001", "F-002", "G-001"}));
+    EXPECT_EQ(ds.recNo(), 3);
+    ds.prior();
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.first();
+    ds.prior();
+    EXPECT_TRUE(ds.bof());
+    ds.setRecNo(3);
+    EXPECT_EQ(ds.fieldByName("FaturaNo").asString(), QStringLiteral("G-001"));
+    EXPECT_EQ(scrolls, 1 + 2 + 1 + 1 + 1);  // open, two nexts, prior, first, setRecNo
+
+    const Bookmark b = ds.bookmark();
+    ds.first();
+    ds.gotoBookmark(b);
+    EXPECT_EQ(ds.fieldByName("FaturaNo").asString(), QStringLiteral("G-001"));
+
+    ds.close();
+    EXPECT_THROW(ds.fieldByName("FaturaNo"), DbError);
+    EXPECT_THROW(ds.recordCount(), DbError);
+}
+
+TEST_F(DatasetTest, LocateExactPartialAndCaseInsensitive) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FIRMA"));
+    ds.open();
+    struct Case {
+        QString value;
+        LocateOptions options;
+        int found;  // FirmaID, 0 = not found
+    } cases[] = {
+        {QStringLiteral("İnci Ltd"), {}, 2},
+        {QStringLiteral("inci ltd"), {}, 0},
+        {QStringLiteral("inci ltd"), {.caseInsensitive = true}, 2},
+        {QStringLiteral("INCI LTD"), {.caseInsensitive = true}, 0},  // I is not İ
+        {QStringLiteral("IŞIK A.Ş."), {.caseInsensitive = true}, 1},
+        {QStringLiteral("Işık"), {}, 0},
+        {QStringLiteral("Işık"), {.partialKey = true}, 1},
+        {QStringLiteral("ışı"), {.caseInsensitive = true, .partialKey = true}, 1},
+    };
+    for (const Case& c : cases) {
+        ds.first();
+        const bool found = ds.locate(QStringLiteral("Unvan"), c.value, c.options);
+        EXPECT_EQ(found, c.found != 0) << c.value.toStdString();
+        if (found) {
+            EXPECT_EQ(ds.fieldByName("FirmaID").asInteger(), c.found) << c.value.toStdString();
+        }
+    }
+    ds.first();
+    Dataset inv(db.get());
+    inv.setSql(QStringLiteral("SELECT * FROM FATURA"));
+    inv.open();
+    EXPECT_TRUE(inv.locate(QStringLiteral("FirmaID;FaturaNo"), QVariantList{1, "F-002"}));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_TRUE(inv.locate(QStringLiteral("Tutar"), QVariant()));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 3);
+    EXPECT_TRUE(inv.locate(QStringLiteral("FaturaNo"), QVariantList{"F-002"}));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);
+    EXPECT_FALSE(inv.locate(QStringLiteral("FaturaID"), 99));
+    EXPECT_EQ(inv.fieldByName("FaturaID").asInteger(), 2);  // stays where it was
+}
+
+TEST_F(DatasetTest, OutlivesItsConnection) {
+    auto ds = std::make_unique<Dataset>(db.get());
+    ds->setSql(QStringLiteral("SELECT * FROM FIRMA"));
+    ds->open();
+    db.reset();
+    EXPECT_EQ(ds->recordCount(), 2);  // rows are on the client
+    ds->close();
+    ds.reset();
+}
+
+TEST_F(DatasetTest, EditPostWritesChangedColumnsByKey) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE FirmaID = :firma ORDER BY FaturaID"));
+    ds.paramByName(QStringLiteral("FIRMA")).setValue(1);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_THROW(ds.fieldByName("Tutar").setAsFloat(1), DbError);  // not in edit
+    ds.next();
+    ds.edit();
+    EXPECT_FALSE(ds.modified());
+    ds.fieldByName("Tutar").setAsCurrency(Currency::fromDouble(7.25));
+    ds.fieldByName("Tarih").setAsString(QStringLiteral("05.03.2024"));
+    EXPECT_TRUE(ds.modified());
+    EXPECT_EQ(ds.fieldByName("Tutar").asString(), QStringLiteral("7,25"));
+    ds.post();
+    EXPECT_EQ(ds.state(), DatasetState::Browse);
+    EXPECT_FALSE(ds.modified());
+    EXPECT_EQ(scalar("SELECT Tutar FROM FATURA WHERE FaturaID = 2").toDouble(), 7.25);
+    EXPECT_EQ(scalar("SELECT Tarih FROM FATURA WHERE FaturaID = 2").toString(),
+              QStringLiteral("2024-03-05 00:00:00.000"));
+    EXPECT_EQ(scalar("SELECT Tutar FROM FATURA WHERE FaturaID = 1").toDouble(), 100.5);
+
+    ds.edit();
+    ds.fieldByName("FaturaNo").clear();
+    ds.cancel();
+    EXPECT_EQ(ds.fieldByName("FaturaNo").asString(), QStringLiteral("F-002"));
+
+    // A modified row is posted when the cursor moves.
+    ds.edit();
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("F-002B"));
+    ds.first();
+    EXPECT_EQ(scalar("SELECT FaturaNo FROM FATURA WHERE FaturaID = 2").toString(),
+              QStringLiteral("F-002B"));
+}
+
+TEST_F(DatasetTest, JoinWritesEachColumnToItsOwnTable) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral(
+        "SELECT F.FaturaID, F.FaturaNo, R.FirmaID, R.Unvan FROM FATURA F WITH (NOLOCK) "
+        "JOIN FIRMA R WITH (NOLOCK) ON R.FirmaID = F.FirmaID WHERE F.FaturaID = ?"));
+    ds.setParams({2});
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Unvan").baseTable(), QStringLiteral("FIRMA"));
+    ds.edit();
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("X-9"));
+    ds.fieldByName("Unvan").setAsString(QStringLiteral("Yeni Ünvan"));
+    ds.post();
+    EXPECT_EQ(scalar("SELECT FaturaNo FROM FATURA WHERE FaturaID = 2").toString(),
+              QStringLiteral("X-9"));
+    EXPECT_EQ(scalar("SELECT Unvan FROM FIRMA WHERE FirmaID = 1").toString(),
+              QStringLiteral("Yeni Ünvan"));
+    EXPECT_EQ(scalar("SELECT FaturaNo FROM FATURA WHERE FaturaID = 1").toString(),
+              QStringLiteral("F-001"));
+}
+
+TEST_F(DatasetTest, AppendReadsIdentityAndDeleteRemovesByKey) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA"));
+    int newRecords = 0, before = 0, after = 0;
+    ds.onNewRecord = [&](Dataset& d) {
+        ++newRecords;
+        d.fieldByName("Onayli").setAsBoolean(false);
+    };
+    ds.beforePost = [&](Dataset&) { ++before; };
+    ds.afterPost = [&](Dataset&) { ++after; };
+    ds.open();
+    ds.append();
+    EXPECT_FALSE(ds.modified());
+    ds.fieldByName("FirmaID").setAsInteger(2);
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("G-002"));
+    ds.post();
+    EXPECT_EQ(newRecords, 1);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(ds.recordCount(), 4);
+    EXPECT_EQ(ds.recNo(), 4);
+    EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 4);
+    EXPECT_EQ(scalar("SELECT Onayli FROM FATURA WHERE FaturaNo = 'G-002'").toInt(), 0);
+
+    ds.deleteRecord();
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA").toInt(), 3);
+    ds.first();
+    ds.deleteRecord();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA WHERE FaturaID = 1").toInt(), 0);
+    EXPECT_EQ(ds.fieldByName("FaturaID").asInteger(), 2);
+}
+
+TEST_F(DatasetTest, VarcharWidthIsEnforcedOnPost) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA WHERE FaturaID = 1"));
+    ds.open();
+    ds.edit();
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("12345678901"));
+    try {
+        ds.post();
+        FAIL() << "posted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("HATA: FaturaNo alanı en fazla 10 karakter olabilir."));
+    }
+    EXPECT_EQ(ds.state(), DatasetState::Edit);
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("1234567890   "));  // blanks fit
+    ds.post();
+    EXPECT_EQ(scalar("SELECT FaturaNo FROM FATURA WHERE FaturaID = 1").toString(),
+              QStringLiteral("1234567890   "));
+}
+
+TEST_F(DatasetTest, ChangedColumnWithoutTableOrKeyIsRefused) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT FaturaNo, Tutar * 2 AS Iki FROM FATURA"));
+    ds.open();
+    ds.edit();
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("Z"));
+    EXPECT_THROW(ds.post(), DbError);  // FaturaID not among the columns
+    ds.cancel();
+    ds.edit();
+    ds.fieldByName("Iki").setAsFloat(3);
+    EXPECT_THROW(ds.post(), DbError);
+    ds.cancel();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA WHERE FaturaNo = 'Z'").toInt(), 0);
+}
+
+TEST_F(DatasetTest, CalculatedFieldsArePerRow) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT FaturaID, FaturaNo, Tutar FROM FATURA ORDER BY FaturaID"));
+    ds.addCalcField(QStringLiteral("Kdvli"), FieldType::Currency, 0, [](Dataset& d) {
+        return d.fieldByName("Tutar").asCurrency().toDouble() * 1.2;
+    });
+    ds.addCalcField(QStringLiteral("Etiket"), FieldType::String, 30);
+    int calcs = 0;
+    ds.onCalcFields = [&](Dataset& d) {
+        ++calcs;
+        d.fieldByName("Etiket").setAsString(QStringLiteral("No ") +
+                                            d.fieldByName("FaturaNo").asString());
+    };
+    ds.open();
+    EXPECT_TRUE(ds.fieldByName("Kdvli").isCalculated());
+    EXPECT_EQ(ds.fieldByName("Kdvli").asCurrency(), Currency::fromDouble(120.6));
+    EXPECT_EQ(ds.fieldByName("Etiket").asString(), QStringLiteral("No F-001"));
+    ds.next();
+    EXPECT_EQ(ds.fieldByName("Etiket").asString(), QStringLiteral("No F-002"));
+    EXPECT_EQ(ds.textAt(2, ds.fieldByName("Etiket").index()), QStringLiteral("No G-001"));
+    EXPECT_EQ(calcs, 3);
+    ds.edit();
+    ds.fieldByName("Tutar").setAsFloat(10);
+    EXPECT_EQ(ds.fieldByName("Kdvli").asCurrency(), Currency::fromInt(12));
+    ds.post();
+    EXPECT_EQ(ds.fieldByName("Kdvli").asCurrency(), Currency::fromInt(12));
+    EXPECT_THROW(ds.fieldByName("Kdvli").setAsFloat(1), DbError);
+}
+
+TEST_F(DatasetTest, FilterExpressionsAndPredicate) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA ORDER BY FaturaID"));
+    ds.open();
+    struct Case {
+        const char* expression;
+        bool caseInsensitive;
+        QList<int> ids;
+    } cases[] = {
+        {"FirmaID = 1", false, {1, 2}},
+        {"FaturaNo = 'F*'", false, {1, 2}},
+        {"FaturaNo = 'f*'", false, {}},
+        {"FaturaNo = 'f*'", true, {1, 2}},
+        {"FaturaNo <> 'F-001'", false, {2, 3}},
+        {"Tutar > 1 OR Tutar IS NULL", false, {1, 3}},
+        {"NOT (FirmaID = 1) AND Onayli IS NULL", false, {3}},
+        {"Tarih >= '01.02.2024'", false, {2}},
+        {"Onayli = True", false, {1}},
+    };
+    for (const Case& c : cases) {
+        ds.setFilterCaseInsensitive(c.caseInsensitive);
+        ds.setFilter(QString::fromUtf8(c.expression));
+        ds.setFiltered(true);
+        QList<int> ids;
+        for (ds.first(); !ds.eof(); ds.next())
+            ids << ds.fieldByName("FaturaID").asInteger();
+        EXPECT_EQ(ids, c.ids) << c.expression;
+        ds.setFiltered(false);
+    }
+    EXPECT_EQ(ds.recordCount(), 3);
+    EXPECT_THROW(ds.setFilter(QStringLiteral("FirmaID =")), DbError);
+
+    ds.setFilter(QString());
+    ds.filterRecord = [](Dataset& d) { return d.fieldByName("FaturaNo").asString().endsWith('1'); };
+    ds.setFiltered(true);
+    EXPECT_EQ(ds.recordCount(), 2);
+}
+
+TEST_F(DatasetTest, ModelFetchesLazilyAndFollowsTheDataset) {
+    db->exec(
+        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                       "WHERE x < 1000) INSERT INTO FATURA (FaturaNo) SELECT 'N' || x FROM n"));
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT FaturaID, FaturaNo, Tutar FROM FATURA ORDER BY FaturaID"));
+    ds.open();
+    ds.fieldByName("FaturaNo").setDisplayLabel(QStringLiteral("Fatura No"));
+    ds.fieldByName("FaturaID").setVisible(false);
+    DatasetModel model(&ds);
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Fatura No"));
+    EXPECT_EQ(model.rowCount(), DatasetModel::kFetchStep);
+    EXPECT_TRUE(model.canFetchMore({}));
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    EXPECT_EQ(model.rowCount(), 1003);
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("100,5"));
+
+    int resets = 0, changes = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    ds.disableControls();
+    ds.edit();
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("Q"));
+    ds.post();
+    ds.setFilter(QStringLiteral("FaturaNo = 'F*'"));
+    ds.setFiltered(true);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changes, 0);
+    ds.enableControls();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("F-002"));
+}
+
+TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
+    ov::Dataset* q = nullptr;
+    ASSERT_TRUE(SorguAc(q,
+                        QStringLiteral("SELECT TOP 1 Unvan FROM FIRMA WITH(NOLOCK) "
+                                       "ORDER BY FirmaID DESC"),
+                        *db));
+    EXPECT_EQ(q->fieldByName("Unvan").asString(), QStringLiteral("İnci Ltd"));
+    SorguKapat(q);
+    EXPECT_EQ(q, nullptr);
+    EXPECT_EQ(db->openDatasets(), 0);
+
+    EXPECT_FALSE(SorguAc(q, QStringLiteral("SELEC * FROM FIRMA"), *db));
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(q->active());
+    EXPECT_THROW(q->fieldByName("Unvan"), DbError);
+    SorguKapat(q);
+    EXPECT_EQ(q, nullptr);
+    EXPECT_EQ(db->openDatasets(), 0);
+
+    ASSERT_TRUE(SorguAc(q, QStringLiteral("SELECT * FROM FIRMA WHERE Unvan = ?"),
+                        {QStringLiteral("ışık a.ş.  ")}, *db));
+    EXPECT_EQ(q->recordCount(), 1);
+    SorguKapat(q);
+}

@@ -1,0 +1,96 @@
+// The QODBC path of the SQL Server dialect, run against the SQLite ODBC driver (no SQL Server
+// here): binding, reading, transactions and the idle-close rule go through ODBC as in production.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/db/Dataset.h"
+#include "support/QtPrint.h"
+
+using namespace ov;
+
+namespace {
+
+bool sqliteOdbcDriverInstalled() {
+    QProcess p;
+    p.start(QStringLiteral("odbcinst"), {QStringLiteral("-q"), QStringLiteral("-d")});
+    return p.waitForFinished(5000) && p.readAllStandardOutput().contains("[SQLite3]");
+}
+
+class OdbcPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!sqliteOdbcDriverInstalled())
+            GTEST_SKIP() << "the SQLite ODBC driver (Debian package libsqliteodbc) is missing";
+        c = Connection::sqlServer(QStringLiteral("Driver=SQLite3;Database=") +
+                                  dir.filePath(QStringLiteral("odbc.db")));
+        c->open();
+        c->exec(
+            QStringLiteral("CREATE TABLE T (ID integer PRIMARY KEY, Ad varchar(20), Sayi "
+                           "integer, Oran double)"));
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<Connection> c;
+};
+
+}  // namespace
+
+TEST_F(OdbcPath, BindsPositionalAndNamedValuesInOrder) {
+    EXPECT_EQ(c->exec(QStringLiteral("INSERT INTO T (Ad, Sayi, Oran) VALUES (?, ?, ?)"),
+                      {QStringLiteral("a;b'c"), 5, 1.5}),
+              1);
+    EXPECT_EQ(
+        c->exec(QStringLiteral("INSERT INTO T (Oran, Ad, Sayi) VALUES (:oran, :ad, :sayi)"), {},
+                {{QStringLiteral("ad"), QStringLiteral("Işık")},
+                 {QStringLiteral("sayi"), 7},
+                 {QStringLiteral("oran"), 2.25}}),
+        1);
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Ad FROM T WHERE Sayi = ?"), {5}).toString(),
+              QStringLiteral("a;b'c"));
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT Ad FROM T WHERE Sayi = :s AND Oran = :o"), {},
+                        {{QStringLiteral("o"), 2.25}, {QStringLiteral("s"), 7}})
+                  .toString(),
+              QStringLiteral("Işık"));
+    EXPECT_EQ(c->exec(QStringLiteral("UPDATE T SET Sayi = Sayi + 1")), 2);
+    EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO Yok VALUES (1)")), DbError);
+    EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES (:ad)")), DbError);
+}
+
+TEST_F(OdbcPath, DatasetReadsTypedFields) {
+    c->exec(QStringLiteral("INSERT INTO T (Ad, Sayi, Oran) VALUES ('x', 1, 0.5), ('y', 2, NULL)"));
+    Dataset ds(c.get());
+    ds.setSql(QStringLiteral("SELECT * FROM T WHERE Sayi >= :en ORDER BY ID"));
+    ds.paramByName(QStringLiteral("en")).setValue(1);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.fieldByName("Ad").dataType(), FieldType::String);
+    EXPECT_EQ(ds.fieldByName("Sayi").dataType(), FieldType::Integer);
+    EXPECT_EQ(ds.fieldByName("Ad").asString(), QStringLiteral("x"));
+    EXPECT_EQ(ds.fieldByName("Oran").asFloat(), 0.5);
+    ds.last();
+    EXPECT_EQ(ds.fieldByName("Sayi").asInteger(), 2);
+    EXPECT_TRUE(ds.fieldByName("Oran").isNull());
+}
+
+TEST_F(OdbcPath, ClosesWhenIdleAndKeepsTransactionsWhole) {
+    EXPECT_FALSE(c->isOpen());  // the CREATE TABLE left it idle
+    c->beginTransaction();
+    c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES ('geri')"));
+    EXPECT_TRUE(c->isOpen());
+    c->rollback();
+    EXPECT_FALSE(c->isOpen());
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+
+    c->beginTransaction();
+    c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES ('kalir')"));
+    c->commit();
+    {
+        Dataset ds(c.get());
+        ds.setSql(QStringLiteral("SELECT * FROM T"));
+        ds.open();
+        EXPECT_TRUE(c->isOpen());
+        EXPECT_EQ(ds.fieldByName("Ad").asString(), QStringLiteral("kalir"));
+    }
+    EXPECT_FALSE(c->isOpen());
+}

@@ -1,0 +1,234 @@
+#include "platform/net/FtpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "support/QtPrint.h"
+#include "support/peers/PythonPeer.h"
+
+using ov::FtpClient;
+using ov::FtpSettings;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+class FtpPeerTest : public ::testing::Test {
+protected:
+    void startPeer(const QStringList& extra = {}) {
+        const QString missing = ov::test::pythonModuleMissing("pyftpdlib");
+        if (!missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkdir("out"));
+        ASSERT_TRUE(peer_.start("ftp_peer.py", QStringList{root_.path()} + extra))
+            << peer_.error().toStdString();
+        local_ = work_.filePath("paket.xml");
+        writeFile(local_, "<Paket>1</Paket>");
+    }
+
+    FtpSettings settings(const QString& user = "oravik", const QString& password = "gizli") {
+        FtpSettings s;
+        s.host = "127.0.0.1";
+        s.port = peer_.port();
+        s.user = user;
+        s.password = password;
+        s.timeouts = {5000, 5000, 5000};
+        return s;
+    }
+
+    QString remoteFile(const QString& name) { return root_.filePath(name); }
+
+    QTemporaryDir root_;
+    QTemporaryDir work_;
+    QString local_;
+    ov::test::PythonPeer peer_;
+};
+
+TEST_F(FtpPeerTest, ConnectsLogsInAndReportsTheLoginReply) {
+    startPeer();
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    EXPECT_TRUE(ftp.isConnected());
+    EXPECT_EQ(ftp.lastReply().code, 230);
+    EXPECT_FALSE(ftp.lastReply().lines.isEmpty());
+    // The greeting is among the lines for the log.
+    ASSERT_FALSE(ftp.replyLines().isEmpty());
+    EXPECT_TRUE(ftp.replyLines().first().startsWith("220"))
+        << ftp.replyLines().first().toStdString();
+    EXPECT_TRUE(ftp.connect());  // already connected: nothing to do
+    ftp.disconnect();
+    EXPECT_FALSE(ftp.isConnected());
+}
+
+TEST_F(FtpPeerTest, UploadsIntoAFolderOrTheLoginFolderAndReplaces) {
+    startPeer();
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect());
+    ASSERT_TRUE(ftp.upload(local_, "out/", "ABC_05032021_140709_21341300IM012345.xml"))
+        << ftp.errorText().toStdString();
+    EXPECT_TRUE(ftp.uploadConfirmed());
+    EXPECT_EQ(ftp.lastReply().code, 226);
+    EXPECT_EQ(readFile(remoteFile("out/ABC_05032021_140709_21341300IM012345.xml")),
+              "<Paket>1</Paket>");
+
+    ASSERT_TRUE(ftp.upload(local_, "", "kok.xml"));
+    EXPECT_EQ(readFile(remoteFile("kok.xml")), "<Paket>1</Paket>");
+
+    writeFile(local_, "<Paket>2</Paket>");
+    ASSERT_TRUE(ftp.upload(local_, "", "kok.xml"));
+    EXPECT_TRUE(ftp.uploadConfirmed());
+    EXPECT_EQ(readFile(remoteFile("kok.xml")), "<Paket>2</Paket>");  // replaced, not appended
+}
+
+TEST_F(FtpPeerTest, ListsAndDeletes) {
+    startPeer();
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect());
+    ASSERT_TRUE(ftp.upload(local_, "out/", "a.xml"));
+    ASSERT_TRUE(ftp.upload(local_, "out/", "b.xml"));
+    auto names = ftp.listNames("out/");
+    ASSERT_TRUE(names.has_value()) << ftp.errorText().toStdString();
+    names->sort();
+    EXPECT_EQ(*names, (QStringList{"out/a.xml", "out/b.xml"}));
+
+    ASSERT_TRUE(ftp.remove("out/a.xml")) << ftp.errorText().toStdString();
+    EXPECT_EQ(ftp.lastReply().code, 250);
+    EXPECT_FALSE(QFile::exists(remoteFile("out/a.xml")));
+    names = ftp.listNames("out/");
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(*names, QStringList{"out/b.xml"});
+
+    auto root = ftp.listNames("");
+    ASSERT_TRUE(root.has_value());
+    EXPECT_EQ(*root, QStringList{"out"});
+}
+
+TEST_F(FtpPeerTest, ARefusedDeleteFailsWithTheServersReply) {
+    startPeer();
+    writeFile(remoteFile("out/x.xml"), "x");
+    FtpClient ftp(settings("okur", "okur"));
+    ASSERT_TRUE(ftp.connect());
+    EXPECT_FALSE(ftp.remove("out/x.xml"));
+    EXPECT_EQ(ftp.lastReply().code, 550);
+    EXPECT_FALSE(ftp.errorText().isEmpty());
+    EXPECT_TRUE(QFile::exists(remoteFile("out/x.xml")));
+    // The session survives a refused command.
+    EXPECT_TRUE(ftp.listNames("out/").has_value());
+}
+
+TEST_F(FtpPeerTest, ARefusedLoginFailsWithoutShowingThePassword) {
+    startPeer();
+    FtpClient ftp(settings("oravik", "yanlis-sifre"));
+    EXPECT_FALSE(ftp.connect());
+    EXPECT_FALSE(ftp.isConnected());
+    EXPECT_EQ(ftp.lastReply().code, 530);
+    EXPECT_FALSE(ftp.errorText().isEmpty());
+    EXPECT_FALSE(ftp.errorText().contains("yanlis-sifre"));
+    for (const QString& line : ftp.replyLines())
+        EXPECT_FALSE(line.contains("yanlis-sifre"));
+}
+
+TEST_F(FtpPeerTest, AStoreConfirmedWith250IsNotCountedAsSent) {
+    startPeer({"--stor-reply", "250"});
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect());
+    EXPECT_TRUE(ftp.upload(local_, "out/", "a.xml")) << ftp.errorText().toStdString();
+    EXPECT_EQ(ftp.lastReply().code, 250);
+    EXPECT_FALSE(ftp.uploadConfirmed());
+}
+
+TEST_F(FtpPeerTest, AnonymousWithoutAPasswordLogsIn) {
+    startPeer();
+    FtpClient ftp(settings("", ""));
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    EXPECT_EQ(ftp.lastReply().code, 230);
+}
+
+TEST_F(FtpPeerTest, AnonymousAndActiveModeWork) {
+    startPeer();
+    FtpSettings s = settings("", "oravik@localhost");
+    s.passive = false;
+    FtpClient ftp(s);
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    ASSERT_TRUE(ftp.upload(local_, "out/", "aktif.xml")) << ftp.errorText().toStdString();
+    EXPECT_TRUE(ftp.uploadConfirmed());
+    EXPECT_EQ(readFile(remoteFile("out/aktif.xml")), "<Paket>1</Paket>");
+}
+
+TEST_F(FtpPeerTest, ANameFromDataCannotLeaveTheFolder) {
+    startPeer();
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect());
+    ASSERT_TRUE(ftp.upload(local_, "out/", "../../kacak.xml"));
+    EXPECT_TRUE(QFile::exists(remoteFile("out/_.._kacak.xml")));
+    EXPECT_FALSE(QFile::exists(remoteFile("kacak.xml")));
+}
+
+TEST(FtpClient, NoServerGivesAnEmptyReplyAndTheReason) {
+    QTcpServer probe;  // a port that was free a moment ago and has no listener now
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int port = probe.serverPort();
+    probe.close();
+    FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = port;
+    s.timeouts = {3000, 3000, 3000};
+    FtpClient ftp(s);
+    EXPECT_FALSE(ftp.connect());
+    EXPECT_EQ(ftp.lastReply().code, 0);
+    EXPECT_FALSE(ftp.errorText().isEmpty());
+}
+
+TEST(FtpClient, PlainFileName) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"ABC_05032021_140709_21341300IM012345.xml", "ABC_05032021_140709_21341300IM012345.xml"},
+        {"../../x.xml", "_.._x.xml"},
+        {"a/b\\c:d*e?f\"g<h>i|j.xml", "a_b_c_d_e_f_g_h_i_j.xml"},
+        {"satır\r\nDELE x", "satır__DELE x"},
+        {"  .gizli. ", "gizli"},
+        {"ÇĞİÖŞÜ.xml", "ÇĞİÖŞÜ.xml"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FtpClient::plainFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FtpClient, AServerThatNeverGreetsRunsIntoTheResponseTimeout) {
+    QTcpServer silent;  // accepts (through the backlog) and never says a word
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    FtpSettings s;
+    s.host = "127.0.0.1";
+    s.port = silent.serverPort();
+    s.timeouts = {2000, 1000, 1000};
+    FtpClient ftp(s);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ftp.connect());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(ftp.lastReply().code, 0);
+    EXPECT_FALSE(ftp.errorText().isEmpty());
+}
+
+}  // namespace
