@@ -142,17 +142,17 @@ STYLES = """<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 
 
 def handmade(path, sheet_xml, date1904=0, shared=SHARED, styles=STYLES, workbook=None,
-             drop=()):
+             drop=(), method=zipfile.ZIP_DEFLATED, workbook_rels=WORKBOOK_RELS):
     parts = {
         "[Content_Types].xml": CONTENT_TYPES,
         "_rels/.rels": ROOT_RELS,
         "xl/workbook.xml": workbook or WORKBOOK.format(date1904=date1904),
-        "xl/_rels/workbook.xml.rels": WORKBOOK_RELS,
+        "xl/_rels/workbook.xml.rels": workbook_rels,
         "xl/sharedStrings.xml": shared,
         "xl/styles.xml": styles,
         "xl/worksheets/sheet1.xml": sheet_xml,
     }
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+    with zipfile.ZipFile(path, "w", method) as z:
         for name, text in parts.items():
             if name not in drop:
                 z.writestr(name, text)
@@ -177,6 +177,12 @@ HANDMADE_ROWS = (
     '<c r="B5" s="1"><v>45366</v></c><c r="C5" s="2"><v>45366.5</v></c>'
     '<c r="D5"><f>A1</f></c><c r="E5" s="1"/></row>'
 )
+
+
+def chart_active(path):
+    """The active tab is a chart sheet, which has no cells."""
+    handmade(path, "<chartsheet/>",
+             workbook_rels=WORKBOOK_RELS.replace("relationships/worksheet", "relationships/chartsheet"))
 
 
 def bad_files():
@@ -206,6 +212,7 @@ def bad_files():
     handmade(os.path.join(bad, "no-sheets.xlsx"), sheet(""),
              workbook=WORKBOOK.format(date1904=0).replace(
                  '<sheets><sheet name="Elle" sheetId="1" r:id="rId1"/></sheets>', "<sheets/>"))
+    chart_active(os.path.join(bad, "chart-active.xlsx"))
     # A deflated sheet with a damaged byte: the archive's checksum must catch it.
     good = os.path.join(bad, "crc.xlsx")
     handmade(good, sheet("".join('<row r="%d"><c r="A%d"><v>%d</v></c></row>' % (i, i, i)
@@ -249,11 +256,22 @@ def main():
         shutil.rmtree(tmp, ignore_errors=True)
 
     bad_files()
+    # An OpenDocument spreadsheet under an Excel name.
+    tmp = tempfile.mkdtemp()
+    try:
+        soffice(os.path.join(OUT, "rows.xlsx"), "ods", tmp)
+        shutil.move(os.path.join(tmp, "rows.ods"), os.path.join(OUT, "bad", "calc.xlsx"))
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
 
     os.makedirs(CORPUS, exist_ok=True)
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
                  "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx"):
         shutil.copy(os.path.join(OUT, name), os.path.join(CORPUS, name.replace("/", "-")))
+    # Stored, not deflated, so that the fuzzer's changes land in the XML itself.
+    handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)
+    handmade(os.path.join(CORPUS, "stored1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1,
+             method=zipfile.ZIP_STORED)
     return 0
 
 

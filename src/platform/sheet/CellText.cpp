@@ -56,7 +56,7 @@ double excelSerialToDays(double serial, bool date1904) {
 }
 
 double daysToExcelSerial(double days) {
-    return days >= 2.0 && days < 62.0 ? days - 1.0 : days;
+    return days >= 2.0 && days < 61.0 ? days - 1.0 : days;
 }
 
 NumberDisplay displayOfFormatCode(QStringView code) {

@@ -1,12 +1,16 @@
 #include "platform/sheet/WorkbookWriter.h"
 
 #include <xlsxwriter.h>
+#if defined(__GLIBC__)
+#include <dlfcn.h>
+#endif
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "platform/sheet/CellText.h"
@@ -83,6 +87,59 @@ QString WorkbookWriter::xlsxFileName(const QString& path) {
 
 namespace {
 
+// libxlsxwriter writes its zip through the system minizip, and QuaZip exports minizip's
+// function names too (its own changed copy): in one process with both, the writer's zip
+// calls would land in QuaZip and crash. On glibc the library is therefore loaded on first
+// use with its own symbols first (RTLD_DEEPBIND) and must not be linked directly.
+#define OV_XLSXWRITER_FUNCTIONS(X)                                                 \
+    X(workbook_new_opt)                                                            \
+    X(workbook_add_worksheet)                                                      \
+    X(workbook_add_format)                                                         \
+    X(workbook_close)                                                              \
+    X(lxw_workbook_free)                                                           \
+    X(format_set_bold)                                                             \
+    X(format_set_num_format_index)                                                 \
+    X(worksheet_write_blank)                                                       \
+    X(worksheet_write_string) X(worksheet_write_boolean) X(worksheet_write_number) \
+        X(worksheet_set_column) X(lxw_strerror)
+
+struct XlsxWriterLibrary {
+#define OV_DECLARE(fn) decltype(&::fn) fn = nullptr;
+    OV_XLSXWRITER_FUNCTIONS(OV_DECLARE)
+#undef OV_DECLARE
+    QString loadError;
+};
+
+const XlsxWriterLibrary& xlsxwriter() {
+    static const XlsxWriterLibrary library = [] {
+        XlsxWriterLibrary lib;
+#if defined(__GLIBC__)
+        void* handle = nullptr;
+        for (const char* name : {"libxlsxwriter.so.4", "libxlsxwriter.so"}) {
+            handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+            if (handle)
+                break;
+        }
+        if (!handle) {
+            lib.loadError = QString::fromLocal8Bit(dlerror());
+            return lib;
+        }
+#define OV_RESOLVE(fn)                                              \
+    lib.fn = reinterpret_cast<decltype(&::fn)>(dlsym(handle, #fn)); \
+    if (!lib.fn)                                                    \
+        lib.loadError = QStringLiteral("libxlsxwriter: %1 yok").arg(QLatin1String(#fn));
+        OV_XLSXWRITER_FUNCTIONS(OV_RESOLVE)
+#undef OV_RESOLVE
+#else
+#define OV_BIND(fn) lib.fn = &::fn;
+        OV_XLSXWRITER_FUNCTIONS(OV_BIND)
+#undef OV_BIND
+#endif
+        return lib;
+    }();
+    return library;
+}
+
 struct Area {
     int firstRow, firstColumn, lastRow, lastColumn;  // 1-based, inclusive
     bool contains(int r, int c) const {
@@ -135,21 +192,29 @@ int displayWidth(const CellValue& v) {
     }
 }
 
+std::filesystem::path filesystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 class Workbook {
 public:
     explicit Workbook(const QByteArray& file) {
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
         options.use_zip64 = LXW_TRUE;
-        book_ = workbook_new_opt(file.constData(), &options);
+        book_ = xlsxwriter().workbook_new_opt(file.constData(), &options);
     }
     ~Workbook() {
         if (book_)
-            lxw_workbook_free(book_);
+            xlsxwriter().lxw_workbook_free(book_);
     }
     lxw_workbook* get() const { return book_; }
     lxw_error close() {
-        lxw_error rc = workbook_close(book_);
+        lxw_error rc = xlsxwriter().workbook_close(book_);
         book_ = nullptr;  // closed and freed, whatever the result
         return rc;
     }
@@ -163,13 +228,13 @@ public:
         lxw_format* f = nullptr;
         bool numbered = type == CellValue::Type::Date || type == CellValue::Type::Currency;
         if (bold || numbered) {
-            f = workbook_add_format(book_);
+            f = xlsxwriter().workbook_add_format(book_);
             if (bold)
-                format_set_bold(f);
+                xlsxwriter().format_set_bold(f);
             if (type == CellValue::Type::Date)
-                format_set_num_format_index(f, withTime ? 22 : 14);
+                xlsxwriter().format_set_num_format_index(f, withTime ? 22 : 14);
             else if (type == CellValue::Type::Currency)
-                format_set_num_format_index(f, 4);
+                xlsxwriter().format_set_num_format_index(f, 4);
         }
         formats_[key] = f;
         return f;
@@ -194,7 +259,7 @@ QString writeProblem(lxw_error rc) {
         case LXW_ERROR_MEMORY_MALLOC_FAILED:
             return QStringLiteral("bellek yetersiz");
         default:
-            return QString::fromUtf8(lxw_strerror(rc));
+            return QString::fromUtf8(xlsxwriter().lxw_strerror(rc));
     }
 }
 
@@ -205,6 +270,9 @@ QString WorkbookWriter::save(const QString& path) const {
     auto fail = [&](const QString& why) {
         return SheetError(QStringLiteral("\"%1\" dosyası yazılamadı: %2.").arg(target, why));
     };
+    if (!xlsxwriter().loadError.isEmpty())
+        throw fail(
+            QStringLiteral("Excel yazma kitaplığı yüklenemedi (%1)").arg(xlsxwriter().loadError));
     std::vector<Area> bold;
     for (const QString& r : boldRanges_)
         if (!r.isEmpty())
@@ -227,8 +295,8 @@ QString WorkbookWriter::save(const QString& path) const {
     if (!book.get())
         throw fail(QStringLiteral("dosya oluşturulamadı"));
     QByteArray sheetName = sheetName_.toUtf8();
-    lxw_worksheet* sheet =
-        workbook_add_worksheet(book.get(), sheetName.isEmpty() ? nullptr : sheetName.constData());
+    lxw_worksheet* sheet = xlsxwriter().workbook_add_worksheet(
+        book.get(), sheetName.isEmpty() ? nullptr : sheetName.constData());
     if (!sheet)
         throw fail(QStringLiteral("\"%1\" geçerli bir sayfa adı değil").arg(sheetName_));
 
@@ -246,19 +314,21 @@ QString WorkbookWriter::save(const QString& path) const {
         switch (v.type()) {
             case CellValue::Type::Empty:
                 if (f)
-                    rc = worksheet_write_blank(sheet, r, c, f);
+                    rc = xlsxwriter().worksheet_write_blank(sheet, r, c, f);
                 break;
             case CellValue::Type::Text:
-                rc = worksheet_write_string(sheet, r, c, v.textValue().toUtf8().constData(), f);
+                rc = xlsxwriter().worksheet_write_string(sheet, r, c,
+                                                         v.textValue().toUtf8().constData(), f);
                 break;
             case CellValue::Type::Boolean:
-                rc = worksheet_write_boolean(sheet, r, c, v.number() != 0.0, f);
+                rc = xlsxwriter().worksheet_write_boolean(sheet, r, c, v.number() != 0.0, f);
                 break;
             case CellValue::Type::Date:
-                rc = worksheet_write_number(sheet, r, c, daysToExcelSerial(v.number()), f);
+                rc = xlsxwriter().worksheet_write_number(sheet, r, c, daysToExcelSerial(v.number()),
+                                                         f);
                 break;
             default:
-                rc = worksheet_write_number(sheet, r, c, v.number(), f);
+                rc = xlsxwriter().worksheet_write_number(sheet, r, c, v.number(), f);
                 break;
         }
         if (rc == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
@@ -279,20 +349,20 @@ QString WorkbookWriter::save(const QString& path) const {
         for (std::size_t c = 0; c < rows_[i].size(); ++c)
             write(static_cast<int>(i) + firstDataRow, static_cast<int>(c) + 1, rows_[i][c]);
     for (int c = std::max(fitFrom, 1); c <= fitTo; ++c)
-        worksheet_set_column(sheet, c - 1, c - 1, std::min(255, widths[c] + 2), nullptr);
+        xlsxwriter().worksheet_set_column(sheet, c - 1, c - 1, std::min(255, widths[c] + 2),
+                                          nullptr);
 
     lxw_error rc = book.close();
     if (rc != LXW_NO_ERROR) {
         QFile::remove(temp);
         throw fail(writeProblem(rc));
     }
-    if (QFile::exists(target) && !QFile::remove(target)) {
+    // One step that replaces the old file, so no moment leaves the user without either.
+    std::error_code ec;
+    std::filesystem::rename(filesystemPath(temp), filesystemPath(target), ec);
+    if (ec) {
         QFile::remove(temp);
         throw fail(QStringLiteral("dosya başka bir program tarafından kullanılıyor olabilir"));
-    }
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        throw fail(QStringLiteral("dosya oluşturulamadı"));
     }
     return target;
 }

@@ -1,8 +1,12 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <exception>
 #include <map>
+#include <thread>
 
 #include "platform/sheet/CellText.h"
 #include "platform/sheet/SheetLoaders.h"
@@ -46,8 +50,9 @@ public:
             throw sheet_errors::damaged(name_, QStringLiteral("%1 açılamadı").arg(part));
         QByteArray data;
         qint64 expected = file.usize();
-        if (expected > 0 && expected <= kMaxPartBytes)
-            data.reserve(expected);
+        // The size in the archive is the file's word; trust it only so far.
+        if (expected > 0)
+            data.reserve(std::min<qint64>(expected, 64 * 1024 * 1024));
         char chunk[1 << 16];
         for (;;) {
             qint64 n = file.read(chunk, sizeof chunk);
@@ -60,12 +65,16 @@ public:
             data.append(chunk, n);
         }
         file.close();
+#ifndef OV_SHEET_FUZZING  // the fuzzer changes stored parts; a checksum would stop it there
         if (file.getZipError() != UNZ_OK)
             throw sheet_errors::damaged(name_, QStringLiteral("%1 okunamadı").arg(part));
+#endif
         return data;
     }
 
-    const QString& name() const { return name_; }
+    const QString& name() const {
+        return name_;
+    }
 
 private:
     QuaZip zip_;
@@ -181,8 +190,8 @@ QString readRichText(QXmlStreamReader& xml) {
     return decodeEscapes(std::move(text));
 }
 
-void readSharedStrings(Package& pkg, const QString& part, std::vector<QString>& strings) {
-    QByteArray data = pkg.read(part, true);
+void readSharedStrings(const Package& pkg, const QString& part, const QByteArray& data,
+                       std::vector<QString>& strings) {
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
@@ -232,28 +241,54 @@ std::vector<NumberDisplay> readStyles(Package& pkg, const QString& part) {
 }
 
 bool parseDouble(QStringView text, double& value) {
-    QByteArray latin = text.trimmed().toLatin1();
-    const char* end = latin.constData() + latin.size();
-    auto res = std::from_chars(latin.constData(), end, value);
+    text = text.trimmed();
+    char buf[64];
+    if (text.isEmpty() || text.size() >= static_cast<qsizetype>(sizeof buf))
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c > 0x7F)
+            return false;
+        buf[i] = static_cast<char>(c);
+    }
+    const char* end = buf + text.size();
+    auto res = std::from_chars(buf, end, value);
     return res.ec == std::errc() && res.ptr == end;
 }
 
-struct SheetParser {
-    Package& pkg;
-    const QString& part;
-    SheetContent& out;
-    const std::vector<NumberDisplay>& styles;
-    std::size_t sharedCount;
-    bool date1904;
+// One stretch of <sheetData>, parsed on its own: its rows, and the inline texts its cells
+// point to (as -1 - index, told apart from shared strings until merged).
+struct SheetChunk {
+    std::vector<SheetRowCells> rows;
+    std::vector<QString> strings;
+    bool failed = false;
+    QString error;
+    qint64 line = 0;
+};
 
-    [[noreturn]] void fail(const QXmlStreamReader& xml, const QString& what) {
-        throw sheet_errors::damaged(
-            pkg.name(),
-            QStringLiteral("%1, satır %2: %3").arg(part).arg(xml.lineNumber()).arg(what));
+struct ChunkFailure {
+    QString what;
+};
+
+struct SheetParser {
+    const std::vector<NumberDisplay>& styles;
+    bool date1904;
+    bool firstChunk = true;  // a later chunk cannot number a row that has no r
+    QString value_;
+
+    [[noreturn]] static void fail(const QString& what) { throw ChunkFailure{what}; }
+
+    void parse(QXmlStreamReader& xml, SheetChunk& out) {
+        try {
+            run(xml, out);
+        } catch (const ChunkFailure& f) {
+            out.failed = true;
+            out.error = f.what;
+            out.line = xml.lineNumber();
+        }
     }
 
-    void parse(const QByteArray& data) {
-        QXmlStreamReader xml(data);
+    void run(QXmlStreamReader& xml, SheetChunk& out) {
         bool inSheetData = false;
         int lastRow = 0;
         SheetRowCells* row = nullptr;
@@ -266,41 +301,44 @@ struct SheetParser {
                     inSheetData = name == u"sheetData";
                 } else if (name == u"row") {
                     auto r = xml.attributes().value(QLatin1String("r"));
+                    if (r.isEmpty() && lastRow == 0 && !firstChunk)
+                        fail(QStringLiteral("numarasız satır"));
                     int number = r.isEmpty() ? lastRow + 1 : r.toInt();
                     if (number < 1 || number > kMaxSheetRows)
-                        fail(xml, QStringLiteral("geçersiz satır numarası"));
+                        fail(QStringLiteral("geçersiz satır numarası"));
                     lastRow = number;
                     lastColumn = 0;
                     out.rows.push_back({number, {}});
                     row = &out.rows.back();
                 } else if (name == u"c") {
                     if (!row)
-                        fail(xml, QStringLiteral("satır dışında hücre"));
-                    readCell(xml, *row, lastColumn);
+                        fail(QStringLiteral("satır dışında hücre"));
+                    readCell(xml, *row, lastColumn, out);
                 }
             } else if (token == QXmlStreamReader::EndElement && xml.name() == u"sheetData") {
                 break;
             }
         }
         if (xml.hasError())
-            fail(xml, xml.errorString());
+            fail(xml.errorString());
         if (!inSheetData)
-            fail(xml, QStringLiteral("sayfa verisi yok"));
+            fail(QStringLiteral("sayfa verisi yok"));
     }
 
-    void readCell(QXmlStreamReader& xml, SheetRowCells& row, int& lastColumn) {
+    void readCell(QXmlStreamReader& xml, SheetRowCells& row, int& lastColumn, SheetChunk& out) {
         auto a = xml.attributes();
         auto ref = a.value(QLatin1String("r"));
         int refRow = 0;
         int column = lastColumn + 1;
         if (!ref.isEmpty() && !parseCellAddress(ref, refRow, column))
-            fail(xml, QStringLiteral("geçersiz hücre adresi"));
+            fail(QStringLiteral("geçersiz hücre adresi"));
         if (column > kMaxSheetColumns)
-            fail(xml, QStringLiteral("geçersiz hücre adresi"));
+            fail(QStringLiteral("geçersiz hücre adresi"));
         lastColumn = column;
-        QString type = a.value(QLatin1String("t")).toString();
+        QStringView type = a.value(QLatin1String("t"));
         int style = a.value(QLatin1String("s")).toInt();
-        QString value;
+        QString& value = value_;  // reused: most cells are one short number
+        value.truncate(0);
         bool hasValue = false;
         QString inlineText;
         bool hasInline = false;
@@ -308,7 +346,7 @@ struct SheetParser {
             auto token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 if (xml.name() == u"v") {
-                    value = xml.readElementText();
+                    readValue(xml, value);
                     hasValue = true;
                 } else if (xml.name() == u"is") {
                     inlineText = readRichText(xml);
@@ -328,14 +366,14 @@ struct SheetParser {
             if (!hasInline)
                 return;
             cell.kind = CellKind::Text;
-            cell.text = addString(std::move(inlineText));
+            cell.text = addString(out, std::move(inlineText));
         } else if (!hasValue) {
             return;  // styled but empty, or a formula never calculated
         } else if (type.isEmpty() || type == u"n") {
             if (value.isEmpty())
                 return;
             if (!parseDouble(value, cell.number))
-                fail(xml, QStringLiteral("sayı okunamadı: %1").arg(value.left(40)));
+                fail(QStringLiteral("sayı okunamadı: %1").arg(value.left(40)));
             NumberDisplay display = style >= 0 && static_cast<std::size_t>(style) < styles.size()
                                         ? styles[style]
                                         : NumberDisplay::Number;
@@ -346,36 +384,167 @@ struct SheetParser {
         } else if (type == u"s") {
             bool ok = false;
             int index = value.toInt(&ok);
-            if (!ok || index < 0 || static_cast<std::size_t>(index) >= sharedCount)
-                fail(xml, QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
+            if (!ok || index < 0)  // an index past the table is caught when the parts meet
+                fail(QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
             cell.kind = CellKind::Text;
             cell.text = index;
         } else if (type == u"str") {
             cell.kind = CellKind::Text;
-            cell.text = addString(decodeEscapes(std::move(value)));
+            cell.text = addString(out, decodeEscapes(std::move(value)));
         } else if (type == u"b") {
             cell.kind = CellKind::Boolean;
             cell.number = value.trimmed() == u"1" || value.trimmed() == u"true" ? 1.0 : 0.0;
         } else if (type == u"e") {
             cell.kind = CellKind::Error;
-            cell.text = addString(std::move(value));
+            cell.text = addString(out, std::move(value));
         } else if (type == u"d") {
             QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
             if (!dt.isValid())
-                fail(xml, QStringLiteral("tarih okunamadı: %1").arg(value.left(40)));
+                fail(QStringLiteral("tarih okunamadı: %1").arg(value.left(40)));
             cell.kind = CellKind::Date;
             cell.number = TDateTime::fromDateAndTime(dt.date(), dt.time()).days();
         } else {
-            fail(xml, QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
+            fail(QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
         }
         row.cells.push_back(cell);
     }
 
-    int addString(QString text) {
+    // The text of <v>, into a buffer that keeps its capacity from cell to cell.
+    static void readValue(QXmlStreamReader& xml, QString& value) {
+        while (!xml.atEnd()) {
+            auto token = xml.readNext();
+            if (token == QXmlStreamReader::Characters)
+                value.append(xml.text());
+            else if (token == QXmlStreamReader::EndElement)
+                break;
+            else if (token == QXmlStreamReader::StartElement)
+                xml.skipCurrentElement();
+        }
+    }
+
+    static int addString(SheetChunk& out, QString text) {
         out.strings.push_back(std::move(text));
-        return static_cast<int>(out.strings.size() - 1);
+        return -static_cast<int>(out.strings.size());
     }
 };
+
+// The rows of <sheetData> split at row starts, for parsing on several cores; empty when the
+// sheet is small or not written the plain way (prefixed names), which one pass then reads.
+std::vector<QByteArray> splitSheetData(const QByteArray& xml) {
+    constexpr qsizetype kMinChunk = 2 * 1024 * 1024;
+    std::vector<QByteArray> chunks;
+    qsizetype open = xml.indexOf("<sheetData");
+    qsizetype close = xml.lastIndexOf("</sheetData>");
+    if (open < 0 || close < 0)
+        return chunks;
+    qsizetype begin = xml.indexOf('>', open);
+    if (begin < 0 || begin >= close || xml[begin - 1] == '/')
+        return chunks;
+    ++begin;
+    qsizetype size = close - begin;
+    int parts = static_cast<int>(std::min<qsizetype>(
+        std::max(1, static_cast<int>(std::thread::hardware_concurrency())), size / kMinChunk));
+    if (parts < 2)
+        return chunks;
+    auto isRowStart = [&](qsizetype at) {
+        return at + 4 < close && std::memcmp(xml.constData() + at, "<row", 4) == 0 &&
+               (xml[at + 4] == ' ' || xml[at + 4] == '>' || xml[at + 4] == '/' ||
+                xml[at + 4] == '\t' || xml[at + 4] == '\n' || xml[at + 4] == '\r');
+    };
+    // Each part repeats the namespaces of the root, which rows use in their attributes
+    // (x14ac:dyDescent from Excel).
+    QByteArray wrapper = "<sheetData";
+    {
+        QXmlStreamReader root(xml.left(open));
+        while (!root.atEnd() && root.readNext() != QXmlStreamReader::StartElement) {
+        }
+        for (const QXmlStreamNamespaceDeclaration& ns : root.namespaceDeclarations()) {
+            wrapper += ns.prefix().isEmpty() ? QByteArray(" xmlns=\"")
+                                             : " xmlns:" + ns.prefix().toUtf8() + "=\"";
+            wrapper += ns.namespaceUri().toUtf8().toPercentEncoding("/:.#?=-_~") + '"';
+        }
+    }
+    wrapper += '>';
+    qsizetype from = begin;
+    for (int i = 1; i <= parts && from < close; ++i) {
+        qsizetype to = i == parts ? close : begin + size * i / parts;
+        while (to < close && !isRowStart(to)) {
+            to = xml.indexOf("<row", to + 1);
+            if (to < 0 || to > close)
+                to = close;
+        }
+        QByteArray chunk;
+        chunk.reserve(to - from + wrapper.size() + 12);
+        chunk.append(wrapper).append(xml.constData() + from, to - from).append("</sheetData>");
+        chunks.push_back(std::move(chunk));
+        from = to;
+    }
+    return chunks;
+}
+
+std::vector<SheetChunk> parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
+                                   const std::vector<NumberDisplay>& styles, bool date1904) {
+    std::vector<SheetChunk> results;
+    std::vector<QByteArray> chunks = splitSheetData(xml);
+    if (!chunks.empty()) {
+        results.resize(chunks.size());
+        std::vector<std::thread> workers;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            workers.emplace_back([&, i] {
+                SheetParser parser{styles, date1904, i == 0, {}};
+                QXmlStreamReader reader(chunks[i]);
+                parser.parse(reader, results[i]);
+            });
+        }
+        for (auto& w : workers)
+            w.join();
+        // Anything the split may have got wrong is read again in one pass, which also gives
+        // the error its true line.
+        if (std::any_of(results.begin(), results.end(),
+                        [](const SheetChunk& c) { return c.failed; }))
+            results.clear();
+    }
+    if (results.empty()) {
+        results.resize(1);
+        SheetParser parser{styles, date1904, true, {}};
+        QXmlStreamReader reader(xml);
+        parser.parse(reader, results[0]);
+        if (results[0].failed)
+            throw sheet_errors::damaged(pkg.name(), QStringLiteral("%1, satır %2: %3")
+                                                        .arg(part)
+                                                        .arg(results[0].line)
+                                                        .arg(results[0].error));
+    }
+    return results;
+}
+
+// The parts' rows into the content, after the shared strings, which they are checked against.
+void mergeChunks(const Package& pkg, const QString& part, std::vector<SheetChunk>& results,
+                 SheetContent& content) {
+    const std::size_t shared = content.strings.size();
+    std::size_t rowCount = 0;
+    for (const SheetChunk& c : results)
+        rowCount += c.rows.size();
+    content.rows.reserve(rowCount);
+    for (SheetChunk& c : results) {
+        const int base = static_cast<int>(content.strings.size());
+        for (QString& t : c.strings)
+            content.strings.push_back(std::move(t));
+        for (SheetRowCells& r : c.rows) {
+            for (SheetCell& cell : r.cells) {
+                if (cell.kind != CellKind::Text && cell.kind != CellKind::Error)
+                    continue;
+                if (cell.text < 0)
+                    cell.text = base - cell.text - 1;
+                else if (static_cast<std::size_t>(cell.text) >= shared)
+                    throw sheet_errors::damaged(
+                        pkg.name(),
+                        QStringLiteral("%1: paylaşılan metin %2 yok").arg(part).arg(cell.text));
+            }
+            content.rows.push_back(std::move(r));
+        }
+    }
+}
 
 struct SheetEntry {
     QString name;
@@ -458,15 +627,34 @@ std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& display
             QStringLiteral("\"%1\" çalışma kitabının etkin sayfası \"%2\" bir tablo sayfası değil.")
                 .arg(displayName, sheetName));
 
-    if (!sharedStringsPart.isEmpty())
-        readSharedStrings(pkg, sharedStringsPart, content->strings);
     std::vector<NumberDisplay> styles =
         stylesPart.isEmpty() ? std::vector<NumberDisplay>() : readStyles(pkg, stylesPart);
+    const QString part = sheetRel->second.part;
+    const QByteArray sharedXml =
+        sharedStringsPart.isEmpty() ? QByteArray() : pkg.read(sharedStringsPart, true);
+    const QByteArray sheetXml = pkg.read(part, true);
 
-    QString part = sheetRel->second.part;
-    QByteArray sheetXml = pkg.read(part, true);
-    SheetParser parser{pkg, part, *content, styles, content->strings.size(), date1904};
-    parser.parse(sheetXml);
+    // The shared strings are parsed beside the sheet.
+    std::exception_ptr sharedError;
+    std::thread shared([&] {
+        try {
+            if (!sharedXml.isEmpty())
+                readSharedStrings(pkg, sharedStringsPart, sharedXml, content->strings);
+        } catch (...) {
+            sharedError = std::current_exception();
+        }
+    });
+    std::vector<SheetChunk> chunks;
+    try {
+        chunks = parseSheet(pkg, part, sheetXml, styles, date1904);
+    } catch (...) {
+        shared.join();
+        throw;
+    }
+    shared.join();
+    if (sharedError)
+        std::rethrow_exception(sharedError);
+    mergeChunks(pkg, part, chunks, *content);
     content->finish();
     return content;
 }

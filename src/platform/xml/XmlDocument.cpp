@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <new>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -97,7 +98,17 @@ std::unique_ptr<Document> Document::fromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("XML dosyası açılamadı: %1").arg(path));
     }
-    return fromUtf8(file.readAll());
+    try {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            throw Error(QStringLiteral("XML dosyası okunamadı: %1").arg(path));
+        }
+        // Parsing holds pugixml's tree and ours at once: it may run out where reading did not.
+        return fromUtf8(bytes);
+    } catch (const std::bad_alloc&) {
+        // A file larger than the memory left is refused like any unreadable file.
+        throw Error(QStringLiteral("XML dosyası belleğe sığmıyor: %1").arg(path));
+    }
 }
 
 const std::string* Document::intern(std::string_view uri) {
@@ -189,6 +200,7 @@ Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {
             tree_.setAttribute(root, "xmlns", nsUtf8.toStdString());
         }
         tree::Tree::append(tree_.document(), root);
+        noteElementsChanged();
         rootFresh_ = true;
     }
     return documentElement();

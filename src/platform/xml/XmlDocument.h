@@ -23,8 +23,8 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Loaded documents keep comments and processing instructions; whitespace-only text
-    // between elements is dropped. Parse failures throw Error.
+    // Loaded documents keep comments and processing instructions; whitespace-only text is
+    // dropped. Parse failures throw Error, and so does a file too large for the memory left.
     static std::unique_ptr<Document> fromText(const QString& text);
     static std::unique_ptr<Document> fromUtf8(const QByteArray& bytes);
     static std::unique_ptr<Document> fromFile(const QString& path);
@@ -64,6 +64,9 @@ public:
     const std::string* intern(std::string_view uri);
     bool nsEqual(const std::string* a, const std::string* b) const;
     bool mayHavePrefixes() const { return mayHavePrefixes_; }
+    // Rises whenever the layer adds or removes an element, so that lists can keep positions.
+    unsigned long long elementsVersion() const { return elementsVersion_; }
+    void noteElementsChanged() { ++elementsVersion_; }
     void notePrefixedName() { mayHavePrefixes_ = true; }
     Node* existingObject(tree::XNode* element) const { return objects_.find(element); }
     Node* adopt(tree::XNode* element, Node* object);
@@ -97,6 +100,7 @@ private:
     bool mayHavePrefixes_ = false;
     bool rootFresh_ = false;   // the root was just created empty by a binding
     unsigned generation_ = 0;  // counts removals, which empty the slot caches
+    unsigned long long elementsVersion_ = 0;
 };
 
 }  // namespace ov::xml

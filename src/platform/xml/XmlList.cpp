@@ -31,21 +31,45 @@ bool ListBase::isItem(const XNode* child) const {
                             itemNs_);
 }
 
-int ListBase::Count() const {
-    int n = 0;
-    for (const XNode* c = holder_->element()->first; c; c = c->next) {
-        if (isItem(c)) {
-            ++n;
-        }
+void ListBase::keepCache() const {
+    // Versions are stored plus one, so that a new list starts with an invalid cache.
+    const unsigned long long version = holder_->ownerDocument().elementsVersion() + 1;
+    if (cacheVersion_ != version) {
+        cacheVersion_ = version;
+        cachedCount_ = -1;
+        cachedIndex_ = -1;
+        cachedItem_ = nullptr;
     }
-    return n;
+}
+
+int ListBase::Count() const {
+    keepCache();
+    if (cachedCount_ < 0) {
+        int n = 0;
+        for (const XNode* c = holder_->element()->first; c; c = c->next) {
+            if (isItem(c)) {
+                ++n;
+            }
+        }
+        cachedCount_ = n;
+    }
+    return cachedCount_;
 }
 
 XNode* ListBase::itemElement(int index) const {
     if (index >= 0) {
+        // Items read in order are found from the last one read, not from the first child.
+        keepCache();
         int n = 0;
-        for (XNode* c = holder_->element()->first; c; c = c->next) {
+        XNode* c = holder_->element()->first;
+        if (cachedIndex_ >= 0 && cachedIndex_ <= index) {
+            n = cachedIndex_;
+            c = cachedItem_;
+        }
+        for (; c; c = c->next) {
             if (isItem(c) && n++ == index) {
+                cachedIndex_ = index;
+                cachedItem_ = c;
                 return c;
             }
         }
@@ -87,6 +111,7 @@ Node* ListBase::insertItem(int index) {
 
 void ListBase::removeElement(XNode* element) {
     holder_->ownerDocument().forgetSubtree(element);
+    holder_->ownerDocument().noteElementsChanged();
     tree::Tree::remove(element);
 }
 

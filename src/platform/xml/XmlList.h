@@ -31,12 +31,18 @@ protected:
 
 private:
     bool isItem(const tree::XNode* child) const;
+    void keepCache() const;
     tree::XNode* itemElement(int index) const;
     void removeElement(tree::XNode* element);
 
     Node* holder_;
     const char* itemTag_;
     const std::string* itemNs_;
+    // Count and last item read, valid while the document's elements stay as they were.
+    mutable unsigned long long cacheVersion_ = 0;
+    mutable int cachedCount_ = -1;
+    mutable int cachedIndex_ = -1;
+    mutable tree::XNode* cachedItem_ = nullptr;
 };
 
 template <class T>

@@ -136,6 +136,7 @@ XNode* Node::createChildElement(const char* name, bool staticName, XNode* before
     } else {
         child = document_->tree().create(Kind::Element, name, staticName);
     }
+    document_->noteElementsChanged();
     if (before) {
         tree::Tree::insertBefore(element_, child, before);
     } else {
@@ -221,6 +222,10 @@ void Node::setAttribute(const char* name, const QString& value) {
 
 QString Node::xml() const {
     return QString::fromUtf8(tree::Tree::write(element_, false));
+}
+
+QString Node::xmlInScope() const {
+    return QString::fromUtf8(tree::Tree::writeInScope(element_));
 }
 
 void** Node::rowSlots() {

@@ -103,6 +103,9 @@ public:
 
     // The element with everything inside it, as text, without indenting.
     QString xml() const;
+    // The same text with the namespace declarations of the ancestors that the element does not
+    // make itself, so that it parses on its own into the same namespaces (an enveloped document).
+    QString xmlInScope() const;
 
     // Conversion to an element interface; a node of another class fails.
     template <class T>

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <new>
 #include <pugixml.hpp>
+#include <span>
 
 namespace ov::xml::tree {
 
@@ -98,14 +99,18 @@ private:
     char* end_ = nullptr;
 };
 
+void putAttribute(Output& out, const Attr* a) {
+    out.put(' ');
+    out.put(a->name);
+    out.put("=\"", 2);
+    out.putEscaped(a->value, 2);
+    out.put('"');
+}
+
 void putNameAndAttributes(Output& out, const XNode* n) {
     out.put(n->name);
     for (const Attr* a = n->attrs; a; a = a->next) {
-        out.put(' ');
-        out.put(a->name);
-        out.put("=\"", 2);
-        out.putEscaped(a->value, 2);
-        out.put('"');
+        putAttribute(out, a);
     }
 }
 
@@ -126,20 +131,29 @@ void putClose(Output& out, const XNode* n) {
     out.put('>');
 }
 
+// The start tag of an element with `extra` attributes after its own; all of an element that
+// holds inline text.
+void putStartTag(Output& out, const XNode* n, std::span<const Attr* const> extra = {}) {
+    out.put('<');
+    putNameAndAttributes(out, n);
+    for (const Attr* a : extra) {
+        putAttribute(out, a);
+    }
+    if (n->inlineText) {
+        out.put('>');
+        out.putEscaped(n->value, 1);
+        putClose(out, n);
+    } else {
+        out.put(n->first ? ">" : "/>", n->first ? 1 : 2);
+    }
+}
+
 // Writes everything but the children and the end tag of an element (all of an element that
 // holds inline text).
 void putOpen(Output& out, const XNode* n) {
     switch (n->kind) {
         case Kind::Element:
-            out.put('<');
-            putNameAndAttributes(out, n);
-            if (n->inlineText) {
-                out.put('>');
-                out.putEscaped(n->value, 1);
-                putClose(out, n);
-            } else {
-                out.put(n->first ? ">" : "/>", n->first ? 1 : 2);
-            }
+            putStartTag(out, n);
             break;
         case Kind::Text:
             out.putEscaped(n->value, 1);
@@ -476,6 +490,40 @@ QByteArray Tree::write(const XNode* node, bool indent) {
         }
     } else {
         writeRaw(out, node);
+    }
+    return out.take();
+}
+
+QByteArray Tree::writeInScope(const XNode* element) {
+    auto isDeclaration = [](std::string_view name) {
+        return name == "xmlns" || name.starts_with("xmlns:");
+    };
+    std::vector<const Attr*> inherited;
+    auto declared = [&](const Attr* d) {
+        if (element->attribute(d->name.data)) {
+            return true;
+        }
+        return std::any_of(inherited.begin(), inherited.end(),
+                           [&](const Attr* i) { return i->name.view() == d->name.view(); });
+    };
+    for (const XNode* a = element->parent; a && a->kind == Kind::Element; a = a->parent) {
+        for (const Attr* d = a->attrs; d; d = d->next) {
+            if (isDeclaration(d->name.view()) && !declared(d)) {
+                inherited.push_back(d);
+            }
+        }
+    }
+    Output out;
+    if (element->kind != Kind::Element || inherited.empty()) {
+        writeRaw(out, element);
+        return out.take();
+    }
+    putStartTag(out, element, inherited);
+    if (!element->inlineText && element->first) {
+        for (const XNode* c = element->first; c; c = c->next) {
+            writeRaw(out, c);
+        }
+        putClose(out, element);
     }
     return out.take();
 }

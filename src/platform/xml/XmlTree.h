@@ -130,6 +130,9 @@ public:
     // The text of the tree or of one node, without added whitespace or indented by two spaces.
     QByteArray write(bool indent) const;
     static QByteArray write(const XNode* node, bool indent);
+    // An element's text, not indented, with the namespace declarations of its ancestors that it
+    // does not make itself (the nearest of each wins), so that it parses on its own.
+    static QByteArray writeInScope(const XNode* element);
 
 private:
     Arena arena_;

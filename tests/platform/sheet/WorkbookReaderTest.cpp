@@ -201,6 +201,9 @@ TEST_F(SheetTest, BadInputGivesOneClearError) {
         {"bad/bad-shared-index.xlsx", "paylaşılan metin 7 yok)."},
         {"bad/bad-number.xlsx", "sayı okunamadı: 12abc)."},
         {"bad/bad-row.xlsx", "geçersiz satır numarası)."},
+        {"bad/chart-active.xlsx",
+         "çalışma kitabının etkin sayfası \"Elle\" bir tablo sayfası değil."},
+        {"bad/calc.xlsx", "okunamıyor: OpenDocument (.ods) çalışma kitabı desteklenmiyor."},
         {"yok.xlsx", "dosyası bulunamadı."},
     };
     for (const BadFile& c : cases) {
