@@ -367,17 +367,21 @@ XNode* Tree::create(Kind kind, const char* name, bool staticName) {
     return n;
 }
 
+Attr* Tree::newAttribute(std::string_view name, std::string_view value) {
+    return new (arena_.allocate(sizeof(Attr), alignof(Attr)))
+        Attr{copy(name), copy(value), nullptr};
+}
+
 void Tree::setAttribute(XNode* node, const char* name, std::string_view value) {
-    Attr* a = node->attribute(name);
-    if (!a) {
-        a = new (arena_.allocate(sizeof(Attr), alignof(Attr))) Attr{copy(name), {}, nullptr};
-        Attr** tail = &node->attrs;
-        while (*tail) {
-            tail = &(*tail)->next;
-        }
-        *tail = a;
+    if (Attr* a = node->attribute(name)) {
+        a->value = copy(value);
+        return;
     }
-    a->value = copy(value);
+    Attr** tail = &node->attrs;
+    while (*tail) {
+        tail = &(*tail)->next;
+    }
+    *tail = newAttribute(name, value);
 }
 
 void Tree::materialize(XNode* element) {
@@ -452,8 +456,12 @@ bool Tree::load(const pugi::xml_node& source) {
         XNode* n = create(kind, nullptr, false);
         n->name = copy(from.name());
         n->value = copy(from.value());
+        // Attributes are taken in one pass and as written: a name given twice stays twice (the
+        // first one is read), and thousands of attributes cost no search per attribute.
+        Attr** tail = &n->attrs;
         for (pugi::xml_attribute a = from.first_attribute(); a; a = a.next_attribute()) {
-            setAttribute(n, a.name(), a.value());
+            *tail = newAttribute(a.name(), a.value());
+            tail = &(*tail)->next;
         }
         if (kind == Kind::Element && std::strchr(from.name(), ':')) {
             prefixes = true;

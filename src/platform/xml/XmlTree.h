@@ -135,6 +135,8 @@ public:
     static QByteArray writeInScope(const XNode* element);
 
 private:
+    Attr* newAttribute(std::string_view name, std::string_view value);
+
     Arena arena_;
     XNode document_;
 };

@@ -145,3 +145,14 @@ TEST(XmlRead, UnreadableFileIsRefusedWithItsPath) {
     EXPECT_EQ(xmlErrorOf([&] { Document::fromFile(path); }),
               "XML dosyası okunamadı: /proc/self/mem");
 }
+
+TEST(XmlRead, AttributesStayAsWrittenAlsoWhenANameComesTwice) {
+    // The parser does not refuse a repeated attribute; the tree keeps both and reads the first.
+    auto doc = Document::fromText("<a k=\"1\" m=\"x\" k=\"2\"/>");
+    Node* a = doc->documentElement();
+    EXPECT_EQ(a->xml(), "<a k=\"1\" m=\"x\" k=\"2\"/>");
+    EXPECT_EQ(a->attributeText("k"), "1");
+    a->setAttribute("k", "3");
+    a->setAttribute("n", "4");
+    EXPECT_EQ(a->xml(), "<a k=\"3\" m=\"x\" k=\"2\" n=\"4\"/>");
+}
