@@ -2,6 +2,7 @@
 
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
+#include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         return 0;
 
     TfrmMain w(dm);
+    ov::ui().setParentWindow(&w);
     w.show();
     w.FormShow();
     return app.exec();

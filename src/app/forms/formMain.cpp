@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,6 +128,39 @@ int GetFirmaID(const QString& Entry) {
 namespace {
 
 const QString kProgramAdi = QStringLiteral("Tesnar Oravik");
+
+// The vehicle-arrival dialog: a date under its instruction; "Tamam" gives the value.
+std::optional<QDateTime> aracGelisZamaniDialog(QWidget* parent, const QDateTime& baslangic) {
+    QDialog d(parent);
+    d.setWindowTitle(QStringLiteral("Araç Geliş Zamanı"));
+    auto* l = new QVBoxLayout(&d);
+    auto* talimat = new QLabel(QStringLiteral("Lütfen Araç Geliş zamanınızı giriniz"), &d);
+    QFont kalin = talimat->font();
+    kalin.setBold(true);
+    talimat->setFont(kalin);
+    l->addWidget(talimat);
+    l->addWidget(new QLabel(QStringLiteral("Tarih"), &d));
+    auto* tarih = new QDateTimeEdit(baslangic, &d);
+    tarih->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    tarih->setCalendarPopup(true);
+    l->addWidget(tarih);
+    auto* dipnot = new QLabel(
+        QStringLiteral(
+            "Girilen tarih, listede seçili faturaların araç geliş zamanı olarak yazılır."),
+        &d);
+    dipnot->setWordWrap(true);
+    dipnot->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    l->addWidget(dipnot);
+    auto* dugmeler = new QDialogButtonBox(&d);
+    dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
+    dugmeler->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole);
+    QObject::connect(dugmeler, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(dugmeler, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(dugmeler);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return tarih->dateTime();
+}
 
 QString hataMetni(const ov::DbError& e) {
     const QString t = e.text();
@@ -359,6 +394,9 @@ TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     connect(ListView1, &QListWidget::currentItemChanged, this, [this] { ListView1Change(); });
     connect(CB_FaturaSahibiFirma, &QComboBox::activated, this,
             [this] { CB_FaturaSahibiFirmaChange(); });
+    AracGelisZamaniSor = [this](const QDateTime& simdi) {
+        return aracGelisZamaniDialog(this, simdi);
+    };
     resize(1366, 800);
     FormCreate();
 }
