@@ -510,3 +510,37 @@ TEST(FormMain, ListsToExcel) {
     w.FaturaDetaylDiskekar1Click();
     EXPECT_TRUE(QFile::exists(detay + "x"));
 }
+
+TEST(FormMain, UsersWithFirmRowsSeeTheirFirms) {
+    MainFixture f;
+    const int zev = f.t.adres("ZEV OTOMOTİV"), diger = f.t.adres("DİĞER");
+    f.fatura("ZEV", true, false, {}, zev);
+    f.fatura("DIGER", true, false, {}, diger);
+    f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"},
+                                  {"FirmaID", zev},
+                                  {"KayitZamani", MainFixture::zaman(QDate::currentDate())}});
+    f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"},
+                                  {"FirmaID", diger},
+                                  {"KayitZamani", MainFixture::zaman(QDate::currentDate())}});
+    f.dm.KullaniciId = 7;
+    f.t.insert("OV_KullaniciFirma", {{"KullaniciID", 7}, {"FirmaID", zev}});
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.ComboFaturaSahibiFirma();
+    ASSERT_EQ(w.CB_FaturaSahibiFirma->count(), 2);
+    EXPECT_EQ(w.CB_FaturaSahibiFirma->itemText(1),
+              "ZEV OTOMOTİV  - [" + QString::number(zev) + "]");
+
+    f.dm.SuperKullanici = 0;
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList({"ZEV"}));
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    EXPECT_EQ(w.AQOV_OnBeyanname->recordCount(), 1);
+
+    // A super-user sees every firm's invoices, but only their firms' pre-declarations.
+    f.dm.SuperKullanici = 1;
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList({"DIGER", "ZEV"}));
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    EXPECT_EQ(w.AQOV_OnBeyanname->recordCount(), 1);
+}
