@@ -1,9 +1,10 @@
 #include "core/formFirmaBankaListe.h"
 
 #include <QPushButton>
-#include <QTableView>
 #include <QToolTip>
+#include "platform/ui/DataGrid.h"
 
+#include "core/FormHelpers.h"
 #include "core/TDM1.h"
 #include "core/formFirmaBankaGir.h"
 #include "core/formSabitlerOrtak.h"
@@ -66,11 +67,11 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
     });
 
     GridFirmalar = SaltOkunurListe(QryFirmalar.get(), this);
-    QPalette ipucu = GridFirmalar->palette();
-    ipucu.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-    ipucu.setColor(QPalette::AlternateBase,
-                   QToolTip::palette().color(QPalette::ToolTipBase).darker(104));
-    GridFirmalar->setPalette(ipucu);
+    GridFirmalar->setRowColors([](int satir, bool secili, ov::RowStyle& stil) {
+        GridSatirRenklendir(satir + 1, secili, stil);
+        if (!secili)
+            stil.background = QToolTip::palette().color(QPalette::ToolTipBase);
+    });
     GridBankalar = SaltOkunurListe(QryBankalar.get(), this);
     BtnEkle = new QPushButton(QStringLiteral("Firma Banka Ekle"), this);
     BtnSil = new QPushButton(QStringLiteral("Sil"), this);
@@ -82,7 +83,7 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
     connect(BtnEkle, &QPushButton::clicked, this, &TfrmFirmaBankaListe::FirmaBankaEkle);
     connect(BtnSil, &QPushButton::clicked, this, &TfrmFirmaBankaListe::Sil);
     connect(BtnOncelik, &QPushButton::clicked, this, &TfrmFirmaBankaListe::OncelikDegistir);
-    connect(GridBankalar, &QTableView::doubleClicked, this, &TfrmFirmaBankaListe::OncelikDegistir);
+    connect(GridBankalar, &ov::DataGrid::rowActivated, this, &TfrmFirmaBankaListe::OncelikDegistir);
     resize(900, 460);
     Ac();
 }

@@ -1,13 +1,13 @@
 #include "core/formKullaniciFirmaListe.h"
 
 #include <QPushButton>
-#include <QTableView>
+#include "platform/ui/DataGrid.h"
 
+#include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/formSabitlerOrtak.h"
 #include "platform/db/Dataset.h"
-#include "platform/ui/Ui.h"
 
 TfrmKullaniciFirmaListe::TfrmKullaniciFirmaListe(QWidget* parent)
     : QDialog(parent),
@@ -107,12 +107,7 @@ void TfrmKullaniciFirmaListe::FirmaEkle() {
 }
 
 void TfrmKullaniciFirmaListe::FirmaCikar() {
-    ov::Dataset& f = *QryKullaniciFirma;
-    if (!f.active() || f.isEmpty())
-        return;
-    if (ov::ui().ask(QStringLiteral("Kayıtı silmek istiyor musunuz?"), ov::Ui::Buttons::YesNo) ==
-        ov::Ui::Answer::Yes)
-        f.deleteRecord();
+    KayitSil(QryKullaniciFirma.get());
 }
 
 void TfrmKullaniciFirmaListe::done(int result) {

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
@@ -78,6 +79,7 @@ TfrmSabitler::TfrmSabitler(QWidget* parent) : QDialog(parent) {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
     kur();
+    FormGorunumAyarla(this);
     ac();
 }
 
