@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/PlaceholderWindow.h"
+#include "app/forms/formMain.h"
 #include "core/TDM1.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     if (!dm.LogonOK)
         return 0;
 
-    PlaceholderWindow w;
+    TfrmMain w(dm);
     w.show();
+    w.FormShow();
     return app.exec();
 }

@@ -547,10 +547,13 @@ bool TfrmSecim::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TfrmSecim::sec() {
-    ov::Dataset& q = liste();
-    DM1->SecimSonucu =
-        q.active() && !q.isEmpty() ? q.fieldByName(DM1->SecimDonecekAlan).asString() : QString();
-    accept();
+    korumali([&] {
+        ov::Dataset& q = liste();
+        DM1->SecimSonucu = q.active() && !q.isEmpty()
+                               ? q.fieldByName(DM1->SecimDonecekAlan).asString()
+                               : QString();
+        accept();
+    });
 }
 
 void TfrmSecim::done(int r) {

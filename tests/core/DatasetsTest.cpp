@@ -5,6 +5,7 @@
 
 #include "core/TDM1Datasets.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "support/QtPrint.h"
 #include "support/TestDatabase.h"
 
@@ -562,4 +563,26 @@ TEST_F(Datasets, SmallerListsShowTheirTexts) {
     bb.open();
     EXPECT_EQ(deger(bb, "KullaniciIdStr"), QStringLiteral("Ali Kaya"));
     EXPECT_EQ(deger(bb, "MDStr"), QStringLiteral("YOK"));
+}
+
+// Where a row needs nothing of another table, that table is not read: with it gone the fields
+// still come.
+TEST_F(Datasets, RowsThatNeedNoOtherTableDoNotReadIt) {
+    t.insert("OV_Fatura", {{"FaturaNo", "F-1"}});
+    t.insert(
+        "DOSYALAR",
+        {{"DOSYAYIL", 2024}, {"DOSYANO", 1}, {"BEYANNAMEIPTAL", false}, {"DATAEXPORTED", true}});
+    t->exec(QStringLiteral("ALTER TABLE OV_OnBeyanname RENAME TO OV_OnBeyanname_X"));
+    t->exec(QStringLiteral("ALTER TABLE ZEVEXPORT RENAME TO ZEVEXPORT_X"));
+
+    Dataset& f = *v.AQOV_Fatura;
+    f.open();
+    EXPECT_EQ(deger(f, "BeyanTuru_Str"), QString());  // the kinds are not asked for
+    Dataset& d = *v.AQDosyalar;
+    d.open();
+    EXPECT_EQ(deger(d, "C_DATAEXPORTEDSTR"), QStringLiteral("Evet"));
+
+    beyanTurleriGoster = true;
+    f.requery();
+    EXPECT_THROW(f.fieldByName(QStringLiteral("BeyanTuru_Str")).asString(), ov::DbError);
 }

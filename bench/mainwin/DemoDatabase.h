@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// A demo database for the main window: a SQLite file with Tesnar's stand-in tables, the
+// program's schema, one full-rights user ("DEMO" / "demo"), firms, invoices with lines
+// spread over the last 60 days, pre-declarations on some of those lines, and registered
+// declaration files for the export tab.
+struct DemoSayilari {
+    int faturalar = 5000;
+    int kalemPerFatura = 10;
+    int onBeyannameler = 400;
+    int dosyalar = 300;
+};
+
+// Creates (replacing) the file; throws ov::DbError on failure.
+void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& Sayilar = {});

@@ -1,0 +1,21 @@
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "DemoDatabase.h"
+#include "platform/db/DbError.h"
+
+// make-demo-db <file.db>: the demo database of the main window.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make-demo-db <file.db>\n");
+        return 2;
+    }
+    try {
+        DemoVeritabaniOlustur(QString::fromLocal8Bit(argv[1]));
+    } catch (const ov::DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    }
+    return 0;
+}

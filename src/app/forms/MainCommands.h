@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The commands of the main window's toolbar, menus, popups and tab buttons: where each sits,
+// the right it needs and whether what it opens is built. A command whose form belongs to a
+// part of the program not built yet is shown disabled.
+struct TAnaKomut {
+    enum class Yer {
+        AracCubugu,
+        Islemler,
+        VeriGonder,
+        Tablolar,
+        Program,
+        FaturaSekmesi,
+        FaturaPopup
+    };
+    enum class Sonra { Yok, DagitimYapildiysaAra, HerZamanAra, SabitleriYukle, FirmaListesiDoldur };
+
+    Yer yer;
+    QString baslik;
+    QString handler;  // the main window's handler; one handler may sit in several places
+    bool superKullanici = false;
+    QString yetkiMesaji;  // shown to other users; nothing opens
+    bool hazir = false;   // its logic or form exists
+    Sonra sonra = Sonra::Yok;
+    QString kisayol;
+};
+
+const std::vector<TAnaKomut>& AnaPencereKomutlari();
+// The commands of one place, in their order.
+std::vector<TAnaKomut> AnaPencereKomutlari(TAnaKomut::Yer Yer);
+// The refusal text for a user who lacks the command's right; empty when the user may run it.
+QString KomutYetkiKontrolu(const TAnaKomut& Komut, int SuperKullanici);
+
+extern const QString kTamYetkiMesaji;       // "HATA : Bu alana Girebilmek ..."
+extern const QString kTamYetkiMesajiBanka;  // "HATA: Bu alana girebilmek içiin ..."
+extern const QString kTamYetkiIslemMesaji;  // the bulk clear commands
