@@ -52,6 +52,13 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
                        "LEFT JOIN ADRES AS A ON FB.FirmaID = A.ADRESID\n"
                        "ORDER BY A.ADI"));
     QryFirmalar->afterScroll = [this](ov::Dataset&) { bankalariAc(); };
+    QryFirmalar->afterOpen = [](ov::Dataset& d) {
+        AlanlariGoster(d, {{"FirmaID", "FirmaID"},
+                           {"ADRESID", "ADRESID"},
+                           {"ADI", "Firma Adı"},
+                           {"VERGINO", "Vergi No"},
+                           {"FIRMAREFERANS", "Firma Referans"}});
+    };
 
     ov::Dataset& b = *QryBankalar;
     b.setSql(
@@ -62,6 +69,12 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
     b.addCalcField(QStringLiteral("BankaAdiStr"), ov::FieldType::String, 35, [](ov::Dataset& d) {
         return bankaAlani(d.fieldByName(QStringLiteral("BankaKodu")).asString(), "ADI");
     });
+    b.afterOpen = [](ov::Dataset& d) {
+        AlanlariGoster(d, {{"BankaKodu", "Banka Kodu"},
+                           {"Öncelik", "Öncelik"},
+                           {"BankaAdiStr", "Banka Adı"},
+                           {"SubeStr", "Şube"}});
+    };
     b.addCalcField(QStringLiteral("SubeStr"), ov::FieldType::String, 50, [](ov::Dataset& d) {
         return bankaAlani(d.fieldByName(QStringLiteral("BankaKodu")).asString(), "SUBE");
     });
@@ -86,6 +99,12 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
     connect(GridBankalar, &ov::DataGrid::rowActivated, this, &TfrmFirmaBankaListe::OncelikDegistir);
     resize(900, 460);
     Ac();
+    const int dar = fontMetrics().horizontalAdvance(QStringLiteral("ADRESID")) + 16;
+    for (const char* alan : {"FirmaID", "ADRESID"})
+        GridFirmalar->setColumnWidth(GridFirmalar->columnByName(QLatin1String(alan)), dar);
+    GridFirmalar->setColumnWidth(GridFirmalar->columnByName(QStringLiteral("ADI")), 240);
+    GridBankalar->setColumnWidth(GridBankalar->columnByName(QStringLiteral("Öncelik")), dar);
+    GridBankalar->setColumnWidth(GridBankalar->columnByName(QStringLiteral("BankaAdiStr")), 220);
 }
 
 TfrmFirmaBankaListe::~TfrmFirmaBankaListe() = default;

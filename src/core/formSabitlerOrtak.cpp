@@ -141,6 +141,7 @@ void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const
     bolucu->addWidget(baslikliListe(solBaslik, sol, bolucu, {}));
     bolucu->addWidget(baslikliListe(sagBaslik, sag, bolucu, sagDugmeler));
     bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({form->width() * 45 / 100, form->width() * 55 / 100});
     auto* ana = new QVBoxLayout(form);
     ana->addWidget(bolucu, 1);
     auto* alt = new QHBoxLayout;

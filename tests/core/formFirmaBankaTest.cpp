@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -297,6 +298,31 @@ TEST_F(FirmaBankaTest, PickerClosedWithoutAChoiceKeepsTheOpenersValue) {
             EXPECT_EQ(f.SecilenBankaKodu, QLatin1String(d.gelen));
         EXPECT_FALSE(f.AQOV_FirmaBanka->active());
     }
+}
+
+// With OV_SCREENSHOT_DIR set, saves the list, the entry dialog and the picker there.
+TEST_F(FirmaBankaTest, Screenshot) {
+    const QString klasor = qEnvironmentVariable("OV_SCREENSHOT_DIR");
+    if (klasor.isEmpty())
+        GTEST_SKIP() << "OV_SCREENSHOT_DIR not set";
+    banka(zev, "0010", 1);
+    banka(zev, "0064", 2);
+    banka(kv, "0064", 1);
+    TfrmFirmaBankaListe liste;
+    liste.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(liste.grab().save(klasor + QStringLiteral("/firmabankaliste.png")));
+    TfrmFirmaBankaGir giris;
+    giris.FirmaID = QString::number(zev);
+    calistir(giris, [&] {
+        EXPECT_TRUE(giris.grab().save(klasor + QStringLiteral("/firmabankagir.png")));
+    });
+    TfrmGetFirmaBankalar secici;
+    secici.FirmaId = zev;
+    secici.SecimEkrani = true;
+    calistir(secici, [&] {
+        EXPECT_TRUE(secici.grab().save(klasor + QStringLiteral("/getfirmabankalar.png")));
+    });
 }
 
 }  // namespace
