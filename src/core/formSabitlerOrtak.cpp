@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "core/FormHelpers.h"
 #include "core/TextHelpers.h"
@@ -49,17 +50,24 @@ ov::DataGrid* SaltOkunurListe(ov::Dataset* ds, QWidget* parent) {
     return grid;
 }
 
-void TurkceBuyukHarfGir(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& metin) {
-        QString buyuk = metin;
-        for (QChar& c : buyuk)
+namespace {
+
+// Upper-cases what is typed before the box takes it, so the text the box reports (and a
+// bound field gets) is already upper case.
+class TurkceBuyukHarfDogrulayici : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int&) const override {
+        for (QChar& c : metin)
             c = TurkceBuyukHarf(c);
-        if (buyuk == metin)
-            return;
-        const int imlec = edit->cursorPosition();
-        edit->setText(buyuk);
-        edit->setCursorPosition(imlec);
-    });
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void TurkceBuyukHarfGir(QLineEdit* edit) {
+    edit->setValidator(new TurkceBuyukHarfDogrulayici(edit));
 }
 
 QWidget* Gezgin(ov::Dataset* ds, QWidget* parent) {

@@ -142,11 +142,14 @@ TEST_F(FirmaBankaTest, EntryDialogPicksFirmAndBankAndKeepsItsFieldsOnClose) {
     EXPECT_EQ(g.FirmaID, QString::number(zev));
     EXPECT_EQ(g.EditFirmaAdi->text(), QStringLiteral("ZEV OTOMOTİV"));
     EXPECT_EQ(g.EditFirmaVergiNo->text(), QStringLiteral("1111111111"));
+    tusla(g.EditBankaKodu, QStringLiteral("iş"));
+    EXPECT_EQ(g.EditBankaKodu->text(), QStringLiteral("İŞ"));
     sec(QStringLiteral("Banka Seçimi"), QStringLiteral("0064"));
     g.BtnBankaSec->click();
     EXPECT_EQ(g.EditBankaKodu->text(), QStringLiteral("0064"));
     EXPECT_EQ(g.EditBankaAdi->text(), QStringLiteral("TÜRKİYE İŞ BANKASI MERKEZ"));
     EXPECT_EQ(tablolar, (QStringList{"ADRES/0", "BANKALAR/9"}));
+    EXPECT_EQ(gelenler, (QStringList{"0", "İŞ"}));
 
     g.EditOncelik->setText(QStringLiteral("x"));
     ui->expectMessage(QStringLiteral("HATA: Öncelik alanı sayısal bir değer olmalıdır!"));
