@@ -78,9 +78,10 @@ void TfrmKullaniciFirmaListe::FirmaEkle() {
         AyarSecimYap(QStringLiteral("Yurt İçi Firma Seçimi"), QStringLiteral("ADRES"),
                      QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
                      QStringLiteral("ADRESID"), QStringLiteral("0"), true, 0);
-    if (sonuc == QLatin1String("0") || QryKullanici->isEmpty())
-        return;
+    // "0" is nothing chosen; no other text than an address id may become a row either
     const int firma = sonuc.toInt();
+    if (firma <= 0 || QryKullanici->isEmpty())
+        return;
     ov::Dataset& f = *QryKullaniciFirma;
     const ov::Bookmark yer = f.bookmark();
     f.disableControls();
