@@ -307,7 +307,7 @@ void TfrmSabitler::kur() {
     ana->addLayout(dugmeler);
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmSabitler::kaydet);
     connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    resize(720, sizeHint().height());
+    setFixedSize(720, sizeHint().height());  // a fixed dialog
 }
 
 QLineEdit* TfrmSabitler::metin(ov::Dataset* ds, const QString& kolon, bool sifre) {
