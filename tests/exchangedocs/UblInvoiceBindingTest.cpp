@@ -12,7 +12,8 @@ using ov::xml::Document;
 namespace {
 
 std::string lastChildName(ov::xml::Node* node) {
-    return node->dom().last_child().name();
+    const ov::xml::tree::XNode* last = node->element()->last;
+    return last ? last->name.data : "";
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ TEST(UblBinding, EmptyDocumentGainsTheRootAndASecondBindingReadsTheSame) {
               "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"/>");
     inv->Get_InvoiceLine()->Add()->Get_ID()->setText("1");
     TXMLInvoiceType* again = GetInvoice(doc);
-    EXPECT_EQ(again->dom(), inv->dom());
+    EXPECT_EQ(again->element(), inv->element());
     EXPECT_EQ(again->Get_InvoiceLine()->Count(), 1);
     EXPECT_EQ(again->Get_InvoiceLine()->Get_Item(0)->Get_ID()->text(), "1");
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 #include "exchangedocs/ubl/UBLInvoice21.h"
@@ -183,7 +182,7 @@ TEST(UblCounts, TheModelHas311Classes) {
     // wrapper, or a leaf: a node class that declares no child.
     ov::xml::Document doc;
     ov::xml::Node* root = GetInvoice(doc);
-    const ov::xml::NodeInit init = doc.initFor(root, root->dom());
+    const ov::xml::NodeInit init = doc.initFor(root, root->element());
     std::set<NodeFactory> complexTypes, listItems, leaves, wrappers;
     for (const TypeFigures& t : kTypes) {
         complexTypes.insert(t.make);
@@ -196,13 +195,13 @@ TEST(UblCounts, TheModelHas311Classes) {
             if (complexTypes.count(row.make)) {
                 continue;
             }
-            std::unique_ptr<ov::xml::Node> node(row.make(init));
+            // Node objects live in the document's memory and go with it.
+            ov::xml::Node* node = row.make(init);
             if (node->childRows().empty()) {
                 leaves.insert(row.make);
             } else {
                 wrappers.insert(row.make);
-                EXPECT_NE(dynamic_cast<TXMLUBLExtensionsType_ext*>(node.get()), nullptr)
-                    << row.name;
+                EXPECT_NE(dynamic_cast<TXMLUBLExtensionsType_ext*>(node), nullptr) << row.name;
             }
         }
     }

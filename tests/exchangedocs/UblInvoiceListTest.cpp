@@ -108,7 +108,7 @@ TEST(UblLists, BoundsAddAndInsertFollowTheHolder) {
     EXPECT_EQ(lines->Count(), 1);
     TXMLInvoiceLineType_cac* first = lines->Insert(0);
     first->Get_ID()->setText("1");
-    EXPECT_EQ(inv->dom().first_child(), first->dom());
+    EXPECT_EQ(inv->element()->first, first->element());
     EXPECT_EQ(idsOf(lines), "1,2");
     // Insert counts every child node of the holder: -1 and the node count append.
     lines->Insert(inv->childNodeCount())->Get_ID()->setText("3");

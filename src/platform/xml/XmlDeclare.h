@@ -28,79 +28,79 @@ public:                                                                   \
     }                                                                     \
     static constexpr int ov_rowBase = __COUNTER__
 
-// Numbers the rows of a class from 0 in the order of the lines.
-#define OV_XML_ROW_(name, kind, make)                        \
-    static constexpr ::ov::xml::ChildRow ov_row(             \
-        ::ov::xml::RowIndex<__COUNTER__ - ov_rowBase - 1>) { \
-        return {name, kind, make};                           \
+// Numbers the rows of a class from 0 in the order of the lines; ov_idx_<Name> is the row's index.
+#define OV_XML_ROW_(Name, kind, make)                                                 \
+    static constexpr int ov_idx_##Name = __COUNTER__ - ov_rowBase - 1;                \
+    static constexpr ::ov::xml::ChildRow ov_row(::ov::xml::RowIndex<ov_idx_##Name>) { \
+        return {#Name, kind, make};                                                   \
     }
 
-#define OV_XML_TEXT(Name)                                   \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::Text, nullptr) \
-    QString Get_##Name() {                                  \
-        return childText(#Name);                            \
-    }                                                       \
-    void Set_##Name(const QString& value) {                 \
-        setChildText(#Name, value);                         \
-    }                                                       \
+#define OV_XML_TEXT(Name)                                  \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::Text, nullptr) \
+    QString Get_##Name() {                                 \
+        return childText(ov_idx_##Name, #Name);            \
+    }                                                      \
+    void Set_##Name(const QString& value) {                \
+        setChildText(ov_idx_##Name, #Name, value);         \
+    }                                                      \
     static_assert(true)
 
 // A text child whose getter reads the node value: an empty one fails like an integer getter.
-#define OV_XML_TEXT_BY_VALUE(Name)                                 \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::TextByValue, nullptr) \
-    QString Get_##Name() {                                         \
-        return childValueText(#Name);                              \
-    }                                                              \
-    void Set_##Name(const QString& value) {                        \
-        setChildText(#Name, value);                                \
-    }                                                              \
+#define OV_XML_TEXT_BY_VALUE(Name)                                \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::TextByValue, nullptr) \
+    QString Get_##Name() {                                        \
+        return childValueText(ov_idx_##Name, #Name);              \
+    }                                                             \
+    void Set_##Name(const QString& value) {                       \
+        setChildText(ov_idx_##Name, #Name, value);                \
+    }                                                             \
     static_assert(true)
 
-#define OV_XML_INTEGER(Name)                                   \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::Integer, nullptr) \
-    int Get_##Name() {                                         \
-        return childInteger(#Name);                            \
-    }                                                          \
-    void Set_##Name(int value) {                               \
-        setChildInteger(#Name, value);                         \
-    }                                                          \
-    static_assert(true)
-
-#define OV_XML_NUMBER(Name)                                   \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::Number, nullptr) \
-    double Get_##Name() {                                     \
-        return childNumber(#Name);                            \
+#define OV_XML_INTEGER(Name)                                  \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::Integer, nullptr) \
+    int Get_##Name() {                                        \
+        return childInteger(ov_idx_##Name, #Name);            \
     }                                                         \
-    void Set_##Name(double value) {                           \
-        setChildNumber(#Name, value);                         \
+    void Set_##Name(int value) {                              \
+        setChildInteger(ov_idx_##Name, #Name, value);         \
     }                                                         \
     static_assert(true)
 
-#define OV_XML_ELEMENT(Name, Class)                                                \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::Element, &::ov::xml::makeNode<Class>) \
-    template <class T_ = Class>                                                    \
-    T_* Get_##Name() {                                                             \
-        return this->template childElement<T_>(#Name);                             \
-    }                                                                              \
+#define OV_XML_NUMBER(Name)                                  \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::Number, nullptr) \
+    double Get_##Name() {                                    \
+        return childNumber(ov_idx_##Name, #Name);            \
+    }                                                        \
+    void Set_##Name(double value) {                          \
+        setChildNumber(ov_idx_##Name, #Name, value);         \
+    }                                                        \
     static_assert(true)
 
-#define OV_XML_LIST(Name, Class)                                                \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::List, &::ov::xml::makeNode<Class>) \
-private:                                                                        \
-    ::ov::xml::List<Class> F##Name{this, #Name};                                \
-                                                                                \
-public:                                                                         \
-    ::ov::xml::List<Class>* Get_##Name() {                                      \
-        return &F##Name;                                                        \
-    }                                                                           \
+#define OV_XML_ELEMENT(Name, Class)                                               \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::Element, &::ov::xml::makeNode<Class>) \
+    template <class T_ = Class>                                                   \
+    T_* Get_##Name() {                                                            \
+        return childObject(ov_idx_##Name, #Name)->template as<T_>();              \
+    }                                                                             \
+    static_assert(true)
+
+#define OV_XML_LIST(Name, Class)                                               \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::List, &::ov::xml::makeNode<Class>) \
+private:                                                                       \
+    ::ov::xml::List<Class> F##Name{this, #Name};                               \
+                                                                               \
+public:                                                                        \
+    ::ov::xml::List<Class>* Get_##Name() {                                     \
+        return &F##Name;                                                       \
+    }                                                                          \
     static_assert(true)
 
 // A list with a wrapper element `Name` whose items are its `ItemName` children.
-#define OV_XML_LIST_ELEMENT(Name, ItemName, Class)                                                 \
-    using ov_ListElement_##Name = ::ov::xml::ListElement<Class, #ItemName>;                        \
-    OV_XML_ROW_(#Name, ::ov::xml::ChildKind::Element, &::ov::xml::makeNode<ov_ListElement_##Name>) \
-    template <class T_ = ov_ListElement_##Name>                                                    \
-    T_* Get_##Name() {                                                                             \
-        return this->template childElement<T_>(#Name);                                             \
-    }                                                                                              \
+#define OV_XML_LIST_ELEMENT(Name, ItemName, Class)                                                \
+    using ov_ListElement_##Name = ::ov::xml::ListElement<Class, #ItemName>;                       \
+    OV_XML_ROW_(Name, ::ov::xml::ChildKind::Element, &::ov::xml::makeNode<ov_ListElement_##Name>) \
+    template <class T_ = ov_ListElement_##Name>                                                   \
+    T_* Get_##Name() {                                                                            \
+        return childObject(ov_idx_##Name, #Name)->template as<T_>();                              \
+    }                                                                                             \
     static_assert(true)

@@ -3,17 +3,18 @@
 #include <QFile>
 #include <cstring>
 #include <new>
-
-#include "platform/xml/XmlDetail.h"
+#include <pugixml.hpp>
+#include <utility>
 
 namespace ov::xml {
 
-using detail::ByteArrayWriter;
+using tree::Kind;
+using tree::XNode;
 
 namespace {
 
-constexpr unsigned kParseOptions =
-    pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi;
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration |
+                                   pugi::parse_doctype | pugi::parse_comments | pugi::parse_pi;
 
 constexpr std::string_view kXmlPrefixNs = "http://www.w3.org/XML/1998/namespace";
 
@@ -38,72 +39,58 @@ bool equalsIgnoringAsciiCase(const std::string& a, const std::string& b) {
 }
 
 // The URI that `prefix` stands for at `element`, from its own and its ancestors' declarations.
-std::string_view resolvePrefix(pugi::xml_node element, std::string_view prefix) {
+std::string_view resolvePrefix(const XNode* element, std::string_view prefix) {
     if (prefix == "xml") {
         return kXmlPrefixNs;
     }
     std::string attr = "xmlns:";
     attr += prefix;
-    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
-        if (pugi::xml_attribute a = n.attribute(attr.c_str())) {
-            return a.value();
+    for (const XNode* n = element; n && n->kind == Kind::Element; n = n->parent) {
+        if (const tree::Attr* a = n->attribute(attr.c_str())) {
+            return a->value.view();
         }
     }
     return {};
 }
 
-bool hasPrefixedNames(pugi::xml_node node) {
-    for (pugi::xml_node n = node.first_child(); n;) {
-        if (n.type() == pugi::node_element && std::strchr(n.name(), ':')) {
-            return true;
-        }
-        if (n.first_child()) {
-            n = n.first_child();
-            continue;
-        }
-        while (n && !n.next_sibling() && n != node) {
-            n = n.parent();
-        }
-        if (!n || n == node) {
-            break;
-        }
-        n = n.next_sibling();
-    }
-    return false;
-}
-
 }  // namespace
 
+void* allocateInDocument(Document& document, std::size_t size, std::size_t align) {
+    return document.allocate(size, align);
+}
+
 Document::Document() : emptyNs_(intern({})) {
-    pugi::xml_node decl = dom_.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
+    XNode* decl = tree_.create(Kind::Declaration, "xml", true);
+    tree_.setAttribute(decl, "version", "1.0");
+    tree_.setAttribute(decl, "encoding", "UTF-8");
+    tree::Tree::append(tree_.document(), decl);
 }
 
 Document::~Document() = default;
 
-void Document::load(const pugi::xml_parse_result& result) {
+std::unique_ptr<Document> Document::parse(const char* data, size_t size, bool forceUtf8) {
+    pugi::xml_document parsed;
+    const pugi::xml_parse_result result = parsed.load_buffer(
+        data, size, kParseOptions, forceUtf8 ? pugi::encoding_utf8 : pugi::encoding_auto);
     if (!result) {
         throw Error(QStringLiteral("XML çözümlenemedi: %1 (konum %2)")
                         .arg(QString::fromUtf8(result.description()))
                         .arg(result.offset));
     }
-    mayHavePrefixes_ = hasPrefixedNames(dom_);
+    std::unique_ptr<Document> doc(new Document(Loaded{}));
+    doc->mayHavePrefixes_ = doc->tree_.load(parsed);
+    return doc;
 }
 
+Document::Document(Loaded) : emptyNs_(intern({})) {}
+
 std::unique_ptr<Document> Document::fromUtf8(const QByteArray& bytes) {
-    auto doc = std::make_unique<Document>();
-    doc->load(doc->dom_.load_buffer(bytes.constData(), size_t(bytes.size()), kParseOptions,
-                                    pugi::encoding_auto));
-    return doc;
+    return parse(bytes.constData(), size_t(bytes.size()), false);
 }
 
 std::unique_ptr<Document> Document::fromText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    auto doc = std::make_unique<Document>();
-    doc->load(doc->dom_.load_buffer(utf8.constData(), size_t(utf8.size()), kParseOptions,
-                                    pugi::encoding_utf8));
-    return doc;
+    return parse(utf8.constData(), size_t(utf8.size()), true);
 }
 
 std::unique_ptr<Document> Document::fromFile(const QString& path) {
@@ -111,17 +98,17 @@ std::unique_ptr<Document> Document::fromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("XML dosyası açılamadı: %1").arg(path));
     }
-    QByteArray bytes;
     try {
-        bytes = file.readAll();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            throw Error(QStringLiteral("XML dosyası okunamadı: %1").arg(path));
+        }
+        // Parsing holds pugixml's tree and ours at once: it may run out where reading did not.
+        return fromUtf8(bytes);
     } catch (const std::bad_alloc&) {
         // A file larger than the memory left is refused like any unreadable file.
         throw Error(QStringLiteral("XML dosyası belleğe sığmıyor: %1").arg(path));
     }
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("XML dosyası okunamadı: %1").arg(path));
-    }
-    return fromUtf8(bytes);
 }
 
 const std::string* Document::intern(std::string_view uri) {
@@ -132,16 +119,17 @@ bool Document::nsEqual(const std::string* a, const std::string* b) const {
     return a == b || equalsIgnoringAsciiCase(*a, *b);
 }
 
-NodeInit Document::initFor(Node* parent, pugi::xml_node element) {
-    NodeInit init{this, parent, element, emptyNs_, emptyNs_, emptyNs_};
+NodeInit Document::initFor(Node* parent, XNode* element, bool created) {
+    NodeInit init{this, parent, element, emptyNs_, emptyNs_, emptyNs_, created, 0};
     init.defaultNs = parent ? parent->defaultNs_ : emptyNs_;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        if (std::strcmp(a.name(), "xmlns") == 0) {
-            init.defaultNs = intern(a.value());
+    for (const tree::Attr* a = element->attrs; a; a = a->next) {
+        if (std::strcmp(a->name.data, "xmlns") == 0) {
+            init.defaultNs = intern(a->value.view());
         }
     }
-    const char* name = element.name();
+    const char* name = element->name.data;
     const char* colon = mayHavePrefixes_ ? std::strchr(name, ':') : nullptr;
+    init.prefixLength = colon ? static_cast<unsigned short>(colon - name + 1) : 0;
     init.namespaceUri = colon ? intern(resolvePrefix(element, std::string_view(name, colon - name)))
                               : init.defaultNs;
     init.effectiveNs =
@@ -149,30 +137,24 @@ NodeInit Document::initFor(Node* parent, pugi::xml_node element) {
     return init;
 }
 
-Node* Document::existingObject(pugi::xml_node element) const {
-    auto it = objects_.find(element.internal_object());
-    return it == objects_.end() ? nullptr : it->second.get();
-}
-
-Node* Document::adopt(pugi::xml_node element, Node* object) {
-    auto& slot = objects_[element.internal_object()];
-    slot.reset(object);
+Node* Document::adopt(XNode* element, Node* object) {
+    objects_.insert(element, object);
     return object;
 }
 
-void Document::forgetSubtree(pugi::xml_node element) {
-    objects_.erase(element.internal_object());
-    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) {
+void Document::forgetSubtree(XNode* element) {
+    ++generation_;
+    objects_.erase(element);
+    for (XNode* c = element->first; c; c = c->next) {
+        if (c->kind == Kind::Element) {
             forgetSubtree(c);
         }
     }
 }
 
-NodeFactory Document::rootFactory(pugi::xml_node root, const NodeInit& init) const {
-    const char* name = root.name();
-    const char* colon = std::strchr(name, ':');
-    const char* local = colon ? colon + 1 : name;
+NodeFactory Document::rootFactory(XNode* root, const NodeInit& init) const {
+    const char* name = root->name.data;
+    const char* local = name + init.prefixLength;
     for (const Binding& b : bindings_) {
         if ((b.tag == name || b.tag == local) && nsEqual(b.ns, init.namespaceUri)) {
             return b.make;
@@ -182,21 +164,16 @@ NodeFactory Document::rootFactory(pugi::xml_node root, const NodeInit& init) con
 }
 
 Node* Document::documentElement() {
-    pugi::xml_node root = dom_.document_element();
+    XNode* root = tree_.documentElement();
     if (!root) {
         return nullptr;
     }
-    const NodeInit init = initFor(nullptr, root);
+    const NodeInit init = initFor(nullptr, root, std::exchange(rootFresh_, false));
     const NodeFactory make = rootFactory(root, init);
     if (Node* existing = existingObject(root); existing && make == rootMadeWith_) {
         return existing;
     }
-    // A binding changed the root's class: the old object stays valid for whoever holds it.
-    auto it = objects_.find(root.internal_object());
-    if (it != objects_.end()) {
-        retiredRoots_.push_back(std::move(it->second));
-        objects_.erase(it);
-    }
+    // A binding changed the root's class; the old object stays valid for whoever holds it.
     rootMadeWith_ = make;
     return adopt(root, make(init));
 }
@@ -214,26 +191,23 @@ Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {
     if (!replaced) {
         bindings_.push_back({tag, nsPtr, make});
     }
-    if (!dom_.document_element()) {
-        pugi::xml_node root = dom_.append_child(tag);
-        noteElementsChanged();
+    if (!tree_.documentElement()) {
+        XNode* root = tree_.create(Kind::Element, tag, false);
         if (std::strchr(tag, ':')) {
             mayHavePrefixes_ = true;
         }
         if (!ns.isEmpty()) {
-            root.append_attribute("xmlns") = nsUtf8.constData();
+            tree_.setAttribute(root, "xmlns", nsUtf8.toStdString());
         }
+        tree::Tree::append(tree_.document(), root);
+        noteElementsChanged();
+        rootFresh_ = true;
     }
     return documentElement();
 }
 
 QByteArray Document::toUtf8() const {
-    QByteArray out;
-    ByteArrayWriter writer(&out);
-    unsigned flags = pugi::format_no_declaration;
-    flags |= nodeAutoIndent_ ? pugi::format_indent : pugi::format_raw;
-    dom_.save(writer, "  ", flags, pugi::encoding_utf8);
-    return out;
+    return tree_.write(nodeAutoIndent_);
 }
 
 QString Document::xml() const {

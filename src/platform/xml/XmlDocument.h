@@ -3,14 +3,13 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/xml/XmlNode.h"
+#include "platform/xml/XmlNodeMap.h"
 
 namespace ov::xml {
 
@@ -24,8 +23,8 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Loaded documents keep comments and processing instructions; whitespace-only text
-    // between elements is dropped. Parse failures throw Error.
+    // Loaded documents keep comments and processing instructions; whitespace-only text is
+    // dropped. Parse failures throw Error, and so does a file too large for the memory left.
     static std::unique_ptr<Document> fromText(const QString& text);
     static std::unique_ptr<Document> fromUtf8(const QByteArray& bytes);
     static std::unique_ptr<Document> fromFile(const QString& path);
@@ -59,7 +58,7 @@ public:
     // Writes toUtf8() to a file (with a byte-order mark when asked); failures throw Error.
     void saveToFile(const QString& path, bool byteOrderMark = false) const;
 
-    pugi::xml_document& dom() { return dom_; }
+    tree::Tree& tree() { return tree_; }
 
     // Internal to the node layer.
     const std::string* intern(std::string_view uri);
@@ -69,32 +68,38 @@ public:
     unsigned long long elementsVersion() const { return elementsVersion_; }
     void noteElementsChanged() { ++elementsVersion_; }
     void notePrefixedName() { mayHavePrefixes_ = true; }
-    Node* existingObject(pugi::xml_node element) const;
-    Node* adopt(pugi::xml_node element, Node* object);
-    void forgetSubtree(pugi::xml_node element);
+    Node* existingObject(tree::XNode* element) const { return objects_.find(element); }
+    Node* adopt(tree::XNode* element, Node* object);
+    void forgetSubtree(tree::XNode* element);
     const std::string* emptyNs() const { return emptyNs_; }
-    NodeInit initFor(Node* parent, pugi::xml_node element);
+    void* allocate(std::size_t size, std::size_t align) { return tree_.allocate(size, align); }
+    NodeInit initFor(Node* parent, tree::XNode* element, bool created = false);
+    unsigned generation() const { return generation_; }
 
 private:
+    struct Loaded {};
+    explicit Document(Loaded);  // empty, for a parsed tree
+
     struct Binding {
         std::string tag;
         const std::string* ns;
         NodeFactory make;
     };
-    void load(const pugi::xml_parse_result& result);
-    NodeFactory rootFactory(pugi::xml_node root, const NodeInit& init) const;
+    static std::unique_ptr<Document> parse(const char* data, size_t size, bool forceUtf8);
+    NodeFactory rootFactory(tree::XNode* root, const NodeInit& init) const;
 
-    pugi::xml_document dom_;
+    tree::Tree tree_;
     std::unordered_set<std::string> namespaces_;
     const std::string* emptyNs_;
-    std::unordered_map<pugi::xml_node_struct*, std::unique_ptr<Node>> objects_;
-    std::vector<std::unique_ptr<Node>> retiredRoots_;
+    NodeMap objects_;
     std::vector<Binding> bindings_;
     NodeFactory rootMadeWith_ = nullptr;
     bool nodeAutoCreate_ = true;
     bool attrNull_ = true;
     bool nodeAutoIndent_ = false;
     bool mayHavePrefixes_ = false;
+    bool rootFresh_ = false;   // the root was just created empty by a binding
+    unsigned generation_ = 0;  // counts removals, which empty the slot caches
     unsigned long long elementsVersion_ = 0;
 };
 

@@ -8,15 +8,17 @@
 namespace ov::xml {
 
 using detail::localPart;
+using tree::Kind;
+using tree::XNode;
 
 ListBase::ListBase(Node* holder, const char* itemTag)
     : holder_(holder), itemTag_(itemTag), itemNs_(holder->namespacePtr()) {}
 
-bool ListBase::isItem(pugi::xml_node child) const {
-    if (child.type() != pugi::node_element) {
+bool ListBase::isItem(const XNode* child) const {
+    if (child->kind != Kind::Element) {
         return false;
     }
-    const char* name = child.name();
+    const char* name = child->name.data;
     Document& document = holder_->ownerDocument();
     if (!document.mayHavePrefixes() || (!std::strchr(name, ':') && !std::strchr(itemTag_, ':'))) {
         return std::strcmp(name, itemTag_) == 0;
@@ -25,7 +27,8 @@ bool ListBase::isItem(pugi::xml_node child) const {
     if (std::strcmp(localPart(name), localPart(itemTag_)) != 0) {
         return false;
     }
-    return document.nsEqual(document.initFor(holder_, child).namespaceUri, itemNs_);
+    return document.nsEqual(document.initFor(holder_, const_cast<XNode*>(child)).namespaceUri,
+                            itemNs_);
 }
 
 void ListBase::keepCache() const {
@@ -35,6 +38,7 @@ void ListBase::keepCache() const {
         cacheVersion_ = version;
         cachedCount_ = -1;
         cachedIndex_ = -1;
+        cachedItem_ = nullptr;
     }
 }
 
@@ -42,7 +46,7 @@ int ListBase::Count() const {
     keepCache();
     if (cachedCount_ < 0) {
         int n = 0;
-        for (pugi::xml_node c = holder_->dom().first_child(); c; c = c.next_sibling()) {
+        for (const XNode* c = holder_->element()->first; c; c = c->next) {
             if (isItem(c)) {
                 ++n;
             }
@@ -52,17 +56,17 @@ int ListBase::Count() const {
     return cachedCount_;
 }
 
-pugi::xml_node ListBase::itemElement(int index) const {
+XNode* ListBase::itemElement(int index) const {
     if (index >= 0) {
         // Items read in order are found from the last one read, not from the first child.
         keepCache();
         int n = 0;
-        pugi::xml_node c = holder_->dom().first_child();
+        XNode* c = holder_->element()->first;
         if (cachedIndex_ >= 0 && cachedIndex_ <= index) {
             n = cachedIndex_;
             c = cachedItem_;
         }
-        for (; c; c = c.next_sibling()) {
+        for (; c; c = c->next) {
             if (isItem(c) && n++ == index) {
                 cachedIndex_ = index;
                 cachedItem_ = c;
@@ -82,18 +86,19 @@ Node* ListBase::Nodes(int index) {
 }
 
 Node* ListBase::addItem() {
-    return holder_->objectFor(holder_->createChildElement(itemTag_));
+    return holder_->objectFor(holder_->createChildElement(itemTag_, true), true);
 }
 
 Node* ListBase::insertItem(int index) {
-    pugi::xml_node before;
+    XNode* before = nullptr;
     if (index != -1) {
         if (index < 0) {
             throw Error(errors::listIndexOutOfBounds(index));
         }
+        holder_->ownerDocument().tree().materialize(holder_->element());  // it counts as a node
         int n = 0;
-        pugi::xml_node c = holder_->dom().first_child();
-        for (; c && n < index; c = c.next_sibling()) {
+        XNode* c = holder_->element()->first;
+        for (; c && n < index; c = c->next) {
             ++n;
         }
         if (!c && n < index) {
@@ -101,18 +106,22 @@ Node* ListBase::insertItem(int index) {
         }
         before = c;  // null when index equals the number of child nodes: append
     }
-    return holder_->objectFor(holder_->createChildElement(itemTag_, before));
+    return holder_->objectFor(holder_->createChildElement(itemTag_, true, before), true);
 }
 
-void ListBase::removeElement(pugi::xml_node element) {
+void ListBase::removeElement(XNode* element) {
     holder_->ownerDocument().forgetSubtree(element);
     holder_->ownerDocument().noteElementsChanged();
-    holder_->dom().remove_child(element);
+    tree::Tree::remove(element);
 }
 
 void ListBase::Clear() {
-    while (Count() > 0) {
-        removeElement(itemElement(0));
+    for (XNode* c = holder_->element()->first; c;) {
+        XNode* next = c->next;
+        if (isItem(c)) {
+            removeElement(c);
+        }
+        c = next;
     }
 }
 
@@ -122,11 +131,11 @@ void ListBase::Delete(int index) {
 
 int ListBase::Remove(Node* itemNode) {
     int n = 0;
-    for (pugi::xml_node c = holder_->dom().first_child(); c; c = c.next_sibling()) {
+    for (XNode* c = holder_->element()->first; c; c = c->next) {
         if (!isItem(c)) {
             continue;
         }
-        if (c == itemNode->dom()) {
+        if (c == itemNode->element()) {
             removeElement(c);
             return n;
         }

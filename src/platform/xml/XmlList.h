@@ -30,10 +30,10 @@ protected:
     Node* item(int index);
 
 private:
-    bool isItem(pugi::xml_node child) const;
+    bool isItem(const tree::XNode* child) const;
     void keepCache() const;
-    pugi::xml_node itemElement(int index) const;
-    void removeElement(pugi::xml_node element);
+    tree::XNode* itemElement(int index) const;
+    void removeElement(tree::XNode* element);
 
     Node* holder_;
     const char* itemTag_;
@@ -42,7 +42,7 @@ private:
     mutable unsigned long long cacheVersion_ = 0;
     mutable int cachedCount_ = -1;
     mutable int cachedIndex_ = -1;
-    mutable pugi::xml_node cachedItem_;
+    mutable tree::XNode* cachedItem_ = nullptr;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/xml/XmlNode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,29 +10,48 @@
 
 namespace ov::xml {
 
-using detail::ByteArrayWriter;
 using detail::localPart;
+using tree::Kind;
+using tree::XNode;
 
 namespace {
 
-bool isTextNode(pugi::xml_node n) {
-    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-}
-
-// The one text node of an element, added when the element has no child.
-pugi::xml_node textNodeOf(pugi::xml_node element) {
-    pugi::xml_node first = element.first_child();
+// The node that holds an element's one text: its text child, or the element itself for inline
+// text, which an element with no child gets.
+XNode* textNodeOf(XNode* element) {
+    XNode* first = element->first;
     if (!first) {
-        return element.append_child(pugi::node_pcdata);
+        element->inlineText = true;
+        return element;
     }
-    if (first.next_sibling() || !isTextNode(first)) {
-        throw Error(errors::notSingleTextNode(QString::fromUtf8(element.name())));
+    if (first->next || !first->isText()) {
+        throw Error(errors::notSingleTextNode(QString::fromUtf8(element->name.data)));
     }
     return first;
 }
 
-void setTextOf(pugi::xml_node element, const QString& value) {
-    textNodeOf(element).set_value(value.toUtf8().constData());
+// Stores the UTF-8 of `value`; short ASCII text goes without a temporary copy.
+void setTextValue(Document& document, XNode* text, const QString& value) {
+    const qsizetype n = value.size();
+    const QChar* chars = value.constData();
+    char buffer[256];
+    if (n <= qsizetype(sizeof buffer)) {
+        qsizetype i = 0;
+        for (; i < n && chars[i].unicode() < 0x80; ++i) {
+            buffer[i] = char(chars[i].unicode());
+        }
+        if (i == n) {
+            document.tree().setValue(text, std::string_view(buffer, size_t(n)));
+            return;
+        }
+    }
+    const QByteArray utf8 = value.toUtf8();
+    document.tree().setValue(text, std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+bool nameMatches(const char* childName, const char* wanted, bool prefixes) {
+    return std::strcmp(childName, wanted) == 0 ||
+           (prefixes && std::strcmp(localPart(childName), wanted) == 0);
 }
 
 }  // namespace
@@ -42,22 +62,20 @@ Node::Node(const NodeInit& init)
       element_(init.element),
       namespaceUri_(init.namespaceUri),
       effectiveNs_(init.effectiveNs),
-      defaultNs_(init.defaultNs) {}
-
-Node::~Node() = default;
+      defaultNs_(init.defaultNs),
+      prefixLength_(init.prefixLength),
+      complete_(init.created) {}
 
 QString Node::nodeName() const {
-    return QString::fromUtf8(element_.name());
+    return QString::fromUtf8(element_->name.data, element_->name.size);
 }
 
 QString Node::localName() const {
-    return QString::fromUtf8(localPart(element_.name()));
+    return QString::fromUtf8(element_->name.data + prefixLength_);
 }
 
 QString Node::prefix() const {
-    const char* name = element_.name();
-    const char* colon = std::strchr(name, ':');
-    return colon ? QString::fromUtf8(name, colon - name) : QString();
+    return prefixLength_ ? QString::fromUtf8(element_->name.data, prefixLength_ - 1) : QString();
 }
 
 QString Node::namespaceURI() const {
@@ -65,39 +83,35 @@ QString Node::namespaceURI() const {
 }
 
 QString Node::text() {
-    return QString::fromUtf8(textNodeOf(element_).value());
+    const XNode* t = textNodeOf(element_);
+    return QString::fromUtf8(t->value.data, t->value.size);
 }
 
 void Node::setText(const QString& value) {
-    setTextOf(element_, value);
+    setTextValue(*document_, textNodeOf(element_), value);
 }
 
 bool Node::isTextElement() const {
-    pugi::xml_node first = element_.first_child();
-    return first && !first.next_sibling() && isTextNode(first);
+    const XNode* first = element_->first;
+    return element_->inlineText || (first && !first->next && first->isText());
 }
 
 bool Node::hasChildNodes() const {
-    return bool(element_.first_child());
+    return element_->hasChildNodes();
 }
 
 int Node::childNodeCount() const {
-    int n = 0;
-    for (pugi::xml_node c = element_.first_child(); c; c = c.next_sibling()) {
+    int n = element_->inlineText ? 1 : 0;
+    for (const XNode* c = element_->first; c; c = c->next) {
         ++n;
     }
     return n;
 }
 
-pugi::xml_node Node::findElement(const char* name) const {
+XNode* Node::findElement(const char* name) const {
     const bool prefixes = document_->mayHavePrefixes();
-    for (pugi::xml_node c = element_.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) {
-            continue;
-        }
-        const char* childName = c.name();
-        if (std::strcmp(childName, name) != 0 &&
-            !(prefixes && std::strcmp(localPart(childName), name) == 0)) {
+    for (XNode* c = element_->first; c; c = c->next) {
+        if (c->kind != Kind::Element || !nameMatches(c->name.data, name, prefixes)) {
             continue;
         }
         if (!namespaceUri_->empty()) {
@@ -108,48 +122,51 @@ pugi::xml_node Node::findElement(const char* name) const {
         }
         return c;
     }
-    return {};
+    return nullptr;
 }
 
-pugi::xml_node Node::createChildElement(const char* name, pugi::xml_node before) {
+XNode* Node::createChildElement(const char* name, bool staticName, XNode* before) {
     // The child takes the node's prefix and namespace; no declaration is added.
-    const char* ownName = element_.name();
-    const char* colon = std::strchr(ownName, ':');
-    std::string qualified;
-    if (colon && !std::strchr(name, ':')) {
-        qualified.assign(ownName, colon - ownName + 1);
+    document_->tree().materialize(element_);
+    XNode* child;
+    if (prefixLength_ != 0 && !std::strchr(name, ':')) {
+        std::string qualified(element_->name.data, prefixLength_);
         qualified += name;
-        name = qualified.c_str();
+        child = document_->tree().create(Kind::Element, qualified.c_str(), false);
+    } else {
+        child = document_->tree().create(Kind::Element, name, staticName);
     }
     document_->noteElementsChanged();
-    return before ? element_.insert_child_before(name, before) : element_.append_child(name);
+    if (before) {
+        tree::Tree::insertBefore(element_, child, before);
+    } else {
+        tree::Tree::append(element_, child);
+    }
+    return child;
 }
 
-pugi::xml_node Node::findOrCreateElement(const char* name) {
-    pugi::xml_node found = findElement(name);
-    if (found) {
+XNode* Node::findOrCreateElement(const char* name) {
+    if (XNode* found = findElement(name)) {
         return found;
     }
     if (!document_->nodeAutoCreate()) {
         throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
     }
-    return createChildElement(name);
+    complete_ = false;  // a declared child may now exist outside the slots
+    return createChildElement(name, false);
 }
 
-Node* Node::objectFor(pugi::xml_node child) {
-    if (Node* existing = document_->existingObject(child)) {
-        return existing;
+Node* Node::objectFor(XNode* child, bool created) {
+    if (!created) {
+        if (Node* existing = document_->existingObject(child)) {
+            return existing;
+        }
     }
-    const NodeInit init = document_->initFor(this, child);
+    const NodeInit init = document_->initFor(this, child, created);
     NodeFactory make = &makeNode<Node>;
     const bool prefixes = document_->mayHavePrefixes();
-    const char* childName = child.name();
     for (const ChildRow& row : childRows()) {
-        if (!row.make) {
-            continue;
-        }
-        if (std::strcmp(row.name, childName) != 0 &&
-            !(prefixes && std::strcmp(row.name, localPart(childName)) == 0)) {
+        if (!row.make || !nameMatches(child->name.data, row.name, prefixes)) {
             continue;
         }
         if (!namespaceUri_->empty() && !document_->nsEqual(namespaceUri_, init.effectiveNs)) {
@@ -166,14 +183,14 @@ Node* Node::childNode(const char* name) {
 }
 
 Node* Node::findChild(const char* name) {
-    pugi::xml_node found = findElement(name);
+    XNode* found = findElement(name);
     return found ? objectFor(found) : nullptr;
 }
 
 std::vector<Node*> Node::childElements() {
     std::vector<Node*> result;
-    for (pugi::xml_node c = element_.first_child(); c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) {
+    for (XNode* c = element_->first; c; c = c->next) {
+        if (c->kind == Kind::Element) {
             result.push_back(objectFor(c));
         }
     }
@@ -181,119 +198,158 @@ std::vector<Node*> Node::childElements() {
 }
 
 bool Node::hasAttribute(const char* name) const {
-    return bool(element_.attribute(name));
+    return element_->attribute(name) != nullptr;
 }
 
 QVariant Node::attribute(const char* name) const {
-    pugi::xml_attribute a = element_.attribute(name);
+    const tree::Attr* a = element_->attribute(name);
     if (!a) {
         return document_->attrNull() ? QVariant() : QVariant(QString());
     }
-    return QString::fromUtf8(a.value());
+    return QString::fromUtf8(a->value.data, a->value.size);
 }
 
 QString Node::attributeText(const char* name) const {
-    return QString::fromUtf8(element_.attribute(name).value());
+    const tree::Attr* a = element_->attribute(name);
+    return a ? QString::fromUtf8(a->value.data, a->value.size) : QString();
 }
 
 void Node::setAttribute(const char* name, const QString& value) {
-    pugi::xml_attribute a = element_.attribute(name);
-    if (!a) {
-        a = element_.append_attribute(name);
-    }
-    a.set_value(value.toUtf8().constData());
+    const QByteArray utf8 = value.toUtf8();
+    document_->tree().setAttribute(element_, name,
+                                   std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
 QString Node::xml() const {
-    QByteArray out;
-    ByteArrayWriter writer(&out);
-    element_.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(out);
+    return QString::fromUtf8(tree::Tree::write(element_, false));
 }
 
 QString Node::xmlInScope() const {
-    pugi::xml_document copy;
-    pugi::xml_node root = copy.append_copy(element_);
-    // The nearest declaration of a prefix wins; the element's own come first.
-    for (pugi::xml_node a = element_.parent(); a && a.type() == pugi::node_element;
-         a = a.parent()) {
-        for (pugi::xml_attribute d = a.first_attribute(); d; d = d.next_attribute()) {
-            const char* name = d.name();
-            const bool declaration =
-                std::strcmp(name, "xmlns") == 0 || std::strncmp(name, "xmlns:", 6) == 0;
-            if (declaration && !root.attribute(name)) {
-                root.append_attribute(name) = d.value();
-            }
+    return QString::fromUtf8(tree::Tree::writeInScope(element_));
+}
+
+void** Node::rowSlots() {
+    if (!slots_ || slotsGeneration_ != document_->generation()) {
+        if (slots_) {
+            complete_ = false;  // something was removed: look again
         }
+        const size_t n = childRows().size();
+        slots_ = static_cast<void**>(
+            allocateInDocument(*document_, n * sizeof(void*) + 1, alignof(void*)));
+        std::fill_n(slots_, n, nullptr);
+        slotsGeneration_ = document_->generation();
     }
-    QByteArray out;
-    ByteArrayWriter writer(&out);
-    root.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(out);
+    return slots_;
 }
 
-QString Node::childText(const char* name) {
-    return QString::fromUtf8(textNodeOf(findOrCreateElement(name)).value());
+XNode* Node::slotElement(int row, const char* name, bool& created) {
+    void*& slot = rowSlots()[row];
+    if (slot) {
+        return static_cast<XNode*>(slot);
+    }
+    XNode* element = complete_ ? nullptr : findElement(name);
+    if (!element) {
+        if (!document_->nodeAutoCreate()) {
+            throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
+        }
+        element = createChildElement(name, true);
+        created = true;
+    }
+    slot = element;
+    return element;
 }
 
-void Node::setChildText(const char* name, const QString& value) {
-    setTextOf(findOrCreateElement(name), value);
+XNode* Node::slotText(int row, const char* name) {
+    bool created = false;
+    XNode* element = slotElement(row, name, created);
+    if (created) {
+        element->inlineText = true;
+        return element;
+    }
+    return textNodeOf(element);
 }
 
-int Node::childInteger(const char* name) {
-    const char* text = textNodeOf(findOrCreateElement(name)).value();
-    const size_t length = std::strlen(text);
-    if (length == 0) {
+Node* Node::childObject(int row, const char* name) {
+    void*& slot = rowSlots()[row];
+    if (slot) {
+        return static_cast<Node*>(slot);
+    }
+    XNode* element = complete_ ? nullptr : findElement(name);
+    bool created = false;
+    if (!element) {
+        if (!document_->nodeAutoCreate()) {
+            throw Error(errors::nodeNotFound(QString::fromUtf8(name)));
+        }
+        element = createChildElement(name, true);
+        created = true;
+    }
+    Node* object = objectFor(element, created);
+    rowSlots()[row] = object;
+    return object;
+}
+
+QString Node::childText(int row, const char* name) {
+    const XNode* t = slotText(row, name);
+    return QString::fromUtf8(t->value.data, t->value.size);
+}
+
+void Node::setChildText(int row, const char* name, const QString& value) {
+    setTextValue(*document_, slotText(row, name), value);
+}
+
+int Node::childInteger(int row, const char* name) {
+    const tree::Str text = slotText(row, name)->value;
+    if (text.empty()) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kIntegerType));
     }
-    int value = 0;
-    const char* begin = text;
+    const char* const end = text.data + text.size;
+    const char* begin = text.data;
     if (*begin == '+') {
         ++begin;  // from_chars takes a minus sign only
     }
-    const auto [end, ec] = std::from_chars(begin, text + length, value);
-    if (ec != std::errc() || end != text + length || begin == text + length ||
-        (begin != text && *begin == '-')) {
+    int value = 0;
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || begin == end || (begin != text.data && *begin == '-')) {
         throw Error(errors::cannotConvert(errors::kStringType, errors::kIntegerType));
     }
     return value;
 }
 
-void Node::setChildInteger(const char* name, int value) {
+void Node::setChildInteger(int row, const char* name, int value) {
     char buffer[16];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    *end = '\0';
-    textNodeOf(findOrCreateElement(name)).set_value(buffer);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    document_->tree().setValue(slotText(row, name), std::string_view(buffer, size_t(end - buffer)));
 }
 
-double Node::childNumber(const char* name) {
-    const char* text = textNodeOf(findOrCreateElement(name)).value();
-    const size_t length = std::strlen(text);
-    if (length == 0) {
+double Node::childNumber(int row, const char* name) {
+    const tree::Str text = slotText(row, name)->value;
+    if (text.empty()) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kDoubleType));
     }
-    const char* begin = text;
+    const char* const end = text.data + text.size;
+    const char* begin = text.data;
     if (*begin == '+') {
         ++begin;  // from_chars takes a minus sign only
     }
     double value = 0;
-    const auto [end, ec] = std::from_chars(begin, text + length, value);
-    if (ec != std::errc() || end != text + length || (begin != text && *begin == '-')) {
+    const auto [stop, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || stop != end || (begin != text.data && *begin == '-')) {
         throw Error(errors::cannotConvert(errors::kStringType, errors::kDoubleType));
     }
     return value;
 }
 
-void Node::setChildNumber(const char* name, double value) {
-    textNodeOf(findOrCreateElement(name)).set_value(numberText(value).c_str());
+void Node::setChildNumber(int row, const char* name, double value) {
+    const std::string text = numberText(value);
+    document_->tree().setValue(slotText(row, name), text);
 }
 
-QString Node::childValueText(const char* name) {
-    const char* text = textNodeOf(findOrCreateElement(name)).value();
-    if (*text == '\0') {
+QString Node::childValueText(int row, const char* name) {
+    const tree::Str text = slotText(row, name)->value;
+    if (text.empty()) {
         throw Error(errors::cannotConvert(errors::kNullType, errors::kStringType));
     }
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(text.data, text.size);
 }
 
 std::string numberText(double value) {

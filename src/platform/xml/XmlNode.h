@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 #include <array>
-#include <pugixml.hpp>
+#include <cstddef>
+#include <new>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/xml/XmlError.h"
+#include "platform/xml/XmlTree.h"
 
 namespace ov::xml {
 
@@ -32,17 +34,25 @@ enum class ChildKind {
 struct NodeInit {
     Document* document;
     Node* parent;
-    pugi::xml_node element;
+    tree::XNode* element;
     const std::string* namespaceUri;  // the element's own namespace
     const std::string* effectiveNs;   // own, or the nearest ancestor's when the own is empty
     const std::string* defaultNs;     // default namespace in scope at the element
+    bool created;                     // made empty by the node layer, not loaded
+    unsigned short prefixLength;      // length of "prefix:" in the element's name, 0 for none
 };
 
 using NodeFactory = Node* (*)(const NodeInit&);
 
+// Memory for node objects comes from their document and is released with it.
+void* allocateInDocument(Document& document, std::size_t size, std::size_t align);
+
+// Node classes hold no owning members (the declaration macros add none), so the document frees
+// their memory without running destructors.
 template <class T>
 Node* makeNode(const NodeInit& init) {
-    return new T(init);
+    static_assert(std::is_trivially_destructible_v<T>, "node classes own nothing");
+    return new (allocateInDocument(*init.document, sizeof(T), alignof(T))) T(init);
 }
 
 // One declared child of an element type: its element name, its kind and, for complex and
@@ -59,13 +69,12 @@ struct ChildRow {
 class Node {
 public:
     explicit Node(const NodeInit& init);
-    virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
     Document& ownerDocument() const { return *document_; }
     Node* parentNode() const { return parent_; }
-    pugi::xml_node dom() const { return element_; }
+    tree::XNode* element() const { return element_; }
 
     QString nodeName() const;  // qualified name, with its prefix
     QString localName() const;
@@ -110,34 +119,45 @@ public:
     // The declared children of the node's class, in declared order.
     virtual std::span<const ChildRow> childRows() const { return {}; }
 
-    // Internal: node object of a child element of this node (made on first use).
-    Node* objectFor(pugi::xml_node child);
-    pugi::xml_node findElement(const char* name) const;
-    pugi::xml_node findOrCreateElement(const char* name);
-    pugi::xml_node createChildElement(const char* name, pugi::xml_node before = {});
+    // Internal: node object of a child element of this node (made on first use), and a new
+    // child element with this node's prefix.
+    Node* objectFor(tree::XNode* child, bool created = false);
+    tree::XNode* findElement(const char* name) const;
+    // `name` is kept by pointer when static (the declarations' literals), else copied.
+    tree::XNode* createChildElement(const char* name, bool staticName,
+                                    tree::XNode* before = nullptr);
     const std::string* namespacePtr() const { return namespaceUri_; }
 
 protected:
-    // Used by the generated accessors.
-    QString childText(const char* name);
-    void setChildText(const char* name, const QString& value);
-    int childInteger(const char* name);
-    void setChildInteger(const char* name, int value);
-    double childNumber(const char* name);
-    void setChildNumber(const char* name, double value);
-    QString childValueText(const char* name);
-    template <class T>
-    T* childElement(const char* name) {
-        return childNode(name)->template as<T>();
-    }
+    // Used by the generated accessors; `row` is the child's row in childRows().
+    QString childText(int row, const char* name);
+    void setChildText(int row, const char* name, const QString& value);
+    int childInteger(int row, const char* name);
+    void setChildInteger(int row, const char* name, int value);
+    double childNumber(int row, const char* name);
+    void setChildNumber(int row, const char* name, double value);
+    QString childValueText(int row, const char* name);
+    Node* childObject(int row, const char* name);
 
 private:
+    tree::XNode* findOrCreateElement(const char* name);
+    void** rowSlots();
+    tree::XNode* slotElement(int row, const char* name, bool& created);
+    tree::XNode* slotText(int row, const char* name);
+
     Document* document_;
     Node* parent_;
-    pugi::xml_node element_;
+    tree::XNode* element_;
     const std::string* namespaceUri_;
     const std::string* effectiveNs_;
     const std::string* defaultNs_;
+    unsigned short prefixLength_;
+    // While true, every declared child that exists is in the slots: the element was made by
+    // this layer and children came only through this node object.
+    bool complete_;
+    unsigned slotsGeneration_ = 0;
+    // Per declared row: the child element (simple rows) or its node object (complex rows).
+    void** slots_ = nullptr;
 
     friend class Document;
 };

@@ -94,7 +94,7 @@ TEST(XmlRead, LookupFollowsNamespacesNotPrefixes) {
     EXPECT_EQ(inv->Get_Note()->Get_Item(1)->text(), "n2");
     EXPECT_EQ(inv->Get_Note()->Get_Item(2)->text(), "no namespace");
     EXPECT_EQ(inv->Get_ID(), "");
-    EXPECT_EQ(inv->dom().last_child().name(), std::string("a:ID"));  // created with the prefix
+    EXPECT_EQ(inv->childElements().back()->nodeName(), "a:ID");  // created with the prefix
 }
 
 TEST(XmlRead, ChildInNoNamespaceTakesTheAncestorsNamespace) {
@@ -199,4 +199,75 @@ TEST(XmlRows, DeclarationLinesBecomeRowsInOrder) {
     TReadInvoice* inv = doc.bind<TReadInvoice>("Invoice", kNs);
     EXPECT_NE(dynamic_cast<TReadParty*>(inv->childNode("Party")), nullptr);
     EXPECT_EQ(inv->childNode("Party"), inv->Get_Party());
+}
+
+TEST(XmlWriter, LoadedDocumentsWriteBackAsRead) {
+    // Node kinds a loaded file may hold, with the escapes the writer applies.
+    const QString text = QString::fromUtf8(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE r><r a=\"x&lt;&amp;&quot;y\" "
+        "b=\"t&#09;\"><!-- c --><?pi data?><t>a &lt; b &amp; c &gt; d \xC3\xA7</t>"
+        "<![CDATA[x]]]]><![CDATA[>y]]><e/></r>");
+    auto doc = Document::fromText(text);
+    EXPECT_EQ(doc->xml(), text);
+    EXPECT_EQ(doc->documentElement()->childNode("t")->text(), QString::fromUtf8("a < b & c > d ç"));
+}
+
+TEST(XmlWriter, ControlCharactersAreWrittenAsReferences) {
+    Document doc;
+    Node* root = doc.bind<TReadParty>("Party", "");
+    root->childNode("Name")->setText(QStringLiteral("a\tb\r\nc") + QChar(1));
+    root->setAttribute("k", QStringLiteral("1\t2\"3>"));
+    EXPECT_EQ(doc.xml(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Party k=\"1&#09;2&quot;3>\">"
+              "<Name>a\tb\r\nc&#01;</Name></Party>");
+}
+
+TEST(XmlWriter, IndentingLeavesTextAlone) {
+    auto doc = Document::fromText("<a><b>x<c/>y</b><d><e/></d></a>");
+    doc->setNodeAutoIndent(true);
+    EXPECT_EQ(doc->xml(), "<a>\n  <b>x<c/>y</b>\n  <d>\n    <e />\n  </d>\n</a>\n");
+}
+
+TEST(XmlNodeText, AnElementWithTextThatGainsAChildNoLongerReadsAsText) {
+    Document doc;
+    Node* root = doc.bind<TReadParty>("Party", "");
+    TReadParty* party = root->as<TReadParty>();
+    party->Set_Name("N");
+    Node* name = root->childNode("Name");
+    EXPECT_TRUE(name->isTextElement());
+    EXPECT_EQ(name->childNodeCount(), 1);
+    name->childNode("Sub");
+    EXPECT_EQ(name->childNodeCount(), 2);
+    EXPECT_EQ(ov::test::xmlErrorOf([&] { party->Get_Name(); }),
+              "Element \"Name\" does not contain a single text node");
+    EXPECT_EQ(doc.xml(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+              "<Party><Name>N<Sub/></Name></Party>");
+}
+
+namespace {
+
+// Leaf classes as the UBL model declares them: no children of their own, values read as text
+// and attributes by name.
+class TLeafAmount : public Node {
+    OV_XML_NODE();
+};
+
+class TLeafLine : public Node {
+    OV_XML_NODE();
+    OV_XML_ELEMENT(LineExtensionAmount, TLeafAmount);
+};
+
+}  // namespace
+
+TEST(XmlRead, LeafClassesGiveTextAndAttributes) {
+    EXPECT_TRUE(ov::xml::rowsOf<TLeafAmount>().empty());
+    auto doc = Document::fromText(
+        "<Line xmlns=\"urn:l\"><LineExtensionAmount currencyID=\"EUR\">10.50"
+        "</LineExtensionAmount></Line>");
+    TLeafLine* line = doc->bind<TLeafLine>("Line", "urn:l");
+    TLeafAmount* amount = line->Get_LineExtensionAmount();
+    EXPECT_EQ(amount->text(), "10.50");
+    EXPECT_EQ(amount->attributeText("currencyID"), "EUR");
+    EXPECT_EQ(amount, line->Get_LineExtensionAmount());
 }

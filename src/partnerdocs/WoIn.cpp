@@ -1,0 +1,5 @@
+#include "partnerdocs/WoIn.h"
+
+IXMLWoIn* GetWoIn(ov::xml::Document& doc, const QString& ns) {
+    return doc.bind<TXMLWoIn>("WoIn", ns);
+}
