@@ -112,6 +112,7 @@ std::optional<ConnectionSettings> loadConnectionSettings(const QString& iniPath,
     const IniFile ini(iniPath);
     s.passwordKey = ini.value("Guvenlik", "SifreAnahtari", s.passwordKey);
     s.acceptedUpdaterSha256 = hashList(ini.value("Guncelleme", "GuncelleSHA256"));
+    s.partnerNamespaceHost = ini.value("Partner", "NamespaceHost");
     s.server = ini.value("Baglanti", "Server");
     if (s.server.isEmpty())
         return s;

@@ -27,6 +27,7 @@ struct ConnectionSettings {
 
     QString passwordKey;                // key of the KULLANICI password scrambler
     QStringList acceptedUpdaterSha256;  // lower-case hex; the updater builds the site trusts
+    QString partnerNamespaceHost;       // host of the partner documents' namespace; empty: default
 
     bool usesPassword() const;
 };

@@ -110,6 +110,7 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
     BaglantiTuru = ayarlar.kind;
     SifreAnahtari = ayarlar.passwordKey;
     GuncelleyiciOzetleri = ayarlar.acceptedUpdaterSha256;
+    PartnerAdAlaniSunucusu = ayarlar.partnerNamespaceHost;
 
     std::unique_ptr<ov::Connection> db;
     if (ayarlar.kind == ov::ConnectionSettings::Kind::Embedded) {

@@ -99,6 +99,7 @@ public:
     ov::ConnectionSettings::Kind BaglantiTuru = ov::ConnectionSettings::Kind::Embedded;
     QString SifreAnahtari;             // key of the KULLANICI password scrambler
     QStringList GuncelleyiciOzetleri;  // SHA-256 of the updater builds the site accepts
+    QString PartnerAdAlaniSunucusu;    // host of the partner documents' namespace; empty: default
 
     // --- what start-up reads from its surroundings; tests replace them before
     // DataModuleCreate

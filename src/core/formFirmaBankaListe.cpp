@@ -1,9 +1,10 @@
 #include "core/formFirmaBankaListe.h"
 
 #include <QPushButton>
-#include <QTableView>
 #include <QToolTip>
+#include "platform/ui/DataGrid.h"
 
+#include "core/FormHelpers.h"
 #include "core/TDM1.h"
 #include "core/formFirmaBankaGir.h"
 #include "core/formSabitlerOrtak.h"
@@ -51,6 +52,13 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
                        "LEFT JOIN ADRES AS A ON FB.FirmaID = A.ADRESID\n"
                        "ORDER BY A.ADI"));
     QryFirmalar->afterScroll = [this](ov::Dataset&) { bankalariAc(); };
+    QryFirmalar->afterOpen = [](ov::Dataset& d) {
+        AlanlariGoster(d, {{"FirmaID", "FirmaID"},
+                           {"ADRESID", "ADRESID"},
+                           {"ADI", "Firma Adı"},
+                           {"VERGINO", "Vergi No"},
+                           {"FIRMAREFERANS", "Firma Referans"}});
+    };
 
     ov::Dataset& b = *QryBankalar;
     b.setSql(
@@ -61,16 +69,22 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
     b.addCalcField(QStringLiteral("BankaAdiStr"), ov::FieldType::String, 35, [](ov::Dataset& d) {
         return bankaAlani(d.fieldByName(QStringLiteral("BankaKodu")).asString(), "ADI");
     });
+    b.afterOpen = [](ov::Dataset& d) {
+        AlanlariGoster(d, {{"BankaKodu", "Banka Kodu"},
+                           {"Öncelik", "Öncelik"},
+                           {"BankaAdiStr", "Banka Adı"},
+                           {"SubeStr", "Şube"}});
+    };
     b.addCalcField(QStringLiteral("SubeStr"), ov::FieldType::String, 50, [](ov::Dataset& d) {
         return bankaAlani(d.fieldByName(QStringLiteral("BankaKodu")).asString(), "SUBE");
     });
 
     GridFirmalar = SaltOkunurListe(QryFirmalar.get(), this);
-    QPalette ipucu = GridFirmalar->palette();
-    ipucu.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-    ipucu.setColor(QPalette::AlternateBase,
-                   QToolTip::palette().color(QPalette::ToolTipBase).darker(104));
-    GridFirmalar->setPalette(ipucu);
+    GridFirmalar->setRowColors([](int satir, bool secili, ov::RowStyle& stil) {
+        GridSatirRenklendir(satir + 1, secili, stil);
+        if (!secili)
+            stil.background = QToolTip::palette().color(QPalette::ToolTipBase);
+    });
     GridBankalar = SaltOkunurListe(QryBankalar.get(), this);
     BtnEkle = new QPushButton(QStringLiteral("Firma Banka Ekle"), this);
     BtnSil = new QPushButton(QStringLiteral("Sil"), this);
@@ -82,9 +96,15 @@ TfrmFirmaBankaListe::TfrmFirmaBankaListe(QWidget* parent)
     connect(BtnEkle, &QPushButton::clicked, this, &TfrmFirmaBankaListe::FirmaBankaEkle);
     connect(BtnSil, &QPushButton::clicked, this, &TfrmFirmaBankaListe::Sil);
     connect(BtnOncelik, &QPushButton::clicked, this, &TfrmFirmaBankaListe::OncelikDegistir);
-    connect(GridBankalar, &QTableView::doubleClicked, this, &TfrmFirmaBankaListe::OncelikDegistir);
+    connect(GridBankalar, &ov::DataGrid::rowActivated, this, &TfrmFirmaBankaListe::OncelikDegistir);
     resize(900, 460);
     Ac();
+    const int dar = fontMetrics().horizontalAdvance(QStringLiteral("ADRESID")) + 16;
+    for (const char* alan : {"FirmaID", "ADRESID"})
+        GridFirmalar->setColumnWidth(GridFirmalar->columnByName(QLatin1String(alan)), dar);
+    GridFirmalar->setColumnWidth(GridFirmalar->columnByName(QStringLiteral("ADI")), 240);
+    GridBankalar->setColumnWidth(GridBankalar->columnByName(QStringLiteral("Öncelik")), dar);
+    GridBankalar->setColumnWidth(GridBankalar->columnByName(QStringLiteral("BankaAdiStr")), 220);
 }
 
 TfrmFirmaBankaListe::~TfrmFirmaBankaListe() = default;

@@ -6,11 +6,11 @@
 #include <optional>
 
 class QPushButton;
-class QTableView;
 
 namespace ov {
 class Dataset;
-}
+class DataGrid;
+}  // namespace ov
 
 // What an answer to the priority question asks for.
 struct TOncelikCevabi {
@@ -35,8 +35,8 @@ public:
 
     std::unique_ptr<ov::Dataset> QryFirmalar;
     std::unique_ptr<ov::Dataset> QryBankalar;
-    QTableView* GridFirmalar;
-    QTableView* GridBankalar;
+    ov::DataGrid* GridFirmalar;
+    ov::DataGrid* GridBankalar;
     QPushButton* BtnEkle;
     QPushButton* BtnSil;
     QPushButton* BtnOncelik;

@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
+#include "platform/ui/DataGrid.h"
 
+#include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/formSabitlerOrtak.h"
@@ -34,6 +35,7 @@ TfrmGetFirmaBankalar::TfrmGetFirmaBankalar(QWidget* parent)
     SeciciDuzeni(this, QStringLiteral("Firma:"), EditFirma, DBGrid1, &q, BtnSec, BtnKapat,
                  [this] { Sec(); });
     resize(560, 360);
+    FormGorunumAyarla(this);
 }
 
 TfrmGetFirmaBankalar::~TfrmGetFirmaBankalar() = default;

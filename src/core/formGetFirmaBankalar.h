@@ -6,11 +6,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace ov {
 class Dataset;
-}
+class DataGrid;
+}  // namespace ov
 
 // "Firmanın Çalıştığı Bankalar": one firm's OV_FirmaBanka rows by priority. As a picker
 // (SecimEkrani) "&SEÇ" returns the current row's code in SecilenBankaKodu; closing otherwise
@@ -30,7 +30,7 @@ public:
     void done(int result) override;
 
     std::unique_ptr<ov::Dataset> AQOV_FirmaBanka;
-    QTableView* DBGrid1;
+    ov::DataGrid* DBGrid1;
     QLineEdit* EditFirma;
     QPushButton* BtnSec;
     QPushButton* BtnKapat;

@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
+#include "platform/ui/DataGrid.h"
 
+#include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/formSabitlerOrtak.h"
@@ -36,6 +37,7 @@ TfrmGetMyCompanies::TfrmGetMyCompanies(QWidget* parent)
     SeciciDuzeni(this, QStringLiteral("Kullanıcı:"), EditKullanici, DBGrid1, &q, BtnSec, BtnKapat,
                  [this] { Sec(); });
     resize(560, 360);
+    FormGorunumAyarla(this);
 }
 
 TfrmGetMyCompanies::~TfrmGetMyCompanies() = default;

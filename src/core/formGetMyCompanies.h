@@ -5,11 +5,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace ov {
 class Dataset;
-}
+class DataGrid;
+}  // namespace ov
 
 // "Yetkili Olunan Firmalar": the OV_KullaniciFirma rows of one user. As a picker (SecimEkrani)
 // "&SEÇ" returns the current row's firm in SecilenFirmaID; closing otherwise leaves the field
@@ -29,7 +29,7 @@ public:
     void done(int result) override;
 
     std::unique_ptr<ov::Dataset> AQOV_KullaniciFirma;
-    QTableView* DBGrid1;
+    ov::DataGrid* DBGrid1;
     QLineEdit* EditKullanici;
     QPushButton* BtnSec;
     QPushButton* BtnKapat;

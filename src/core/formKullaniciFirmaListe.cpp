@@ -1,13 +1,13 @@
 #include "core/formKullaniciFirmaListe.h"
 
 #include <QPushButton>
-#include <QTableView>
+#include "platform/ui/DataGrid.h"
 
+#include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/formSabitlerOrtak.h"
 #include "platform/db/Dataset.h"
-#include "platform/ui/Ui.h"
 
 TfrmKullaniciFirmaListe::TfrmKullaniciFirmaListe(QWidget* parent)
     : QDialog(parent),
@@ -78,9 +78,10 @@ void TfrmKullaniciFirmaListe::FirmaEkle() {
         AyarSecimYap(QStringLiteral("Yurt İçi Firma Seçimi"), QStringLiteral("ADRES"),
                      QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
                      QStringLiteral("ADRESID"), QStringLiteral("0"), true, 0);
-    if (sonuc == QLatin1String("0") || QryKullanici->isEmpty())
-        return;
+    // "0" is nothing chosen; no other text than an address id may become a row either
     const int firma = sonuc.toInt();
+    if (firma <= 0 || QryKullanici->isEmpty())
+        return;
     ov::Dataset& f = *QryKullaniciFirma;
     const ov::Bookmark yer = f.bookmark();
     f.disableControls();
@@ -107,12 +108,7 @@ void TfrmKullaniciFirmaListe::FirmaEkle() {
 }
 
 void TfrmKullaniciFirmaListe::FirmaCikar() {
-    ov::Dataset& f = *QryKullaniciFirma;
-    if (!f.active() || f.isEmpty())
-        return;
-    if (ov::ui().ask(QStringLiteral("Kayıtı silmek istiyor musunuz?"), ov::Ui::Buttons::YesNo) ==
-        ov::Ui::Answer::Yes)
-        f.deleteRecord();
+    KayitSil(QryKullaniciFirma.get());
 }
 
 void TfrmKullaniciFirmaListe::done(int result) {

@@ -4,11 +4,11 @@
 #include <memory>
 
 class QPushButton;
-class QTableView;
 
 namespace ov {
 class Dataset;
-}
+class DataGrid;
+}  // namespace ov
 
 // "Kullanıcı / Firma Yetkilendirme": the users on the left, the current user's firms
 // (OV_KullaniciFirma) on the right, with "Firma Ekle" and "Firma Çıkar". Checks no rights: the
@@ -21,8 +21,8 @@ public:
 
     std::unique_ptr<ov::Dataset> QryKullanici;
     std::unique_ptr<ov::Dataset> QryKullaniciFirma;
-    QTableView* GridKullanici;
-    QTableView* GridFirma;
+    ov::DataGrid* GridKullanici;
+    ov::DataGrid* GridFirma;
     QPushButton* BtnFirmaEkle;
     QPushButton* BtnFirmaCikar;
     QPushButton* BtnKapat;

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
@@ -78,6 +79,7 @@ TfrmSabitler::TfrmSabitler(QWidget* parent) : QDialog(parent) {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
     kur();
+    FormGorunumAyarla(this);
     ac();
 }
 
@@ -305,7 +307,7 @@ void TfrmSabitler::kur() {
     ana->addLayout(dugmeler);
     connect(BtnKaydet, &QPushButton::clicked, this, &TfrmSabitler::kaydet);
     connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    resize(720, sizeHint().height());
+    setFixedSize(720, sizeHint().height());  // a fixed dialog
 }
 
 QLineEdit* TfrmSabitler::metin(ov::Dataset* ds, const QString& kolon, bool sifre) {

@@ -11,9 +11,13 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
+#include "core/FormHelpers.h"
 #include "core/TextHelpers.h"
+#include "core/formSecim.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/ui/DataGrid.h"
 
 namespace {
 
@@ -28,8 +32,7 @@ QString AyarSecimYap(const QString& baslik, const QString& tablo, const QString&
                      const QString& donecekAlan, const QString& deger, bool trkli, int adresTuru) {
     if (secimIslevi())
         return secimIslevi()(baslik, tablo, listelenecek, donecekAlan, deger, trkli, adresTuru);
-    // Until the lookup dialog is in the program nothing can be picked: the value stays.
-    return deger;
+    return SecimYap(baslik, tablo, listelenecek, donecekAlan, deger, trkli, adresTuru);
 }
 
 TSecimYapIslevi AyarSecimYapDegistir(TSecimYapIslevi islev) {
@@ -38,49 +41,33 @@ TSecimYapIslevi AyarSecimYapDegistir(TSecimYapIslevi islev) {
     return onceki;
 }
 
-QTableView* SaltOkunurListe(ov::Dataset* ds, QWidget* parent) {
-    auto* view = new QTableView(parent);
-    auto* model = new ov::DatasetModel(ds, view);
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->setVisible(false);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->setAlternatingRowColors(true);
-
-    auto izle = [view, model, ds] {
-        if (!ds->active() || ds->isEmpty())
-            return;
-        const int satir = ds->currentRow();
-        while (satir >= model->rowCount() && model->canFetchMore({}))
-            model->fetchMore({});
-        const QModelIndex hedef = model->index(satir, 0);
-        if (view->currentIndex().row() != satir)
-            view->setCurrentIndex(hedef);
-    };
-    QObject::connect(ds, &ov::Dataset::currentChanged, view, izle);
-    QObject::connect(ds, &ov::Dataset::reset, view, izle);
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
-                     [ds](const QModelIndex& yeni) {
-                         if (yeni.isValid() && ds->active() && ds->currentRow() != yeni.row())
-                             ds->setRecNo(yeni.row() + 1);
-                     });
-    return view;
+ov::DataGrid* SaltOkunurListe(ov::Dataset* ds, QWidget* parent) {
+    // the grid and the dataset share the current row
+    auto* grid = new ov::DataGrid(parent);
+    grid->setModel(new ov::DatasetModel(ds, grid));
+    grid->view()->horizontalHeader()->setStretchLastSection(true);
+    GridSatirRenklendir(*grid);
+    return grid;
 }
 
-void TurkceBuyukHarfGir(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& metin) {
-        QString buyuk = metin;
-        for (QChar& c : buyuk)
+namespace {
+
+// Upper-cases what is typed before the box takes it, so the text the box reports (and a
+// bound field gets) is already upper case.
+class TurkceBuyukHarfDogrulayici : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int&) const override {
+        for (QChar& c : metin)
             c = TurkceBuyukHarf(c);
-        if (buyuk == metin)
-            return;
-        const int imlec = edit->cursorPosition();
-        edit->setText(buyuk);
-        edit->setCursorPosition(imlec);
-    });
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void TurkceBuyukHarfGir(QLineEdit* edit) {
+    edit->setValidator(new TurkceBuyukHarfDogrulayici(edit));
 }
 
 QWidget* Gezgin(ov::Dataset* ds, QWidget* parent) {
@@ -162,6 +149,7 @@ void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const
     bolucu->addWidget(baslikliListe(solBaslik, sol, bolucu, {}));
     bolucu->addWidget(baslikliListe(sagBaslik, sag, bolucu, sagDugmeler));
     bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({form->width() * 45 / 100, form->width() * 55 / 100});
     auto* ana = new QVBoxLayout(form);
     ana->addWidget(bolucu, 1);
     auto* alt = new QHBoxLayout;
@@ -172,7 +160,7 @@ void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const
     QObject::connect(kapat, &QPushButton::clicked, form, &QDialog::reject);
 }
 
-void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, QTableView* liste,
+void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, ov::DataGrid* liste,
                   ov::Dataset* ds, QPushButton* sec, QPushButton* kapat,
                   std::function<void()> secIslevi) {
     auto* ana = new QVBoxLayout(form);
@@ -191,7 +179,7 @@ void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, QTableV
     ana->addLayout(alt);
     QObject::connect(sec, &QPushButton::clicked, form, secIslevi);
     QObject::connect(kapat, &QPushButton::clicked, form, &QDialog::reject);
-    QObject::connect(liste, &QTableView::doubleClicked, form, [form, sec, secIslevi] {
+    QObject::connect(liste, &ov::DataGrid::rowActivated, form, [form, sec, secIslevi] {
         if (sec->isVisibleTo(form))
             secIslevi();
     });

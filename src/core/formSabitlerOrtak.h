@@ -9,12 +9,12 @@
 class QDialog;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QWidget;
 
 namespace ov {
 class Dataset;
-}
+class DataGrid;
+}  // namespace ov
 
 // What the settings, firm-rights and firm-bank screens share: their one way into the lookup
 // dialog, their read-only lists and their upper-case code boxes.
@@ -30,9 +30,9 @@ QString AyarSecimYap(const QString& baslik, const QString& tablo, const QString&
 // Replaces the lookup dialog (tests); an empty function restores it. Returns the previous one.
 TSecimYapIslevi AyarSecimYapDegistir(TSecimYapIslevi islev);
 
-// A read-only list over `ds` with whole-row selection; the view's current row and the dataset's
+// A read-only list over `ds` in the grid row colours; the grid's current row and the dataset's
 // cursor follow each other.
-QTableView* SaltOkunurListe(ov::Dataset* ds, QWidget* parent);
+ov::DataGrid* SaltOkunurListe(ov::Dataset* ds, QWidget* parent);
 
 // Every character typed into `edit` becomes Turkish upper case.
 void TurkceBuyukHarfGir(QLineEdit* edit);
@@ -55,6 +55,6 @@ void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const
 // The pickers: `kutu` with its label above the list; navigator, `sec` (the default button) and
 // `kapat` below. `sec` and a double click while `sec` is visible run `secIslevi`; `kapat`
 // closes.
-void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, QTableView* liste,
+void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, ov::DataGrid* liste,
                   ov::Dataset* ds, QPushButton* sec, QPushButton* kapat,
                   std::function<void()> secIslevi);

@@ -126,12 +126,15 @@ TEST_F(ConnectionSettingsFile, NoFileMeansEmbeddedDatabase) {
 }
 
 TEST_F(ConnectionSettingsFile, FileWithoutServerKeepsEmbeddedAndReadsSiteValues) {
-    writeIni("[Guvenlik]\nSifreAnahtari=999\n[Guncelleme]\nGuncelleSHA256=AB12, cd34\n");
+    writeIni(
+        "[Guvenlik]\nSifreAnahtari=999\n[Guncelleme]\nGuncelleSHA256=AB12, cd34\n"
+        "[Partner]\nNamespaceHost=ortak.example.com\n");
     const auto s = load();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, ov::ConnectionSettings::Kind::Embedded);
     EXPECT_EQ(s->passwordKey, QStringLiteral("999"));
     EXPECT_EQ(s->acceptedUpdaterSha256, (QStringList{"ab12", "cd34"}));
+    EXPECT_EQ(s->partnerNamespaceHost, QStringLiteral("ortak.example.com"));
 }
 
 TEST_F(ConnectionSettingsFile, StoredPasswordIsUsedWithoutQuestion) {

@@ -29,10 +29,10 @@ protected:
     }
 
     int insert(const char* table, const NamedValues& values) {
-        return t->insert(QLatin1String(table), values);
+        return t->insert(QString::fromUtf8(table), values);
     }
     QVariant scalar(const char* sql, const QVariantList& params = {}) {
-        return t->db().scalar(QLatin1String(sql), params);
+        return t->db().scalar(QString::fromUtf8(sql), params);  // sources are UTF-8
     }
 
     std::optional<TestDatabase> t;

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
+#include "platform/ui/DataGrid.h"
 
 #include "core/formGetMyCompanies.h"
 #include "core/formKullaniciFirmaListe.h"
@@ -48,7 +48,7 @@ TEST_F(KullaniciFirmaTest, ListShowsTheCurrentUsersFirmsWithNames) {
               QStringLiteral("Firma Adı"));
     k.next();
     EXPECT_EQ(q.recordCount(), 0) << "moving to a user reopens the firm list";
-    f.GridKullanici->setCurrentIndex(f.GridKullanici->model()->index(0, 0));
+    f.GridKullanici->setCurrentRow(0);
     EXPECT_EQ(q.recordCount(), 2) << "the list's row moves the users query";
 }
 
@@ -79,10 +79,10 @@ TEST_F(KullaniciFirmaTest, AddingAFirmTheUserHasIsSilentlyIgnored) {
 
 TEST_F(KullaniciFirmaTest, RemovingAFirmAsksFirst) {
     TfrmKullaniciFirmaListe f;
-    ui->expectAsk(QStringLiteral("Kayıtı silmek istiyor musunuz?"), Ui::Answer::No);
+    ui->expectAsk(QStringLiteral("Kayıtı silmek istiyor musunuz?"), Ui::Answer::Cancel);
     f.BtnFirmaCikar->click();
     EXPECT_EQ(satirSayisi(ayse), 2);
-    ui->expectAsk(QStringLiteral("Kayıtı silmek istiyor musunuz?"), Ui::Answer::Yes);
+    ui->expectAsk(QStringLiteral("Kayıtı silmek istiyor musunuz?"), Ui::Answer::Ok);
     f.BtnFirmaCikar->click();
     EXPECT_EQ(satirSayisi(ayse), 1);
     f.QryKullanici->next();
@@ -99,8 +99,8 @@ TEST_F(KullaniciFirmaTest, PickerStandsOnThePassedFirmAndReturnsTheChoice) {
         EXPECT_EQ(f.EditKullanici->text(), QStringLiteral("AYSE"));
         EXPECT_TRUE(f.BtnSec->isVisible());
         EXPECT_EQ(f.AQOV_KullaniciFirma->fieldByName(QStringLiteral("FirmaID")).asInteger(), kv);
-        EXPECT_EQ(f.DBGrid1->currentIndex().row(), 1);
-        f.DBGrid1->setCurrentIndex(f.DBGrid1->model()->index(0, 0));
+        EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+        f.DBGrid1->setCurrentRow(0);
         f.BtnSec->click();
     });
     EXPECT_EQ(f.SecilenFirmaID, zev);
@@ -111,7 +111,7 @@ TEST_F(KullaniciFirmaTest, PickerWithAFirmNotInTheListStandsOnTheFirst) {
     f.SecimEkrani = true;
     f.KullaniciId = ayse;
     f.SecilenFirmaID = pelit;
-    calistir(f, [&] { emit f.DBGrid1->doubleClicked(f.DBGrid1->currentIndex()); });
+    calistir(f, [&] { emit f.DBGrid1->rowActivated(f.DBGrid1->currentRow()); });
     EXPECT_EQ(f.SecilenFirmaID, zev);
 }
 
@@ -132,7 +132,7 @@ TEST_F(KullaniciFirmaTest, PickerClosedWithoutAChoiceKeepsTheOpenersValue) {
         calistir(f, [&] {
             if (!d.secim) {
                 EXPECT_FALSE(f.BtnSec->isVisible());
-                emit f.DBGrid1->doubleClicked(f.DBGrid1->model()->index(0, 0));
+                emit f.DBGrid1->rowActivated(0);
                 EXPECT_TRUE(f.isVisible());
             } else if (d.kullanici == -2) {
                 f.BtnSec->click();  // no rows: nothing happens

@@ -143,12 +143,13 @@ TEST_F(SabitlerTest, PickersStoreTheChoiceAndShowItsName) {
 }
 
 TEST_F(SabitlerTest, TypedCodesBecomeTurkishUpperCaseAndRefreshTheirNames) {
-    insert("BANKALAR", {{"KODU", "İŞ1"}, {"ADI", "İŞ BANKASI"}, {"SUBE", "ŞİŞLİ"}});
+    insert("BANKALAR", {{"KODU", "1İŞ"}, {"ADI", "İŞ BANKASI"}, {"SUBE", "ŞİŞLİ"}});
     TfrmSabitler f;
     f.show();
     f.Banka.Kod->setFocus();
-    tusla(f.Banka.Kod, QStringLiteral("iş1"));
-    EXPECT_EQ(f.Banka.Kod->text(), QStringLiteral("İŞ1"));
+    tusla(f.Banka.Kod, QStringLiteral("1iş"));
+    EXPECT_EQ(f.Banka.Kod->text(), QStringLiteral("1İŞ"));
+    EXPECT_EQ(dm->AQOV_Sabitler->fieldByName(QStringLiteral("BankaKodu")).asString(), QStringLiteral("1İŞ"));
     QTest::keyClick(f.Banka.Kod, Qt::Key_Return);  // leaving the box
     EXPECT_EQ(f.Banka.Adi->text(), QStringLiteral("İŞ BANKASI ŞİŞLİ"));
     f.BtnKapat->click();
