@@ -229,6 +229,10 @@ TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
     ui->expectMessage(kTamYetkiIslemMesaji);
     w.KomutCalistir("T1Click");
     w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message
+    ui->expectMessage(kTamYetkiMesaji);
+    w.KomutCalistir("BitBtn1Click");  // Kullanıcı Firma Yetkilendirme: no form opens
+    ui->expectMessage(kTamYetkiMesajiBanka);
+    w.KomutCalistir("BitBtn3Click");
 }
 
 TEST(FormMain, CloseAndReopenCountFreshAndReport) {

@@ -35,7 +35,7 @@ std::vector<TAnaKomut> katalog() {
         k(Y::AracCubugu, "Sepet Data", "AdvGlowButton5Click", false),
         k(Y::AracCubugu, "Genel İşlem Sorgu", "AdvGlowButton6Click", false),
         k(Y::AracCubugu, "İhr.Beyan Data", "AdvGlowButton10Click", false),
-        k(Y::AracCubugu, "Yetkili Olunan Firma Göster", "AdvGlowButton4Click", false),
+        k(Y::AracCubugu, "Yetkili Olunan Firma Göster", "AdvGlowButton4Click", true),
         k(Y::AracCubugu, "BOOM İşlemler", "BOOMlemler1Click", false),
         k(Y::AracCubugu, "Tedarikçi Beyan", "AdvGlowButton8Click", false),
         // İşlemler
@@ -79,10 +79,10 @@ std::vector<TAnaKomut> katalog() {
         k(Y::VeriGonder, "Toplu Ön Beyanname Paket Gönder...", "oplunBeyannamePaketGnder1Click",
           false),
         // Tablolar (also the buttons of the tab "Ayarlar")
-        k(Y::Tablolar, "Sabitler...", "BitBtn20Click", false, S::SabitleriYukle),
-        ky(Y::Tablolar, "Kullanıcı Firma Yetkilendirme...", "BitBtn1Click", kTamYetkiMesaji, false,
+        k(Y::Tablolar, "Sabitler...", "BitBtn20Click", true, S::SabitleriYukle),
+        ky(Y::Tablolar, "Kullanıcı Firma Yetkilendirme...", "BitBtn1Click", kTamYetkiMesaji, true,
            S::FirmaListesiDoldur),
-        ky(Y::Tablolar, "Firma Banka Belirleme...", "BitBtn3Click", kTamYetkiMesajiBanka, false),
+        ky(Y::Tablolar, "Firma Banka Belirleme...", "BitBtn3Click", kTamYetkiMesajiBanka, true),
         // Program
         k(Y::Program, "Programdan Çıkış", "Programdank1Click", true),
         k(Y::Program, "Hakkında", "Hakknda1Click", true),

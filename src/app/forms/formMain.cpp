@@ -66,6 +66,10 @@
 
 #include "core/InvoiceApproval.h"
 #include "core/Lookups.h"
+#include "core/formFirmaBankaListe.h"
+#include "core/formGetMyCompanies.h"
+#include "core/formKullaniciFirmaListe.h"
+#include "core/formSabitler.h"
 #include "core/formSecim.h"
 
 // ---- a radio group as the forms know it ------------------------------------------------------
@@ -1227,6 +1231,42 @@ void TfrmMain::KomutCalistir(const QString& Handler) {
     if (Handler == QLatin1String("Hakknda1Click")) {
         TfrmAbout f(this);
         f.exec();
+        return;
+    }
+    // Forms of the core, shown modally; what follows runs also when the form ends with an error.
+    const auto modal = [](QDialog& f) {
+        try {
+            f.exec();
+        } catch (const ov::DbError& e) {
+            ov::ui().message(hataMetni(e));
+        }
+    };
+    if (Handler == QLatin1String("AdvGlowButton4Click")) {
+        TfrmGetMyCompanies f(this);
+        f.SecimEkrani = false;
+        f.KullaniciId = DM.KullaniciId;
+        modal(f);
+        return;
+    }
+    if (Handler == QLatin1String("BitBtn20Click")) {
+        {
+            TfrmSabitler f(this);
+            modal(f);
+        }
+        SabitleriYukle(db(), DM);
+        return;
+    }
+    if (Handler == QLatin1String("BitBtn1Click")) {
+        {
+            TfrmKullaniciFirmaListe f(this);
+            modal(f);
+        }
+        ComboFaturaSahibiFirma();
+        return;
+    }
+    if (Handler == QLatin1String("BitBtn3Click")) {
+        TfrmFirmaBankaListe f(this);
+        modal(f);
         return;
     }
     if (auto f = isleyiciler.value(Handler))
