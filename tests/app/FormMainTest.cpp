@@ -548,3 +548,33 @@ TEST(FormMain, UsersWithFirmRowsSeeTheirFirms) {
     ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
     EXPECT_EQ(w.AQOV_OnBeyanname->recordCount(), 1);
 }
+
+TEST(FormMain, AFailedDeleteRollsTheInvoiceBackAndSaysSo) {
+    MainFixture f;
+    f.fatura("A");
+    f.fatura("B");
+    f.t.db().exec(
+        "CREATE TRIGGER silme_yok BEFORE DELETE ON OV_Fatura WHEN OLD.FaturaNo = 'A' "
+        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    w.FaturaSatirinaGit(satirNo(w, "A"));
+    ui->expectAsk("Bu fatura bilgisi silinsin mi?", Ui::Answer::Ok);
+    ui->expectMessage(ov::startsWith(""));
+    w.BitBtnFaturaSilClick();
+    ASSERT_EQ(ui->messages().size(), 1);
+    EXPECT_TRUE(ui->messages().first().endsWith("\r\rFatura silme işlemi gerçekleştirilemedi...!"));
+    EXPECT_TRUE(ui->messages().first().contains("kilitli"));
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalem"), 2);  // its line came back too
+
+    sec(w, {"A", "B"});
+    ui->expectAsk("Toplam 2 adet fatura silinecektir! Onaylıyor musunuz?", Ui::Answer::Ok);
+    ui->expectMessage(ov::startsWith(""));
+    ui->expectMessage("BİLGİ: \rSilinen Fatura Sayısı: 1\rSilinemeyen Fatura Sayısı: 1");
+    w.TopluFaturaSil1Click();
+    EXPECT_TRUE(ui->messages().at(1).endsWith(
+        "\rA nolu (G-A)\rfatura için silme işlemi gerçekleştirilemedi...!"));
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura"), 1);
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalem"), 1);
+}
