@@ -290,27 +290,19 @@ void KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID) {
 
 bool KKDFMuaf(const QString& GTIP) {
     int enUzunMuafiyet = 0, enUzunHaric = 0;
-    ov::Dataset* q = DM1 ? DM1->QryGenel.get() : nullptr;
-    std::unique_ptr<ov::Dataset> kendi;
-    // The shared query, unless it is held open for something else.
-    if (!q || q->active()) {
-        kendi = std::make_unique<ov::Dataset>();
-        q = kendi.get();
-    }
-    q->setConnection(&TesnarBaglantisi());
-    q->setSql(
+    PaylasilanSorguOku(
+        TPaylasilanSorgu::QryGenel,
         QStringLiteral("SELECT KODU,HARIC FROM KKDFMUAFIYET WITH(NOLOCK) WHERE "
-                       "ISNULL(IPTAL, 0) <> 1 AND KODU LIKE ? ORDER BY KODU"));
-    q->setParams({GTIP.left(1) + QLatin1Char('%')});
-    q->open();
-    for (; !q->eof(); q->next()) {
-        const QString kod = q->fieldByName(QStringLiteral("KODU")).asString().trimmed();
-        if (kod.isEmpty() || !GTIP.startsWith(kod))
-            continue;
-        int& enUzun =
-            q->fieldByName(QStringLiteral("HARIC")).asBoolean() ? enUzunHaric : enUzunMuafiyet;
-        enUzun = std::max(enUzun, static_cast<int>(kod.size()));
-    }
-    q->close();
+                       "ISNULL(IPTAL, 0) <> 1 AND KODU LIKE ? ORDER BY KODU"),
+        {GTIP.left(1) + QLatin1Char('%')}, [&](ov::Dataset& q) {
+            for (; !q.eof(); q.next()) {
+                const QString kod = q.fieldByName(QStringLiteral("KODU")).asString().trimmed();
+                if (kod.isEmpty() || !GTIP.startsWith(kod))
+                    continue;
+                int& enUzun = q.fieldByName(QStringLiteral("HARIC")).asBoolean() ? enUzunHaric
+                                                                                 : enUzunMuafiyet;
+                enUzun = std::max(enUzun, static_cast<int>(kod.size()));
+            }
+        });
     return enUzunMuafiyet > 0 && enUzunHaric <= enUzunMuafiyet;
 }
