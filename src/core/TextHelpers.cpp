@@ -59,8 +59,9 @@ QString dottedGroups(const QString& code, std::initializer_list<int> widths) {
     return out;
 }
 
+// Through TDateTime, so a midnight that the local zone skips still gives that midnight.
 QDateTime startOfDay(const QDate& day) {
-    return QDateTime(day, QTime(0, 0));
+    return ov::TDateTime::fromDate(day).toDateTime();
 }
 
 bool isDigit(QChar c) {
