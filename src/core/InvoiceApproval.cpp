@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <cmath>
 #include <memory>
 
 #include "core/CurrencyRules.h"
@@ -72,14 +71,9 @@ QString tutar(ov::Currency v) {
     return ondalikAyiracli(v.toPlainString());
 }
 
-// Weights are held with 4 decimals: a binary sum equals the header when both agree there.
-qint64 dortHane(double v) {
-    return std::llround(v * 10000.0);
-}
-
 // The header weight against the lines' sum; an empty header weight never matches.
 bool agirlikTutar(ov::Field& baslik, double toplam) {
-    return !baslik.isNull() && dortHane(baslik.asFloat()) == dortHane(toplam);
+    return !baslik.isNull() && DortHaneEsit(baslik.asFloat(), toplam);
 }
 
 bool kalemKullanilmis(int FaturaKalemID) {
@@ -188,11 +182,11 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
                 bedelsizIsareti = QStringLiteral("Evet");
             F << sira;
         }
-        if (dortHane(k.NetKG) == 0)
+        if (DortHaneEsit(k.NetKG, 0))
             C << sira;
         if (k.IstatistikiMiktarBirimi.trimmed().isEmpty() || !(k.IstatistikiMiktar > 0))
             B << sira;
-        if (k.MiktarBirimi == QLatin1String("KGM") && dortHane(k.Miktar) != dortHane(k.NetKG))
+        if (k.MiktarBirimi == QLatin1String("KGM") && !DortHaneEsit(k.Miktar, k.NetKG))
             D << sira;
         if (k.Sira < 0)
             E << k.ParcaKodu;

@@ -1,6 +1,7 @@
 #include "core/TextHelpers.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 
@@ -216,6 +217,10 @@ ov::Currency XMLDecimalToCurrency(const QString& Metin) {
         ++raw;
     }
     return ov::Currency::fromRaw(negative ? -raw : raw);
+}
+
+bool DortHaneEsit(double a, double b) {
+    return std::llround(a * 10000.0) == std::llround(b * 10000.0);
 }
 
 QString IkinciNoktaTire(const QString& Metin) {
