@@ -454,6 +454,13 @@ TEST_F(DatasetTest, DateInDaylightSavingGapIsKept) {
     ds.open();
     EXPECT_EQ(ds.fieldByName("Tarih").asDateTime(), gap);
     EXPECT_EQ(ds.fieldByName("Yil").asInteger(), 2015);
+    // A filter compares it as the wall-clock time it is.
+    Dataset hepsi(db.get());
+    hepsi.setSql(QStringLiteral("SELECT * FROM FATURA"));
+    hepsi.open();
+    hepsi.setFilter(QStringLiteral("Tarih < '29.03.2015 04:15'"));
+    hepsi.setFiltered(true);
+    EXPECT_EQ(hepsi.recordCount(), 2);
     if (oldTz.isNull())
         qunsetenv("TZ");
     else
