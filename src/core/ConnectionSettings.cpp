@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "core/Kripto.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/ui/Ui.h"
 
 namespace ov {
@@ -29,18 +30,11 @@ void runJob(QKeychain::Job& job) {
     loop.exec();
 }
 
-// OLE DB syntax: a value is quoted with '"' and any '"' in it doubled.
-QString quoted(const QString& value) {
-    QString v = value;
-    v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + v + QLatin1Char('"');
-}
-
 // Plain values as they are; a value that would end or change the string is quoted.
 QString plainOrQuoted(const QString& value) {
     const bool breaks = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"')) ||
                         value.contains(QLatin1Char('\'')) || value != value.trimmed();
-    return breaks ? quoted(value) : value;
+    return breaks ? oleDbQuoted(value) : value;
 }
 
 QStringList hashList(const QString& text) {
@@ -159,7 +153,7 @@ QString adoConnectionString(const QString& server, const QString& database, cons
                 "Info=True;User ID=;Initial Catalog=") +
             plainOrQuoted(database);
     } else {
-        s = QStringLiteral("Provider=SQLOLEDB.1;Password=") + quoted(password) +
+        s = QStringLiteral("Provider=SQLOLEDB.1;Password=") + oleDbQuoted(password) +
             QStringLiteral(";Persist Security Info=True;User ID=") + plainOrQuoted(user) +
             QStringLiteral(";Initial Catalog=") + plainOrQuoted(database);
     }

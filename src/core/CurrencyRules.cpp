@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <iterator>
 
@@ -85,19 +84,10 @@ QString choose(const CurrencyWalk& w, const QString& invoiceCurrency = QString()
     return result;
 }
 
-// Nearest integer, halves to the even one, whatever the FPU rounding mode.
-long double nearestEven(long double x) {
-    const long double below = std::floor(x);
-    const long double fraction = x - below;
-    if (fraction != 0.5L)
-        return fraction < 0.5L ? below : below + 1;
-    return std::fmod(below, 2.0L) == 0 ? below : below + 1;
-}
-
 // Ten-thousandths to whole cents, rounded, back to ten-thousandths.
 ov::Currency centsOf(long double tenThousandths) {
-    return ov::Currency::fromRaw(static_cast<std::int64_t>(nearestEven(tenThousandths / 100)) *
-                                 100);
+    return ov::Currency::fromRaw(
+        static_cast<std::int64_t>(ov::roundHalfEven(tenThousandths / 100)) * 100);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <cmath>
 #include <memory>
 
 #include "core/CurrencyRules.h"
@@ -72,14 +71,9 @@ QString tutar(ov::Currency v) {
     return ondalikAyiracli(v.toPlainString());
 }
 
-// Weights are held with 4 decimals: a binary sum equals the header when both agree there.
-qint64 dortHane(double v) {
-    return std::llround(v * 10000.0);
-}
-
 // The header weight against the lines' sum; an empty header weight never matches.
 bool agirlikTutar(ov::Field& baslik, double toplam) {
-    return !baslik.isNull() && dortHane(baslik.asFloat()) == dortHane(toplam);
+    return !baslik.isNull() && DortHaneEsit(baslik.asFloat(), toplam);
 }
 
 bool kalemKullanilmis(int FaturaKalemID) {
@@ -188,11 +182,11 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
                 bedelsizIsareti = QStringLiteral("Evet");
             F << sira;
         }
-        if (dortHane(k.NetKG) == 0)
+        if (DortHaneEsit(k.NetKG, 0))
             C << sira;
         if (k.IstatistikiMiktarBirimi.trimmed().isEmpty() || !(k.IstatistikiMiktar > 0))
             B << sira;
-        if (k.MiktarBirimi == QLatin1String("KGM") && dortHane(k.Miktar) != dortHane(k.NetKG))
+        if (k.MiktarBirimi == QLatin1String("KGM") && !DortHaneEsit(k.Miktar, k.NetKG))
             D << sira;
         if (k.Sira < 0)
             E << k.ParcaKodu;
@@ -290,27 +284,19 @@ void KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID) {
 
 bool KKDFMuaf(const QString& GTIP) {
     int enUzunMuafiyet = 0, enUzunHaric = 0;
-    ov::Dataset* q = DM1 ? DM1->QryGenel.get() : nullptr;
-    std::unique_ptr<ov::Dataset> kendi;
-    // The shared query, unless it is held open for something else.
-    if (!q || q->active()) {
-        kendi = std::make_unique<ov::Dataset>();
-        q = kendi.get();
-    }
-    q->setConnection(&TesnarBaglantisi());
-    q->setSql(
+    PaylasilanSorguOku(
+        TPaylasilanSorgu::QryGenel,
         QStringLiteral("SELECT KODU,HARIC FROM KKDFMUAFIYET WITH(NOLOCK) WHERE "
-                       "ISNULL(IPTAL, 0) <> 1 AND KODU LIKE ? ORDER BY KODU"));
-    q->setParams({GTIP.left(1) + QLatin1Char('%')});
-    q->open();
-    for (; !q->eof(); q->next()) {
-        const QString kod = q->fieldByName(QStringLiteral("KODU")).asString().trimmed();
-        if (kod.isEmpty() || !GTIP.startsWith(kod))
-            continue;
-        int& enUzun =
-            q->fieldByName(QStringLiteral("HARIC")).asBoolean() ? enUzunHaric : enUzunMuafiyet;
-        enUzun = std::max(enUzun, static_cast<int>(kod.size()));
-    }
-    q->close();
+                       "ISNULL(IPTAL, 0) <> 1 AND KODU LIKE ? ORDER BY KODU"),
+        {GTIP.left(1) + QLatin1Char('%')}, [&](ov::Dataset& q) {
+            for (; !q.eof(); q.next()) {
+                const QString kod = q.fieldByName(QStringLiteral("KODU")).asString().trimmed();
+                if (kod.isEmpty() || !GTIP.startsWith(kod))
+                    continue;
+                int& enUzun = q.fieldByName(QStringLiteral("HARIC")).asBoolean() ? enUzunHaric
+                                                                                 : enUzunMuafiyet;
+                enUzun = std::max(enUzun, static_cast<int>(kod.size()));
+            }
+        });
     return enUzunMuafiyet > 0 && enUzunHaric <= enUzunMuafiyet;
 }

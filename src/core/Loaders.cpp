@@ -1,6 +1,5 @@
 #include "core/Loaders.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "core/ExchangeRates.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
+#include "core/TextHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 
@@ -104,12 +104,6 @@ void satirOku(Sorgu& s, Satir& r) {
     r.SatirNo = s.tam("SatirNo");
     r.AcmaMiktari = s.ondalik("AcmaMiktari");
     r.AmbarKodu = s.metin("AmbarKodu");
-}
-
-// Weights and quantities come from columns of 4 decimals: they are equal when their 4-decimal
-// values are, so a binary rounding difference never decides a share.
-bool ayni(double a, double b) {
-    return std::llround(a * 10000.0) == std::llround(b * 10000.0);
 }
 
 double oran(double pay, double payda) {
@@ -742,11 +736,11 @@ void OnBeyannameKalemGetir(int OnBeyannameKalemID, TOVOnBeyannameKalemType& Kale
     const double faturaOrani = faturaVar ? oran(r.FaturaTutari, f.FaturaTutari) : 0.0;
     const double netOran = faturaVar ? oran(k.Tutari, faturaDegeri) : 0.0;
     const bool ayniTutar = kalemVar && r.FaturaTutari == k.Tutari;
-    const bool ayniAgirlik = kalemVar && ayni(r.BtutKG, k.BrutKG);
+    const bool ayniAgirlik = kalemVar && DortHaneEsit(r.BtutKG, k.BrutKG);
     const bool tumFatura = faturaVar && r.FaturaTutari == f.FaturaTutari;
-    const bool tumFaturaAgirligi = faturaVar && ayni(r.BtutKG, f.BrutKG);
+    const bool tumFaturaAgirligi = faturaVar && DortHaneEsit(r.BtutKG, f.BrutKG);
     const bool tekKalem = faturaVar && k.Tutari == faturaDegeri;
-    const bool ayniMiktar = ayni(r.Miktar, k.Miktar);
+    const bool ayniMiktar = DortHaneEsit(r.Miktar, k.Miktar);
     const double miktarOrani = oran(r.Miktar, k.Miktar);
 
     // Discount share.

@@ -11,33 +11,8 @@
 
 namespace {
 
-using QryUye = std::unique_ptr<ov::Dataset> TDM1::*;
-
-// Runs a lookup on one of the data module's shared queries and closes it again; `oku` sees
-// the query on its first row, and only when there is one. While the shared query is held open
-// elsewhere (the lookup dialog's list, a lookup inside a lookup) a query of the call's own is
-// used, so the holder's rows are never closed under it.
-template <class Oku>
-void paylasilanSorgu(QryUye uye, const QString& sql, const QVariantList& params, Oku&& oku) {
-    ov::Connection& c = TesnarBaglantisi();
-    ov::Dataset* q = (DM1->*uye).get();
-    std::unique_ptr<ov::Dataset> kendi;
-    if (!q || q->active()) {
-        kendi = std::make_unique<ov::Dataset>(&c);
-        q = kendi.get();
-    } else if (q->connection() != &c) {
-        q->setConnection(&c);
-    }
-    q->setSql(sql);
-    q->setParams(params);
-    q->open();
-    struct Kapat {
-        ov::Dataset* q;
-        ~Kapat() { q->close(); }
-    } kapat{q};
-    if (!q->isEmpty())
-        oku(*q);
-}
+constexpr auto QryGenel = TPaylasilanSorgu::QryGenel;
+constexpr auto QryGenel2 = TPaylasilanSorgu::QryGenel2;
 
 QString metin(ov::Dataset& q, const char* alan) {
     return q.fieldByName(QLatin1String(alan)).asString();
@@ -51,18 +26,18 @@ std::optional<int> adresID(const QString& AdresID) {
 }
 
 // One column of the first row of `tablo` whose `anahtar` equals `deger`; empty when none.
-QString alanGetir(QryUye uye, const char* tablo, const char* anahtar, const QVariant& deger,
-                  const char* alan) {
+QString alanGetir(TPaylasilanSorgu uye, const char* tablo, const char* anahtar,
+                  const QVariant& deger, const char* alan) {
     QString sonuc;
-    paylasilanSorgu(uye,
-                    QStringLiteral("SELECT %1 FROM %2 WITH(NOLOCK) WHERE %3 = ?")
-                        .arg(QLatin1String(alan), QLatin1String(tablo), QLatin1String(anahtar)),
-                    {deger}, [&](ov::Dataset& q) { sonuc = metin(q, alan); });
+    PaylasilanSorguOku(uye,
+                       QStringLiteral("SELECT %1 FROM %2 WITH(NOLOCK) WHERE %3 = ?")
+                           .arg(QLatin1String(alan), QLatin1String(tablo), QLatin1String(anahtar)),
+                       {deger}, [&](ov::Dataset& q) { sonuc = metin(q, alan); });
     return sonuc;
 }
 
 QString adresAlani(const std::optional<int>& id, const char* alan) {
-    return id ? alanGetir(&TDM1::QryGenel, "ADRES", "ADRESID", *id, alan) : QString();
+    return id ? alanGetir(QryGenel, "ADRES", "ADRESID", *id, alan) : QString();
 }
 
 QString bosIseBos(const QString& s) {
@@ -70,14 +45,12 @@ QString bosIseBos(const QString& s) {
 }
 
 QString ulkeAlani(const char* aranan, const QString& deger, const char* okunan) {
-    return deger.isEmpty() ? QString()
-                           : alanGetir(&TDM1::QryGenel2, "ULKELER", aranan, deger, okunan);
+    return deger.isEmpty() ? QString() : alanGetir(QryGenel2, "ULKELER", aranan, deger, okunan);
 }
 
 QString kullaniciAlani(int KullaniciID, const char* alan) {
-    return KullaniciID < 1
-               ? QString()
-               : alanGetir(&TDM1::QryGenel, "KULLANICI", "KULLANICIID", KullaniciID, alan);
+    return KullaniciID < 1 ? QString()
+                           : alanGetir(QryGenel, "KULLANICI", "KULLANICIID", KullaniciID, alan);
 }
 
 bool satirVar(const QString& sql, const QVariantList& params) {
@@ -113,6 +86,28 @@ ov::Connection& TesnarBaglantisi() {
     return *DM1->TesnarDB;
 }
 
+void PaylasilanSorguOku(TPaylasilanSorgu Sorgu, const QString& sql, const QVariantList& params,
+                        const std::function<void(ov::Dataset&)>& oku) {
+    ov::Connection& c = TesnarBaglantisi();
+    ov::Dataset* q = (Sorgu == TPaylasilanSorgu::QryGenel ? DM1->QryGenel : DM1->QryGenel2).get();
+    std::unique_ptr<ov::Dataset> kendi;
+    if (!q || q->active()) {
+        kendi = std::make_unique<ov::Dataset>(&c);
+        q = kendi.get();
+    } else if (q->connection() != &c) {
+        q->setConnection(&c);
+    }
+    q->setSql(sql);
+    q->setParams(params);
+    q->open();
+    struct Kapat {
+        ov::Dataset* q;
+        ~Kapat() { q->close(); }
+    } kapat{q};
+    if (!q->isEmpty())
+        oku(*q);
+}
+
 QString UlkeKoduGetir(const QString& ISOKodu) {
     return ulkeAlani("ISO_KOD_A2", ISOKodu, "KODU");
 }
@@ -131,22 +126,22 @@ QString KullaniciAdiSoyadiGetir(int KullaniciID) {
 
 TAdresBilgileri AdresBilgileriGetir(int AdresID) {
     TAdresBilgileri a;
-    paylasilanSorgu(&TDM1::QryGenel,
-                    QStringLiteral("SELECT * FROM ADRES WITH(NOLOCK) WHERE ADRESID = ?"), {AdresID},
-                    [&](ov::Dataset& q) {
-                        a.ADI = metin(q, "ADI");
-                        a.CADDE = metin(q, "CADDE");
-                        a.POSTAKODU = metin(q, "POSTAKODU");
-                        a.ILILCE = metin(q, "ILILCE");
-                        a.ULKEKODU = metin(q, "ULKEKODU");
-                        a.VERGIDAIRESI = metin(q, "VERGIDAIRESI");
-                        a.VERGINO = metin(q, "VERGINO");
-                        a.YETKILI1 = metin(q, "YETKILI1");
-                        a.YETKILI2 = metin(q, "YETKILI2");
-                        a.TELEFON1 = metin(q, "TELEFON1");
-                        a.FAKSNO1 = metin(q, "FAKSNO1");
-                        a.FIRMAREFERANS = metin(q, "FIRMAREFERANS");
-                    });
+    PaylasilanSorguOku(QryGenel,
+                       QStringLiteral("SELECT * FROM ADRES WITH(NOLOCK) WHERE ADRESID = ?"),
+                       {AdresID}, [&](ov::Dataset& q) {
+                           a.ADI = metin(q, "ADI");
+                           a.CADDE = metin(q, "CADDE");
+                           a.POSTAKODU = metin(q, "POSTAKODU");
+                           a.ILILCE = metin(q, "ILILCE");
+                           a.ULKEKODU = metin(q, "ULKEKODU");
+                           a.VERGIDAIRESI = metin(q, "VERGIDAIRESI");
+                           a.VERGINO = metin(q, "VERGINO");
+                           a.YETKILI1 = metin(q, "YETKILI1");
+                           a.YETKILI2 = metin(q, "YETKILI2");
+                           a.TELEFON1 = metin(q, "TELEFON1");
+                           a.FAKSNO1 = metin(q, "FAKSNO1");
+                           a.FIRMAREFERANS = metin(q, "FIRMAREFERANS");
+                       });
     return a;
 }
 
@@ -164,13 +159,13 @@ QString vergiNo(const std::optional<int>& id) {
     QString sonuc;
     if (!id)
         return sonuc;
-    paylasilanSorgu(&TDM1::QryGenel,
-                    QStringLiteral("SELECT VERGINO FROM ADRES WITH(NOLOCK) WHERE ADRESID = ?"),
-                    {*id}, [&](ov::Dataset& q) {
-                        sonuc = metin(q, "VERGINO");
-                        if (sonuc.trimmed().isEmpty())
-                            sonuc = QStringLiteral("x");
-                    });
+    PaylasilanSorguOku(QryGenel,
+                       QStringLiteral("SELECT VERGINO FROM ADRES WITH(NOLOCK) WHERE ADRESID = ?"),
+                       {*id}, [&](ov::Dataset& q) {
+                           sonuc = metin(q, "VERGINO");
+                           if (sonuc.trimmed().isEmpty())
+                               sonuc = QStringLiteral("x");
+                       });
     return sonuc;
 }
 }  // namespace
@@ -203,9 +198,8 @@ int AdresIDGetir(const QString& FirmaReferans) {
     int sonuc = 0;
     if (FirmaReferans.isEmpty())
         return sonuc;
-    paylasilanSorgu(
-        &TDM1::QryGenel,
-        QStringLiteral("SELECT ADRESID FROM ADRES WITH(NOLOCK) WHERE FIRMAREFERANS = ?"),
+    PaylasilanSorguOku(
+        QryGenel, QStringLiteral("SELECT ADRESID FROM ADRES WITH(NOLOCK) WHERE FIRMAREFERANS = ?"),
         {FirmaReferans}, [&](ov::Dataset& q) {
             const int id = q.fieldByName(QStringLiteral("ADRESID")).asInteger();
             if (id >= 1)
@@ -223,17 +217,17 @@ QString KodAdiGetir(const QString& Tablo, const QString& Kod, bool& Bulundu) {
         throw ov::DbError(QStringLiteral("HATA: Geçersiz tablo adı: ") + Tablo);
     Bulundu = false;
     const QString tablo = Tablo.toUpper();
-    paylasilanSorgu(&TDM1::QryGenel2,
-                    QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE KODU = ?").arg(Tablo),
-                    {Kod}, [&](ov::Dataset& q) {
-                        Bulundu = true;
-                        if (tablo == QLatin1String("EKKODLAR"))
-                            ad = metin(q, "KODU");
-                        else if (tablo == QLatin1String("BANKALAR"))
-                            ad = metin(q, "ADI") + QLatin1Char(' ') + metin(q, "SUBE");
-                        else
-                            ad = metin(q, "ADI");
-                    });
+    PaylasilanSorguOku(QryGenel2,
+                       QStringLiteral("SELECT * FROM %1 WITH(NOLOCK) WHERE KODU = ?").arg(Tablo),
+                       {Kod}, [&](ov::Dataset& q) {
+                           Bulundu = true;
+                           if (tablo == QLatin1String("EKKODLAR"))
+                               ad = metin(q, "KODU");
+                           else if (tablo == QLatin1String("BANKALAR"))
+                               ad = metin(q, "ADI") + QLatin1Char(' ') + metin(q, "SUBE");
+                           else
+                               ad = metin(q, "ADI");
+                       });
     return ad;
 }
 

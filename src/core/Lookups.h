@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
+#include <functional>
 
 #include "core/SqlCondition.h"
 #include "platform/text/DateTime.h"
 
 namespace ov {
 class Connection;
+class Dataset;
 }  // namespace ov
 
 // Lookups of one value, one row or one sum in Tesnar's and the program's tables, on the data
@@ -20,6 +23,14 @@ class Connection;
 
 // The data module's connection; throws ov::DbError when there is none.
 ov::Connection& TesnarBaglantisi();
+
+// The data module's shared lookup queries.
+enum class TPaylasilanSorgu { QryGenel, QryGenel2 };
+// Opens sql on that shared query, hands it to `oku` on its first row (only when there is one)
+// and closes it again, also when `oku` throws. While the shared query is held open elsewhere a
+// query of the call's own is used, so the holder's rows are never closed under it.
+void PaylasilanSorguOku(TPaylasilanSorgu Sorgu, const QString& sql, const QVariantList& params,
+                        const std::function<void(ov::Dataset&)>& oku);
 
 // ---- Countries and users -----------------------------------------------------------------
 

@@ -240,8 +240,13 @@ bool TDM1::ProgramDerlemeKontrol() {
         ov::ui().message(dogrulanamadi(QStringLiteral("güncelleme başlatılmadı.")));
         return false;
     }
-    ov::ui().startProgram(guncelle, {QStringLiteral("AUTO"), QStringLiteral("ORAVIK")},
-                          ProgramKlasoru);
+    // The program ends only when the updater really runs; otherwise the user is told and works on.
+    if (!ov::ui().startProgram(guncelle, {QStringLiteral("AUTO"), QStringLiteral("ORAVIK")},
+                               ProgramKlasoru)) {
+        ov::ui().message(QStringLiteral("HATA: ") + GuncelleyiciDosyaAdi() +
+                         QStringLiteral(" başlatılamadı!"));
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/TextHelpers.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 
@@ -59,8 +60,9 @@ QString dottedGroups(const QString& code, std::initializer_list<int> widths) {
     return out;
 }
 
+// Through TDateTime, so a midnight that the local zone skips still gives that midnight.
 QDateTime startOfDay(const QDate& day) {
-    return QDateTime(day, QTime(0, 0));
+    return ov::TDateTime::fromDate(day).toDateTime();
 }
 
 bool isDigit(QChar c) {
@@ -215,6 +217,10 @@ ov::Currency XMLDecimalToCurrency(const QString& Metin) {
         ++raw;
     }
     return ov::Currency::fromRaw(negative ? -raw : raw);
+}
+
+bool DortHaneEsit(double a, double b) {
+    return std::llround(a * 10000.0) == std::llround(b * 10000.0);
 }
 
 QString IkinciNoktaTire(const QString& Metin) {

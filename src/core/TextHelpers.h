@@ -60,6 +60,10 @@ QString CurrencyToXMLDecimal(ov::Currency Tutar);
 // 0 when the text is no such number or does not fit.
 ov::Currency XMLDecimalToCurrency(const QString& Metin);
 
+// Weights and quantities come from columns of 4 decimals: true when both round to the same
+// 4-decimal value, so a binary rounding difference of a sum never decides.
+bool DortHaneEsit(double a, double b);
+
 // The second "." replaced by "-"; unchanged with fewer than two dots.
 QString IkinciNoktaTire(const QString& Metin);
 // The first "-" replaced by "."; unchanged without one.

@@ -226,6 +226,25 @@ TEST_F(StartUp, AcceptingTheUpdateEndsBeforeLogin) {
                                                                          "boyu     : -1 bytes")));
 }
 
+// An updater that cannot be started is said so, and the start-up goes on with the login
+// instead of ending as if the update ran.
+TEST_F(StartUp, AnUpdaterThatDoesNotStartGoesOnToLogin) {
+    prepare(exeUpgrade);
+    writeUpdater();
+    pins = {Sha256Hex(kGuncelleyici)};
+    ui->expectStart(dir.filePath(GuncelleyiciDosyaAdi()), false);
+    ui->expectMessage(QStringLiteral("HATA: ") + GuncelleyiciDosyaAdi() +
+                      QStringLiteral(" başlatılamadı!"));
+    GuncellemeCevabi cevap;
+    cevap.evet = true;
+    cevap.bekle();
+    TDM1 dm;
+    configure(dm);
+    dm.DataModuleCreate();
+    EXPECT_TRUE(cevap.soruldu);
+    EXPECT_TRUE(dm.LogonOK);
+}
+
 TEST_F(StartUp, DecliningTheUpdateGoesOnToLogin) {
     prepare(exeUpgrade);
     GuncellemeCevabi cevap;

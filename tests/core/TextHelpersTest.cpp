@@ -232,3 +232,18 @@ TEST(TextHelpers, SayisalOlmayanKarakterPos) {
     for (const Case& c : cases)
         EXPECT_EQ(SayisalOlmayanKarakterPos(c.in), c.want) << c.in.toStdString();
 }
+
+TEST(TextHelpers, DortHaneEsit) {
+    const struct {
+        double a, b;
+        bool esit;
+    } cases[] = {
+        {0.1 + 0.2, 0.3, true},  // a binary sum against the stored value
+        {12.5, 12.5001, false},  // the fourth decimal counts
+        {12.50004, 12.5, true},  // beyond it nothing does
+        {0, -0.00004, true},     // zero
+        {-1.25, -1.2500, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DortHaneEsit(c.a, c.b), c.esit) << c.a << " " << c.b;
+}

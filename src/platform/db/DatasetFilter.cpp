@@ -5,6 +5,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/text/DateTime.h"
 #include "platform/text/TurkishText.h"
 
 namespace ov {
@@ -171,8 +172,11 @@ bool compareField(const FilterNode& n, Field& f, bool caseInsensitive) {
             return holds(a.compare(b), n.cmp);
         }
         case FieldType::DateTime: {
-            const QDateTime a = v.toDateTime();
-            const QDateTime b = toFieldValue(FieldType::DateTime, n.value).toDateTime();
+            // As wall-clock values, like the stored ones.
+            const double a = TDateTime::fromDateTime(v.toDateTime()).days();
+            const double b =
+                TDateTime::fromDateTime(toFieldValue(FieldType::DateTime, n.value).toDateTime())
+                    .days();
             return holds(a < b ? -1 : (a == b ? 0 : 1), n.cmp);
         }
         case FieldType::Boolean:

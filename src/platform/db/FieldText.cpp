@@ -43,13 +43,13 @@ QDateTime parseDate(const QString& text) {
     const QDate d = QDate::fromString(space < 0 ? t : t.left(space), dateFormat);
     if (d.isValid()) {
         if (space < 0)
-            return QDateTime(d, QTime(0, 0));
+            return TDateTime::fromDate(d).toDateTime();
         const QString rest = t.mid(space + 1).trimmed();
         for (const QString& f : {rs.timeFormat, QStringLiteral("HH:mm"), QStringLiteral("H:mm:ss"),
                                  QStringLiteral("H:mm")}) {
             const QTime time = QTime::fromString(rest, f);
             if (time.isValid())
-                return QDateTime(d, time);
+                return TDateTime::fromDateAndTime(d, time).toDateTime();
         }
     }
     bool ok = false;

@@ -5,9 +5,6 @@
 
 namespace ov {
 
-namespace {
-
-// Round-half-even of an extended value, independent of the current FPU rounding mode.
 long double roundHalfEven(long double x) {
     long double f = std::floor(x);
     long double diff = x - f;
@@ -17,8 +14,6 @@ long double roundHalfEven(long double x) {
         return f;
     return std::fmod(f, 2.0L) == 0.0L ? f : f + 1.0L;
 }
-
-}  // namespace
 
 Currency Currency::fromDouble(double value) {
     long double scaled = static_cast<long double>(value) * kScale;

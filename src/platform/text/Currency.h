@@ -54,6 +54,9 @@ private:
     std::int64_t raw_ = 0;
 };
 
+// The nearest integer of an extended value, halves to the even one, whatever the FPU rounding
+// mode: the one rounding rule every money and number rounding goes through.
+long double roundHalfEven(long double x);
 // Rounds a binary floating value to 2 decimals the program's way (x100 in extended precision,
 // halves to even, x0.01).
 double roundTo2(double value);

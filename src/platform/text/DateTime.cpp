@@ -35,15 +35,27 @@ TDateTime TDateTime::fromDateTime(const QDateTime& dateTime) {
 TDateTime TDateTime::fromDatabaseText(const QString& text, bool* ok) {
     QString t = text.trimmed();
     t.replace(QLatin1Char('T'), QLatin1Char(' '));
-    static const char* const kFormats[] = {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss",
-                                           "yyyy-MM-dd HH:mm", "yyyy-MM-dd"};
-    for (const char* f : kFormats) {
-        QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
-        if (dt.isValid()) {
-            if (ok)
-                *ok = true;
-            return fromDateAndTime(dt.date(), dt.time());
+    // Date and time are read apart: a wall-clock time the local zone skips at a daylight-saving
+    // change is still a valid stored value.
+    const QDate date = QDate::fromString(t.left(10), u"yyyy-MM-dd");
+    const QString rest = t.mid(10);
+    QTime time(0, 0);
+    bool valid = date.isValid();
+    if (valid && !rest.isEmpty()) {
+        static const char* const kFormats[] = {" HH:mm:ss.zzz", " HH:mm:ss", " HH:mm"};
+        valid = false;
+        for (const char* f : kFormats) {
+            time = QTime::fromString(rest, QLatin1String(f));
+            if (time.isValid()) {
+                valid = true;
+                break;
+            }
         }
+    }
+    if (valid) {
+        if (ok)
+            *ok = true;
+        return fromDateAndTime(date, time);
     }
     // Fractions of more than 3 digits (SQL Server datetime2) are cut to milliseconds.
     int dot = t.lastIndexOf(QLatin1Char('.'));
@@ -68,7 +80,10 @@ QTime TDateTime::time() const {
 
 QDateTime TDateTime::toDateTime() const {
     // A rounding carry into the next day is folded back by time() (kept within the day).
-    return QDateTime(date(), time());
+    const QDateTime local(date(), time());
+    // A wall-clock time the local zone skips (a daylight-saving gap) has no local QDateTime;
+    // it keeps its parts as UTC, so whatever reads date() and time() gets it unchanged.
+    return local.isValid() ? local : QDateTime(date(), time(), Qt::UTC);
 }
 
 TDateTime TDateTime::dateOnly() const {
@@ -76,7 +91,8 @@ TDateTime TDateTime::dateOnly() const {
 }
 
 QString TDateTime::toDatabaseText() const {
-    return toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    // From the parts, not through a local QDateTime, which has no text for a skipped time.
+    return date().toString(u"yyyy-MM-dd") + QLatin1Char(' ') + time().toString(u"HH:mm:ss.zzz");
 }
 
 }  // namespace ov

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "platform/db/AdHocQuery.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
@@ -418,4 +420,50 @@ TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
                         {QStringLiteral("ışık a.ş.  ")}, *db));
     EXPECT_EQ(q->recordCount(), 1);
     SorguKapat(q);
+}
+
+// Stored date-times are wall-clock values: one that the machine's zone skips at a
+// daylight-saving change (Istanbul, 29 March 2015, 03:00 -> 04:00) is written, bound and read
+// back unchanged, whether set as a date-time or typed as text.
+TEST_F(DatasetTest, DateInDaylightSavingGapIsKept) {
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Istanbul");
+    tzset();
+    const TDateTime gap = TDateTime::fromDateAndTime(QDate(2015, 3, 29), QTime(3, 30));
+    const QString stored = QStringLiteral("2015-03-29 03:30:00.000");
+    {
+        Dataset ds(db.get());
+        ds.setSql(QStringLiteral("SELECT * FROM FATURA ORDER BY FaturaID"));
+        ds.open();
+        ds.edit();
+        ds.fieldByName("Tarih").setAsDateTime(gap);
+        ds.post();
+        ds.next();
+        ds.edit();
+        ds.fieldByName("Tarih").setAsString(QStringLiteral("29.03.2015 03:30"));
+        ds.post();
+    }
+    EXPECT_EQ(scalar("SELECT Tarih FROM FATURA WHERE FaturaID = 1").toString(), stored);
+    EXPECT_EQ(scalar("SELECT Tarih FROM FATURA WHERE FaturaID = 2").toString(), stored);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE Tarih = ?"),
+                         {QVariant::fromValue(gap)})
+                  .toInt(),
+              2);
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT Tarih, YEAR(Tarih) AS Yil FROM FATURA WHERE FaturaID = 1"));
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Tarih").asDateTime(), gap);
+    EXPECT_EQ(ds.fieldByName("Yil").asInteger(), 2015);
+    // A filter compares it as the wall-clock time it is.
+    Dataset hepsi(db.get());
+    hepsi.setSql(QStringLiteral("SELECT * FROM FATURA"));
+    hepsi.open();
+    hepsi.setFilter(QStringLiteral("Tarih < '29.03.2015 04:15'"));
+    hepsi.setFiltered(true);
+    EXPECT_EQ(hepsi.recordCount(), 2);
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
 }

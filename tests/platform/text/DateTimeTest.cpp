@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "platform/text/DateTime.h"
+#include "support/QtPrint.h"
 
 using ov::TDateTime;
 
@@ -24,4 +27,28 @@ TEST(TDateTime, DatabaseTextRoundTrip) {
     bool ok = true;
     TDateTime::fromDatabaseText("garbage", &ok);
     EXPECT_FALSE(ok);
+}
+
+// A date-time is wall-clock time without a zone: a time that the machine's zone skips at a
+// daylight-saving change (Istanbul, 29 March 2015, 03:00 -> 04:00) is still that time.
+TEST(TDateTime, DaylightSavingGapIsKept) {
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Istanbul");
+    tzset();
+    const QDate day(2015, 3, 29);
+    const QTime inGap(3, 30);
+    const TDateTime t = TDateTime::fromDateAndTime(day, inGap);
+    EXPECT_EQ(t.date(), day);
+    EXPECT_EQ(t.time(), inGap);
+    EXPECT_EQ(t.toDatabaseText(), QStringLiteral("2015-03-29 03:30:00.000"));
+    bool ok = false;
+    const TDateTime read =
+        TDateTime::fromDatabaseText(QStringLiteral("2015-03-29 03:30:00.000"), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(read, t);
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    tzset();
 }
