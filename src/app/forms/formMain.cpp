@@ -1945,6 +1945,17 @@ void kaydedildi(const QString& dosya) {
 
 }  // namespace
 
+// The data behind the focused view of a master-detail grid: the lines when a line is focused.
+static void odaktakiListeyiYaz(ov::DataGrid* grid, ov::Dataset& ana, ov::Dataset& detay,
+                               const QString& dosya) {
+    QWidget* odak = QApplication::focusWidget();
+    const bool detayda = odak && grid->isAncestorOf(odak) && odak != grid->view() &&
+                         !grid->view()->isAncestorOf(odak);
+    QString yazilan;
+    if (ExportViewToExcel(detayda ? detay : ana, dosya, &yazilan))
+        kaydedildi(yazilan);
+}
+
 QString TfrmMain::listeDosyasiSor(const QString& baslik, const QString& onEk, const QDate& d1,
                                   const QDate& d2) {
     return ov::ui().saveFileName(
@@ -1958,14 +1969,7 @@ void TfrmMain::FaturaListeDiskeKaydet1Click() {
                         DateTimePicker1->date(), DateTimePicker2->date());
     if (dosya.isEmpty() || !fatura_->active())
         return;
-    // The line view when a line is focused, else the invoice view.
-    QWidget* odak = QApplication::focusWidget();
-    const bool kalem = odak && cxGrid1DBTableView1->isAncestorOf(odak) &&
-                       !cxGrid1DBTableView1->view()->isAncestorOf(odak) &&
-                       odak != cxGrid1DBTableView1->view();
-    QString yazilan;
-    if (ExportViewToExcel(kalem ? *faturaKalem_ : *fatura_, dosya, &yazilan))
-        kaydedildi(yazilan);
+    odaktakiListeyiYaz(cxGrid1DBTableView1, *fatura_, *faturaKalem_, dosya);
 }
 
 void TfrmMain::FaturaDetaylDiskekar1Click() {
@@ -1991,11 +1995,5 @@ void TfrmMain::BitBtn11Click() {
                                           DateTimePicker5->date(), DateTimePicker6->date());
     if (dosya.isEmpty() || !onBeyanname_->active())
         return;
-    QWidget* odak = QApplication::focusWidget();
-    const bool kalem = odak && cxGrid3DBBandedTableView1->isAncestorOf(odak) &&
-                       !cxGrid3DBBandedTableView1->view()->isAncestorOf(odak) &&
-                       odak != cxGrid3DBBandedTableView1->view();
-    QString yazilan;
-    if (ExportViewToExcel(kalem ? *onBeyannameKalem_ : *onBeyanname_, dosya, &yazilan))
-        kaydedildi(yazilan);
+    odaktakiListeyiYaz(cxGrid3DBBandedTableView1, *onBeyanname_, *onBeyannameKalem_, dosya);
 }
