@@ -2,6 +2,7 @@
 
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
+#include "partnerdocs/PartnerNamespace.h"
 #include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     dm.DataModuleCreate();
     if (!dm.LogonOK)
         return 0;
+    setPartnerNamespaceHost(dm.PartnerAdAlaniSunucusu);  // empty keeps the default host
 
     TfrmMain w(dm);
     ov::ui().setParentWindow(&w);
