@@ -94,6 +94,15 @@ public:
         const QVariant b = right.data(sortRole());
         if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
             return collator_.compare(a.toString(), b.toString()) < 0;
+        if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+            // By the parts shown, not the moment: a local time in a daylight-saving gap has
+            // none and would sort before every other row.
+            const QDateTime x = a.toDateTime();
+            const QDateTime y = b.toDateTime();
+            if (x.date() != y.date())
+                return x.date() < y.date();
+            return x.time() < y.time();
+        }
         return QSortFilterProxyModel::lessThan(left, right);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
