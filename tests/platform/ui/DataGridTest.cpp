@@ -112,6 +112,31 @@ TEST(DataGridSortTest, DatesSortByTheirPartsEvenInADaylightSavingGap) {
     EXPECT_EQ(order, QList<int>({3, 2, 1}));
 }
 
+TEST(DataGridWidthTest, WidthsFitTheFirstRowsOnceAndYieldToAStoredLayout) {
+    auto model = ov::test::makeTable({"ID", "Notlar"}, {}, {});
+    DataGrid grid;
+    grid.setModel(model.get());  // columns before rows, as a dataset opened later
+    const int empty = grid.columnWidth(1);
+    const auto add = [&](const QString& text) {
+        model->appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(text)});
+    };
+    add(QStringLiteral("Gümrük müşavirliği hizmet faturası"));
+    const int fitted = grid.columnWidth(1);
+    EXPECT_GT(fitted, empty) << "the first rows fit the widths";
+    add(QStringLiteral("Gümrük müşavirliği hizmet faturası, ardiye ve liman masrafları dahil"));
+    EXPECT_EQ(grid.columnWidth(1), fitted) << "fitted once; later rows keep the width";
+
+    auto other = ov::test::makeTable({"ID", "Notlar"}, {}, {});
+    DataGrid restored;
+    restored.setModel(other.get());
+    ov::GridLayout layout;
+    layout.items = {{"ID", true, 50, 0}, {"Notlar", true, 77, 1}};
+    restored.applyColumnLayout(layout);
+    other->appendRow({new QStandardItem(QStringLiteral("1")),
+                      new QStandardItem(QStringLiteral("Gümrük müşavirliği hizmet faturası"))});
+    EXPECT_EQ(restored.columnWidth(1), 77) << "a stored width wins over fitting";
+}
+
 TEST_F(DataGridTest, FooterSumsFollowTheModel) {
     grid.setFooterSum(3, 2);
     grid.setFooterSum(4, 4);
