@@ -1372,6 +1372,7 @@ TFaturaAramaKriterleri TfrmMain::FaturaKriterleri() const {
 
 bool TfrmMain::BitBtn_F_SorgulaClick() {
     const TFaturaAramaKriterleri k = FaturaKriterleri();
+    DM.FaturaTipi = k.FaturaImEx;
     const QString red = FaturaAramaKontrolu(k);
     if (!red.isEmpty()) {
         ov::ui().message(red);
