@@ -6,15 +6,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Ui.h"
@@ -269,4 +273,36 @@ void FormGorunumAyarla(QWidget* form) {
             MakeRounded(w);
         }
     }
+}
+
+QWidget* KayitGezgini(QWidget* parent, std::function<void(TGezginAdimi)> adim) {
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    const struct {
+        QStyle::StandardPixmap simge;
+        const char* ipucu;
+        TGezginAdimi git;
+    } dugmeler[] = {{QStyle::SP_MediaSkipBackward, "İlk Kayıt", &ov::Dataset::first},
+                    {QStyle::SP_MediaSeekBackward, "Önceki Kayıt", &ov::Dataset::prior},
+                    {QStyle::SP_MediaSeekForward, "Sonraki Kayıt", &ov::Dataset::next},
+                    {QStyle::SP_MediaSkipForward, "Son Kayıt", &ov::Dataset::last}};
+    for (const auto& d : dugmeler) {
+        auto* b = new QToolButton(w);
+        b->setIcon(w->style()->standardIcon(d.simge));
+        b->setToolTip(QString::fromUtf8(d.ipucu));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QToolButton::clicked, w, [adim, git = d.git] {
+            try {
+                adim(git);
+            } catch (const ov::DbError& e) {
+                ov::ui().message(e.text());
+            }
+        });
+        l->addWidget(b);
+    }
+    l->addStretch(1);
+    return w;
 }

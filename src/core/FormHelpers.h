@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -38,3 +39,8 @@ void MakeRounded(QWidget* control);
 // The uniform look of a data-entry form: borderless, rounded edit boxes; rounded combo boxes,
 // radio groups and buttons; size-9 fonts on the edit, combo and radio controls.
 void FormGorunumAyarla(QWidget* form);
+
+// A record navigator: first, prior, next and last. Each button hands its step to `adim`; a
+// database error of a step is shown.
+using TGezginAdimi = void (ov::Dataset::*)();
+QWidget* KayitGezgini(QWidget* parent, std::function<void(TGezginAdimi)> adim);

@@ -84,6 +84,7 @@ public:
     int KayitIDMaster = 0;
     int KayitIDDetail = 0;
     int GlobalFirmaID = 0;
+    int FaturaTipi = 0;  // the invoice list's kind at its last search: 0 import, 1 export
 
     // --- parameters and result of the lookup dialog
     QString SecimEkranBaslik;

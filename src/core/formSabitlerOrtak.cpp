@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStyle>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -71,31 +69,10 @@ void TurkceBuyukHarfGir(QLineEdit* edit) {
 }
 
 QWidget* Gezgin(ov::Dataset* ds, QWidget* parent) {
-    auto* w = new QWidget(parent);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(2);
-    const struct {
-        QStyle::StandardPixmap simge;
-        const char* ipucu;
-        void (ov::Dataset::*git)();
-    } dugmeler[] = {{QStyle::SP_MediaSkipBackward, "İlk Kayıt", &ov::Dataset::first},
-                    {QStyle::SP_MediaSeekBackward, "Önceki Kayıt", &ov::Dataset::prior},
-                    {QStyle::SP_MediaSeekForward, "Sonraki Kayıt", &ov::Dataset::next},
-                    {QStyle::SP_MediaSkipForward, "Son Kayıt", &ov::Dataset::last}};
-    for (const auto& d : dugmeler) {
-        auto* b = new QToolButton(w);
-        b->setIcon(w->style()->standardIcon(d.simge));
-        b->setToolTip(QString::fromUtf8(d.ipucu));
-        b->setAutoRaise(true);
-        QObject::connect(b, &QToolButton::clicked, w, [ds, git = d.git] {
-            if (ds->active())
-                (ds->*git)();
-        });
-        l->addWidget(b);
-    }
-    l->addStretch(1);
-    return w;
+    return KayitGezgini(parent, [ds](TGezginAdimi git) {
+        if (ds->active())
+            (ds->*git)();
+    });
 }
 
 void AlanlariGoster(ov::Dataset& ds,

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/FormHelpers.h"
@@ -237,33 +236,10 @@ TfrmSecim::TfrmSecim(QWidget* parent) : QDialog(parent) {
     DBGrid1->view()->horizontalHeader()->setStretchLastSection(true);
     GridSatirRenklendir(*DBGrid1);
 
-    DBNavigator1 = new QWidget(this);
-    auto* nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    nav->setSpacing(2);
-    struct Dugme {
-        const char* yazi;
-        const char* ipucu;
-        void (ov::Dataset::*git)();
-    };
-    for (const Dugme& d : {Dugme{"|◀", "İlk kayıt", &ov::Dataset::first},
-                           Dugme{"◀", "Önceki kayıt", &ov::Dataset::prior},
-                           Dugme{"▶", "Sonraki kayıt", &ov::Dataset::next},
-                           Dugme{"▶|", "Son kayıt", &ov::Dataset::last}}) {
-        auto* b = new QToolButton(DBNavigator1);
-        b->setText(QString::fromUtf8(d.yazi));
-        b->setToolTip(QString::fromUtf8(d.ipucu));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumWidth(30);
-        nav->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, git = d.git] {
-            korumali([&] {
-                (liste().*git)();
-                satiraGit();
-            });
-        });
-    }
-    nav->addStretch();
+    DBNavigator1 = KayitGezgini(this, [this](TGezginAdimi git) {
+        (liste().*git)();
+        satiraGit();
+    });
 
     Panel11 = new QWidget(this);
     auto* memo = new QVBoxLayout(Panel11);

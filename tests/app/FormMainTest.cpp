@@ -83,6 +83,14 @@ TEST(FormMain, InvoiceSearchListsWhatTheCriteriaSay) {
     w.MemoSaseNo->setPlainText("YOK' OR 1=1 --");
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     EXPECT_EQ(faturaNolari(w), QStringList());
+
+    // The data module keeps the kind searched last.
+    EXPECT_EQ(f.dm.FaturaTipi, 0);
+    w.MemoSaseNo->clear();
+    w.RadioGroup_Fat_ImEx->setItemIndex(1);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    EXPECT_EQ(faturaNolari(w), QStringList());  // no export invoices
+    EXPECT_EQ(f.dm.FaturaTipi, 1);
 }
 
 TEST(FormMain, DateRuleOf31Days) {

@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -247,16 +246,6 @@ void alanlariGoster(ov::DataGrid* g, const QStringList& alanlar, const Basliklar
         const int c = g->columnByName(QString::fromLatin1(alan));
         if (c >= 0)
             g->setColumnCaption(c, QString::fromUtf8(baslik));
-    }
-    // Widths from the first rows of the first list; later the user's (or the stored) widths.
-    if (g->property("genislikler").toBool() || g->rowCount() == 0)
-        return;
-    g->setProperty("genislikler", true);
-    QHeaderView* h = g->view()->horizontalHeader();
-    h->setResizeContentsPrecision(40);
-    for (int c : g->visibleColumns()) {
-        g->view()->resizeColumnToContents(c);
-        g->setColumnWidth(c, std::clamp(h->sectionSize(c) + 10, 40, 260));
     }
 }
 
@@ -1383,6 +1372,7 @@ TFaturaAramaKriterleri TfrmMain::FaturaKriterleri() const {
 
 bool TfrmMain::BitBtn_F_SorgulaClick() {
     const TFaturaAramaKriterleri k = FaturaKriterleri();
+    DM.FaturaTipi = k.FaturaImEx;
     const QString red = FaturaAramaKontrolu(k);
     if (!red.isEmpty()) {
         ov::ui().message(red);

@@ -94,6 +94,15 @@ public:
         const QVariant b = right.data(sortRole());
         if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
             return collator_.compare(a.toString(), b.toString()) < 0;
+        if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+            // By the parts shown, not the moment: a local time in a daylight-saving gap has
+            // none and would sort before every other row.
+            const QDateTime x = a.toDateTime();
+            const QDateTime y = b.toDateTime();
+            if (x.date() != y.date())
+                return x.date() < y.date();
+            return x.time() < y.time();
+        }
         return QSortFilterProxyModel::lessThan(left, right);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -508,8 +517,12 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         dropDetails();
         selectionOrder_.clear();
         changed();
+        fitColumnWidthsOnce();
     });
-    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this, changed] {
+        changed();
+        fitColumnWidthsOnce();
+    });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this, changed] {
         std::erase_if(details_,
                       [](const std::unique_ptr<Detail>& d) { return !d->master.isValid(); });
@@ -526,10 +539,12 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         hidden_.clear();
         captions_.clear();
         configuredColumns_ = model->columnCount();
+        widthsFitted_ = false;
         fitColumnWidths();
     }
     applyItems();
     changed();
+    fitColumnWidthsOnce();
 }
 
 void DataGrid::bindDataset() {
@@ -587,14 +602,27 @@ int DataGrid::rowOfDatasetRow(int datasetRow) const {
     return index.isValid() ? index.row() : -1;
 }
 
-void DataGrid::fitColumnWidths() {
-    // Widths from the captions and the first rows; a stored layout overrides them.
+void DataGrid::fitColumnWidths(bool shownOnly) {
+    // Widths from the captions and the first rows.
     QHeaderView* h = view_->horizontalHeader();
     h->setResizeContentsPrecision(60);
     for (int c = 0; c < proxy_->columnCount(); ++c) {
-        view_->resizeColumnToContents(c);
-        h->resizeSection(c, std::clamp(h->sectionSize(c) + 8, 40, kMaxFittedWidth));
+        if (shownOnly && h->isSectionHidden(c))
+            continue;
+        const int fitted = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c),
+                                    h->sectionSizeHint(c));
+        setColumnWidth(c, std::clamp(fitted + 8, 40, kMaxFittedWidth));
     }
+    for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it)
+        widenToSum(it.key());
+}
+
+void DataGrid::fitColumnWidthsOnce() {
+    // The first rows fit the widths once; after that they are the user's or a stored layout's.
+    if (widthsFitted_ || !model_ || model_->rowCount() == 0)
+        return;
+    widthsFitted_ = true;
+    fitColumnWidths(true);
 }
 
 int DataGrid::rowCount() const {
@@ -949,6 +977,10 @@ void DataGrid::setFooterSum(int column, int decimals) {
     sumDecimals_[column] = decimals;
     footer_->setVisible(true);
     recomputeSums();
+    widenToSum(column);
+}
+
+void DataGrid::widenToSum(int column) {
     // The sum must be readable: widen the column to it (bold, with the cell's margins).
     QFont bold = footer_->font();
     bold.setBold(true);
@@ -1199,8 +1231,10 @@ void DataGrid::applyColumnLayout(const GridLayout& layout) {
             hidden_.remove(c);
         else
             hidden_.insert(c);
-        if (s.width > 0)
+        if (s.width > 0) {
             widths_[c] = s.width;
+            widthsFitted_ = true;
+        }
         stored << c;
     }
     applyItems();

@@ -183,7 +183,9 @@ private:
     int detailHeightFor(const DataGrid& detail) const;
     void resetRowHeights();
     void applyItems();
-    void fitColumnWidths();
+    void fitColumnWidths(bool shownOnly = false);
+    void fitColumnWidthsOnce();
+    void widenToSum(int column);
     void bindDataset();
     int datasetRowOf(int row) const;
     int rowOfDatasetRow(int datasetRow) const;
@@ -199,6 +201,7 @@ private:
     QList<int> items_;
     bool itemsRestricted_ = false;
     int configuredColumns_ = 0;
+    bool widthsFitted_ = false;
     QSet<int> hidden_;
     QMap<int, int> widths_;  // of hidden columns, for when they come back
     mutable QHash<QString, int> keyIndex_;

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include "GridFixture.h"
 #include "platform/db/Connection.h"
@@ -90,6 +91,50 @@ TEST_F(DataGridTest, SortingKeepsModelRowNumbers) {
     EXPECT_EQ(grid.modelRow(3), 3);
     grid.sortByColumn(-1, Qt::AscendingOrder);
     EXPECT_EQ(grid.modelRow(0), 0);
+}
+
+TEST(DataGridSortTest, DatesSortByTheirPartsEvenInADaylightSavingGap) {
+    // 02:30 on the night the clocks go forward has no moment in that zone.
+    const QTimeZone berlin("Europe/Berlin");
+    if (!berlin.isValid())
+        GTEST_SKIP() << "no time-zone data for Europe/Berlin";
+    const auto at = [&](int day, int h, int m) {
+        return QDateTime(QDate(2024, 3, day), QTime(h, m), berlin);
+    };
+    auto model = ov::test::makeTable({"ID", "KayitZamani"}, {},
+                                     {{1, at(31, 3, 15)}, {2, at(31, 2, 30)}, {3, at(30, 12, 0)}});
+    DataGrid grid;
+    grid.setModel(model.get());
+    grid.sortByColumn(1, Qt::AscendingOrder);
+    QList<int> order;
+    for (int vr = 0; vr < grid.rowCount(); ++vr)
+        order << grid.value(grid.modelRow(vr), 0).toInt();
+    EXPECT_EQ(order, QList<int>({3, 2, 1}));
+}
+
+TEST(DataGridWidthTest, WidthsFitTheFirstRowsOnceAndYieldToAStoredLayout) {
+    auto model = ov::test::makeTable({"ID", "Notlar"}, {}, {});
+    DataGrid grid;
+    grid.setModel(model.get());  // columns before rows, as a dataset opened later
+    const int empty = grid.columnWidth(1);
+    const auto add = [&](const QString& text) {
+        model->appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(text)});
+    };
+    add(QStringLiteral("Gümrük müşavirliği hizmet faturası"));
+    const int fitted = grid.columnWidth(1);
+    EXPECT_GT(fitted, empty) << "the first rows fit the widths";
+    add(QStringLiteral("Gümrük müşavirliği hizmet faturası, ardiye ve liman masrafları dahil"));
+    EXPECT_EQ(grid.columnWidth(1), fitted) << "fitted once; later rows keep the width";
+
+    auto other = ov::test::makeTable({"ID", "Notlar"}, {}, {});
+    DataGrid restored;
+    restored.setModel(other.get());
+    ov::GridLayout layout;
+    layout.items = {{"ID", true, 50, 0}, {"Notlar", true, 77, 1}};
+    restored.applyColumnLayout(layout);
+    other->appendRow({new QStandardItem(QStringLiteral("1")),
+                      new QStandardItem(QStringLiteral("Gümrük müşavirliği hizmet faturası"))});
+    EXPECT_EQ(restored.columnWidth(1), 77) << "a stored width wins over fitting";
 }
 
 TEST_F(DataGridTest, FooterSumsFollowTheModel) {
