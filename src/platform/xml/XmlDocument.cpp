@@ -144,11 +144,22 @@ Node* Document::adopt(XNode* element, Node* object) {
 
 void Document::forgetSubtree(XNode* element) {
     ++generation_;
-    objects_.erase(element);
-    for (XNode* c = element->first; c; c = c->next) {
-        if (c->kind == Kind::Element) {
-            forgetSubtree(c);
+    // Depth first without recursion: a deep file must not exhaust the stack.
+    for (XNode* n = element;;) {
+        if (n->kind == Kind::Element) {
+            objects_.erase(n);
+            if (n->first) {
+                n = n->first;
+                continue;
+            }
         }
+        while (n != element && !n->next) {
+            n = n->parent;
+        }
+        if (n == element) {
+            return;
+        }
+        n = n->next;
     }
 }
 
