@@ -12,8 +12,9 @@ namespace ov::xml::tree {
 
 namespace {
 
-// Characters that text (1) and attribute values (2) write as entities: markup characters and
-// control characters other than tab, line feed and carriage return in text.
+// Characters that text (1) and attribute values (2) do not write as they are: markup
+// characters as entities, tab, line feed and carriage return in attributes as references,
+// and the other control characters not at all: XML 1.0 has no form for them.
 constexpr std::array<unsigned char, 256> makeSpecials() {
     std::array<unsigned char, 256> t{};
     for (int c = 0; c < 32; ++c) {
@@ -73,10 +74,15 @@ public:
                 case '"':
                     put("&quot;", 6);
                     break;
-                default: {
+                case '\t':
+                case '\n':
+                case '\r': {
                     const char entity[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
                     put(entity, sizeof entity);
+                    break;
                 }
+                default:
+                    break;  // a control character XML cannot hold
             }
         }
     }
