@@ -234,7 +234,8 @@ void Document::saveToFile(const QString& path, bool byteOrderMark) const {
     if (byteOrderMark) {
         bytes.prepend("\xEF\xBB\xBF");
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A full disk shows only when the buffer is flushed.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         throw Error(QStringLiteral("XML dosyası yazılamadı: %1").arg(path));
     }
 }

@@ -186,6 +186,18 @@ TEST(XmlWrapperList, WrittenFileReadsBackWithoutByteOrderMark) {
     EXPECT_EQ(paket->Get_Kalemler()->Get_Item(0)->Get_PozisyonNo(), 5);
 }
 
+TEST(XmlWrapperList, AFullDiskIsAWriteError) {
+    // The bytes sit in the file's buffer until it is flushed; a flush that fails must not
+    // pass for a written file.
+    if (!QFile::exists("/dev/full")) {
+        GTEST_SKIP() << "/dev/full is missing";
+    }
+    Document doc;
+    doc.bind<TPaket>("Paket", "")->Set_OlusturmaTarihi("2024-01-02");
+    EXPECT_EQ(ov::test::xmlErrorOf([&] { doc.saveToFile("/dev/full"); }),
+              "XML dosyası yazılamadı: /dev/full");
+}
+
 TEST(XmlRows, DeclarationLinesBecomeRowsInOrder) {
     const auto rows = ov::xml::rowsOf<TReadInvoice>();
     ASSERT_EQ(rows.size(), 3u);
