@@ -200,6 +200,18 @@ def chart_active(path):
              workbook_rels=WORKBOOK_RELS.replace("relationships/worksheet", "relationships/chartsheet"))
 
 
+def cfb_entry(name, kind, child, start, size):
+    """A 128-byte directory entry of a compound file."""
+    import struct
+    free = 0xFFFFFFFF
+    e = bytearray(128)
+    raw = name.encode("utf-16-le") + b"\0\0"
+    e[0:len(raw)] = raw
+    struct.pack_into("<HBB III", e, 0x40, len(raw), kind, 1, free, free, child)
+    struct.pack_into("<II", e, 0x74, start, size)
+    return bytes(e)
+
+
 def encrypted_package(path):
     """The compound file an encrypted xlsx is kept in: only its directory matters here."""
     import struct
@@ -210,19 +222,29 @@ def encrypted_package(path):
     struct.pack_into("<IIIIIIII", header, 0x2C, 1, 1, 0, 4096, end, 0, end, 0)
     struct.pack_into("<109I", header, 0x4C, 0, *([free] * 108))
     fat = struct.pack("<128I", fat_sector, end, *([free] * 126))
-
-    def entry(name, kind, child, start, size):
-        e = bytearray(128)
-        raw = name.encode("utf-16-le") + b"\0\0"
-        e[0:len(raw)] = raw
-        struct.pack_into("<HBB III", e, 0x40, len(raw), kind, 1, free, free, child)
-        struct.pack_into("<II", e, 0x74, start, size)
-        return bytes(e)
-
-    directory = (entry("Root Entry", 5, 1, end, 0) + entry("EncryptedPackage", 2, free, end, 0)
-                 + bytes(256))
+    directory = (cfb_entry("Root Entry", 5, 1, end, 0)
+                 + cfb_entry("EncryptedPackage", 2, free, end, 0) + bytes(256))
     with open(path, "wb") as f:
         f.write(bytes(header) + fat + directory)
+
+
+def cyclic_chains(path):
+    """A compound file of four sectors whose chains loop: the header claims 2^32-1 FAT
+    sectors, its DIFAT sector names itself as the next one, and the Workbook stream's sector
+    is its own successor."""
+    import struct
+    free, end, fat_sector, difat_sector = 0xFFFFFFFF, 0xFFFFFFFE, 0xFFFFFFFD, 0xFFFFFFFC
+    header = bytearray(512)
+    header[0:8] = bytes.fromhex("D0CF11E0A1B11AE1")
+    struct.pack_into("<HHHHH", header, 0x18, 0x3E, 3, 0xFFFE, 9, 6)
+    struct.pack_into("<IIIIIIII", header, 0x2C, 0xFFFFFFFF, 1, 0, 4096, end, 0, 2, 1)
+    struct.pack_into("<109I", header, 0x4C, *([0] * 109))
+    fat = struct.pack("<128I", fat_sector, end, difat_sector, 3, *([free] * 124))
+    directory = (cfb_entry("Root Entry", 5, 1, end, 0)
+                 + cfb_entry("Workbook", 2, free, 3, 0xFFFFFFF0) + bytes(256))
+    difat = struct.pack("<128I", *([0] * 127), 2)
+    with open(path, "wb") as f:
+        f.write(bytes(header) + fat + directory + difat)
 
 
 def bad_files():
@@ -254,6 +276,7 @@ def bad_files():
                  '<sheets><sheet name="Elle" sheetId="1" r:id="rId1"/></sheets>', "<sheets/>"))
     chart_active(os.path.join(bad, "chart-active.xlsx"))
     encrypted_package(os.path.join(bad, "encrypted.xlsx"))
+    cyclic_chains(os.path.join(bad, "cyclic-chains.xls"))
     # A deflated sheet with a damaged byte: the archive's checksum must catch it.
     good = os.path.join(bad, "crc.xlsx")
     handmade(good, sheet("".join('<row r="%d"><c r="A%d"><v>%d</v></c></row>' % (i, i, i)
@@ -310,7 +333,7 @@ def main():
     os.makedirs(CORPUS, exist_ok=True)
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
                  "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx",
-                 "bad/encrypted.xlsx", "rows.xls", "date1904.xls"):
+                 "bad/encrypted.xlsx", "bad/cyclic-chains.xls", "rows.xls", "date1904.xls"):
         shutil.copy(os.path.join(OUT, name), os.path.join(CORPUS, name.replace("/", "-")))
     # Stored, not deflated, so that the fuzzer's changes land in the XML itself.
     handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)

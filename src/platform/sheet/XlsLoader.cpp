@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,7 +30,11 @@ public:
         if (shift != 9 && shift != 12)
             return;
         sectorSize_ = 1 << shift;
-        quint32 fatCount = u32(d_, 0x2C);
+        // No chain can name more sectors than the file holds: claimed counts and looping
+        // chains are cut there, so a small damaged file cannot ask for gigabytes.
+        sectorCount_ = d_.size() / sectorSize_ - 1;
+        const quint32 fatCount =
+            static_cast<quint32>(std::min<qint64>(u32(d_, 0x2C), sectorCount_));
         std::vector<quint32> fatSectors;
         for (int i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
             fatSectors.push_back(u32(d_, 0x4C + 4 * i));
@@ -80,9 +85,10 @@ public:
         QByteArray mini = chain(entries_[0].start, fat_, -1);
         QByteArray out;
         quint32 s = e->start;
-        for (std::size_t guard = 0; s < kMaxRegular && guard <= miniFat.size(); ++guard) {
-            if ((static_cast<qsizetype>(s) + 1) * 64 > mini.size())
-                return QByteArray();
+        const qsizetype miniSectors = mini.size() / 64;
+        for (qsizetype guard = 0; s < kMaxRegular; ++guard) {
+            if (guard >= miniSectors || static_cast<qsizetype>(s) >= miniSectors)
+                return QByteArray();  // a loop, or a sector beyond the mini stream
             out.append(mini.constData() + static_cast<qsizetype>(s) * 64, 64);
             s = s < miniFat.size() ? miniFat[s] : kEndOfChain;
         }
@@ -107,10 +113,10 @@ private:
     QByteArray chain(quint32 start, const std::vector<quint32>& fat, qint64 size) const {
         QByteArray out;
         quint32 s = start;
-        for (std::size_t guard = 0; s < kMaxRegular && guard <= fat.size(); ++guard) {
+        for (qint64 guard = 0; s < kMaxRegular; ++guard) {
             qsizetype at = offsetOf(s);
-            if (at < 0)
-                return QByteArray();
+            if (at < 0 || guard >= sectorCount_)
+                return QByteArray();  // a sector beyond the file, or a loop
             out.append(d_.constData() + at, sectorSize_);
             if (size >= 0 && out.size() >= size)
                 break;
@@ -128,6 +134,7 @@ private:
 
     const QByteArray& d_;
     int sectorSize_ = 512;
+    qint64 sectorCount_ = 0;
     std::vector<quint32> fat_;
     std::vector<Entry> entries_;
     bool ok_ = false;

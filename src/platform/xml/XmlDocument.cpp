@@ -144,11 +144,22 @@ Node* Document::adopt(XNode* element, Node* object) {
 
 void Document::forgetSubtree(XNode* element) {
     ++generation_;
-    objects_.erase(element);
-    for (XNode* c = element->first; c; c = c->next) {
-        if (c->kind == Kind::Element) {
-            forgetSubtree(c);
+    // Depth first without recursion: a deep file must not exhaust the stack.
+    for (XNode* n = element;;) {
+        if (n->kind == Kind::Element) {
+            objects_.erase(n);
+            if (n->first) {
+                n = n->first;
+                continue;
+            }
         }
+        while (n != element && !n->next) {
+            n = n->parent;
+        }
+        if (n == element) {
+            return;
+        }
+        n = n->next;
     }
 }
 
@@ -223,7 +234,8 @@ void Document::saveToFile(const QString& path, bool byteOrderMark) const {
     if (byteOrderMark) {
         bytes.prepend("\xEF\xBB\xBF");
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A full disk shows only when the buffer is flushed.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         throw Error(QStringLiteral("XML dosyası yazılamadı: %1").arg(path));
     }
 }

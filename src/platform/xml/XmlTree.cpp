@@ -12,8 +12,9 @@ namespace ov::xml::tree {
 
 namespace {
 
-// Characters that text (1) and attribute values (2) write as entities: markup characters and
-// control characters other than tab, line feed and carriage return in text.
+// Characters that text (1) and attribute values (2) do not write as they are: markup
+// characters as entities, tab, line feed and carriage return in attributes as references,
+// and the other control characters not at all: XML 1.0 has no form for them.
 constexpr std::array<unsigned char, 256> makeSpecials() {
     std::array<unsigned char, 256> t{};
     for (int c = 0; c < 32; ++c) {
@@ -73,10 +74,15 @@ public:
                 case '"':
                     put("&quot;", 6);
                     break;
-                default: {
+                case '\t':
+                case '\n':
+                case '\r': {
                     const char entity[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
                     put(entity, sizeof entity);
+                    break;
                 }
+                default:
+                    break;  // a control character XML cannot hold
             }
         }
     }
@@ -224,40 +230,52 @@ bool hasTextChild(const XNode* n) {
     return false;
 }
 
-// Two spaces per level, one node per line; an element holding text keeps its content on
-// its line, so no whitespace is added to text.
-void writeIndented(Output& out, const XNode* n, int depth) {
-    if (n->kind == Kind::Document) {
-        for (const XNode* c = n->first; c; c = c->next) {
-            writeIndented(out, c, depth);
-        }
-        return;
-    }
+void putIndent(Output& out, int depth) {
     for (int i = 0; i < depth; ++i) {
         out.put("  ", 2);
     }
-    if (n->kind == Kind::Element && (!n->hasChildNodes() || hasTextChild(n))) {
-        if (!n->hasChildNodes()) {
+}
+
+// Two spaces per level, one node per line; an element holding text keeps its content on
+// its line, so no whitespace is added to text. Without recursion: a deep file must not
+// exhaust the stack.
+void writeIndented(Output& out, const XNode* top) {
+    const XNode* n = top->kind == Kind::Document ? top->first : top;
+    int depth = 0;
+    while (n) {
+        putIndent(out, depth);
+        if (n->kind == Kind::Element && n->hasChildNodes() && !hasTextChild(n)) {
+            putOpen(out, n);
+            out.put('\n');
+            n = n->first;
+            ++depth;
+            continue;
+        }
+        if (n->kind == Kind::Element && !n->hasChildNodes()) {
             out.put('<');
             putNameAndAttributes(out, n);
             out.put(" />", 3);
-        } else {
+        } else if (n->kind == Kind::Element) {
             writeRaw(out, n);
+        } else {
+            putOpen(out, n);
         }
-    } else if (n->kind == Kind::Element) {
-        putOpen(out, n);
         out.put('\n');
-        for (const XNode* c = n->first; c; c = c->next) {
-            writeIndented(out, c, depth + 1);
+        // Up until a node with a next sibling, closing the elements left on the way.
+        while (n != top && !n->next) {
+            n = n->parent;
+            if (n == top && top->kind == Kind::Document) {
+                return;
+            }
+            putIndent(out, --depth);
+            putClose(out, n);
+            out.put('\n');
         }
-        for (int i = 0; i < depth; ++i) {
-            out.put("  ", 2);
+        if (n == top) {
+            return;
         }
-        putClose(out, n);
-    } else {
-        putOpen(out, n);
+        n = n->next;
     }
-    out.put('\n');
 }
 
 constexpr std::size_t kFirstBlockSize = 32 * 1024;
@@ -491,7 +509,7 @@ QByteArray Tree::write(bool indent) const {
 QByteArray Tree::write(const XNode* node, bool indent) {
     Output out;
     if (indent) {
-        writeIndented(out, node, 0);
+        writeIndented(out, node);
     } else if (node->kind == Kind::Document) {
         for (const XNode* c = node->first; c; c = c->next) {
             writeRaw(out, c);

@@ -80,13 +80,15 @@ public:
     Arena& operator=(const Arena&) = delete;
 
     void* allocate(std::size_t size, std::size_t align) {
-        char* p = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(pos_) + align - 1) &
-                                          ~std::uintptr_t(align - 1));
-        if (p + size > end_) {
+        // On integers: before the first block the pointers are null, and pointer arithmetic
+        // beyond a block is undefined.
+        const std::uintptr_t at =
+            (reinterpret_cast<std::uintptr_t>(pos_) + align - 1) & ~std::uintptr_t(align - 1);
+        if (!pos_ || at + size > reinterpret_cast<std::uintptr_t>(end_)) {
             return allocateSlow(size, align);
         }
-        pos_ = p + size;
-        return p;
+        pos_ = reinterpret_cast<char*>(at + size);
+        return reinterpret_cast<char*>(at);
     }
 
 private:

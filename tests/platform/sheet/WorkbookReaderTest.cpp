@@ -194,6 +194,8 @@ TEST_F(SheetTest, BadInputGivesOneClearError) {
         {"bad/no-workbook.xlsx", "bir Excel çalışma kitabı değil."},
         {"bad/truncated.xlsx", "çalışma kitabı bozuk (arşiv açılamadı, dosya eksik olabilir)."},
         {"bad/truncated.xls", "çalışma kitabı bozuk (dosya eksik ya da kısmen silinmiş)."},
+        // Sector chains that loop must not be followed into gigabytes of memory.
+        {"bad/cyclic-chains.xls", "çalışma kitabı bozuk (dosya eksik ya da kısmen silinmiş)."},
         {"bad/crc.xlsx", "çalışma kitabı bozuk (xl/worksheets/sheet1.xml okunamadı)."},
         {"bad/missing-sheet.xlsx", "çalışma kitabının \"Elle\" sayfası bulunamadı."},
         {"bad/no-sheets.xlsx", "çalışma kitabında okunacak sayfa yok."},

@@ -186,6 +186,18 @@ TEST(XmlWrapperList, WrittenFileReadsBackWithoutByteOrderMark) {
     EXPECT_EQ(paket->Get_Kalemler()->Get_Item(0)->Get_PozisyonNo(), 5);
 }
 
+TEST(XmlWrapperList, AFullDiskIsAWriteError) {
+    // The bytes sit in the file's buffer until it is flushed; a flush that fails must not
+    // pass for a written file.
+    if (!QFile::exists("/dev/full")) {
+        GTEST_SKIP() << "/dev/full is missing";
+    }
+    Document doc;
+    doc.bind<TPaket>("Paket", "")->Set_OlusturmaTarihi("2024-01-02");
+    EXPECT_EQ(ov::test::xmlErrorOf([&] { doc.saveToFile("/dev/full"); }),
+              "XML dosyası yazılamadı: /dev/full");
+}
+
 TEST(XmlRows, DeclarationLinesBecomeRowsInOrder) {
     const auto rows = ov::xml::rowsOf<TReadInvoice>();
     ASSERT_EQ(rows.size(), 3u);
@@ -212,14 +224,21 @@ TEST(XmlWriter, LoadedDocumentsWriteBackAsRead) {
     EXPECT_EQ(doc->documentElement()->childNode("t")->text(), QString::fromUtf8("a < b & c > d ç"));
 }
 
-TEST(XmlWriter, ControlCharactersAreWrittenAsReferences) {
+TEST(XmlWriter, ControlCharactersXmlCannotHoldAreDropped) {
+    // Tab, line feed and carriage return stay (as references in attributes); every other
+    // control character, NUL too, has no form in XML 1.0, not even as a reference, and is
+    // left out so that the peer can parse what is sent.
     Document doc;
     Node* root = doc.bind<TReadParty>("Party", "");
-    root->childNode("Name")->setText(QStringLiteral("a\tb\r\nc") + QChar(1));
-    root->setAttribute("k", QStringLiteral("1\t2\"3>"));
-    EXPECT_EQ(doc.xml(),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Party k=\"1&#09;2&quot;3>\">"
-              "<Name>a\tb\r\nc&#01;</Name></Party>");
+    root->childNode("Name")->setText(QStringLiteral("a\tb\r\nc") + QChar(1) + QChar(0) + "d" +
+                                     QChar(0x1F));
+    root->setAttribute("k", QStringLiteral("1\t2\"3>") + QChar(0x0B) + QChar(0) + "4");
+    const QString expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Party k=\"1&#09;2&quot;3>4\">"
+        "<Name>a\tb\r\ncd</Name></Party>";
+    EXPECT_EQ(doc.xml(), expected);
+    // The tree keeps the values as given.
+    EXPECT_EQ(root->childNode("Name")->text().size(), 10);
 }
 
 TEST(XmlWriter, IndentingLeavesTextAlone) {

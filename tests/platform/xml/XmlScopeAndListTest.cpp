@@ -156,3 +156,40 @@ TEST(XmlRead, AttributesStayAsWrittenAlsoWhenANameComesTwice) {
     a->setAttribute("n", "4");
     EXPECT_EQ(a->xml(), "<a k=\"3\" m=\"x\" k=\"2\" n=\"4\"/>");
 }
+
+QByteArray nested(int depth) {
+    QByteArray text = "<Holder><Line>";
+    text.reserve(depth * 7 + 64);
+    for (int i = 0; i < depth; ++i) {
+        text += "<a>";
+    }
+    text += "x";
+    for (int i = 0; i < depth; ++i) {
+        text += "</a>";
+    }
+    return text + "</Line></Holder>";
+}
+
+TEST(XmlDeepDocument, LoadsWritesAndDeletesWithoutRecursion) {
+    // A hostile file nests far deeper than any stack holds frames for.
+    const QByteArray text = nested(1'000'000);
+    auto doc = Document::fromUtf8(text);
+    EXPECT_EQ(doc->toUtf8(), text);
+    auto* holder = doc->bind<TScopeHolder>("Holder", "");
+    holder->Get_Line()->Get_Item(0)->childNode("a");
+    holder->Get_Line()->Delete(0);
+    EXPECT_EQ(doc->xml(), "<Holder/>");
+}
+
+TEST(XmlDeepDocument, IndentsEveryLevel) {
+    // Indented text grows with the square of the depth, so the depth stays moderate here.
+    constexpr int kDepth = 3000;
+    auto doc = Document::fromUtf8(nested(kDepth));
+    doc->setNodeAutoIndent(true);
+    const QByteArray indented = doc->toUtf8();
+    const QByteArray inner = QByteArray(2 * (kDepth + 1), ' ') + "<a>x</a>\n";
+    EXPECT_TRUE(indented.contains("\n" + inner + QByteArray(2 * kDepth, ' ') + "</a>\n"));
+    EXPECT_TRUE(indented.startsWith("<Holder>\n  <Line>\n    <a>\n"));
+    EXPECT_TRUE(indented.endsWith("    </a>\n  </Line>\n</Holder>\n"));
+    EXPECT_EQ(indented.count('\n'), 2 * kDepth + 3);
+}
