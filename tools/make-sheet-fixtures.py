@@ -308,6 +308,10 @@ def main():
     strings_workbook(os.path.join(OUT, "strings.xlsx"))
     handmade(os.path.join(OUT, "handmade.xlsx"), sheet(HANDMADE_ROWS))
     handmade(os.path.join(OUT, "handmade1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1)
+    # Dates Excel cannot show in the 1904 system: the number is the cell's own serial.
+    handmade(os.path.join(OUT, "beyond-dates1904.xlsx"),
+             sheet('<row r="1"><c r="A1" s="1"><v>2958000</v></c><c r="B1" s="1"><v>-1500</v></c>'
+                   '<c r="C1" s="1"><v>2957003.5</v></c></row>'), date1904=1)
 
     # LibreOffice calculates the formulas openpyxl leaves without a result.
     tmp = tempfile.mkdtemp()

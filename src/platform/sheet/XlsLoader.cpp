@@ -532,6 +532,7 @@ std::unique_ptr<SheetContent> loadXls(const QByteArray& fileBytes, const QString
         throw sheet_errors::noSheet(displayName);
 
     auto content = std::make_unique<SheetContent>();
+    content->date1904 = globals.date1904;
     for (const BoundSheet& s : globals.sheets)
         content->sheetNames.append(s.name);
     int active =

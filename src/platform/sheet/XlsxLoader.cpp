@@ -655,6 +655,7 @@ std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& display
     if (sharedError)
         std::rethrow_exception(sharedError);
     mergeChunks(pkg, part, chunks, *content);
+    content->date1904 = date1904;
     content->finish();
     return content;
 }
