@@ -65,6 +65,15 @@ double daysToExcelSerial(double days, bool date1904) {
     return days >= 2.0 && days < 61.0 ? days - 1.0 : days;
 }
 
+bool isCharacterEscapeAt(QStringView text, qsizetype at) {
+    auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    return at + 6 < text.size() && text[at] == u'_' && text[at + 1] == u'x' &&
+           text[at + 6] == u'_' && hex(text[at + 2]) && hex(text[at + 3]) && hex(text[at + 4]) &&
+           hex(text[at + 5]);
+}
+
 NumberDisplay displayOfFormatCode(QStringView code) {
     bool dayOrYear = false;
     bool month = false;

@@ -32,6 +32,9 @@ bool isShownAsDate(double days);
 double excelSerialToDays(double serial, bool date1904);
 double daysToExcelSerial(double days, bool date1904 = false);  // the writer uses 1900
 
+// Whether an "_xHHHH_" escape of a package's text (four hex digits) begins at `at`.
+bool isCharacterEscapeAt(QStringView text, qsizetype at);
+
 // Whether an xlsx number format code shows a date or a time (quoted text, escapes, colours
 // and locale tags do not count).
 NumberDisplay displayOfFormatCode(QStringView code);
