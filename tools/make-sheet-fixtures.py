@@ -308,6 +308,10 @@ def main():
     strings_workbook(os.path.join(OUT, "strings.xlsx"))
     handmade(os.path.join(OUT, "handmade.xlsx"), sheet(HANDMADE_ROWS))
     handmade(os.path.join(OUT, "handmade1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1)
+    # Dates Excel cannot show in the 1904 system: the number is the cell's own serial.
+    handmade(os.path.join(OUT, "beyond-dates1904.xlsx"),
+             sheet('<row r="1"><c r="A1" s="1"><v>2958000</v></c><c r="B1" s="1"><v>-1500</v></c>'
+                   '<c r="C1" s="1"><v>2957003.5</v></c></row>'), date1904=1)
 
     # LibreOffice calculates the formulas openpyxl leaves without a result.
     tmp = tempfile.mkdtemp()
@@ -316,6 +320,12 @@ def main():
         soffice(os.path.join(OUT, "rows.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "date1904.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "strings.xlsx"), "xls", OUT)
+        # A formula text result longer than one record: its STRING record is continued.
+        long_formula = openpyxl.Workbook()
+        long_formula.active.title = "Veri"
+        long_formula.active["A1"] = '=REPT("ab",6000)&"!"'
+        long_formula.save(os.path.join(tmp, "long-formula.xlsx"))
+        soffice(os.path.join(tmp, "long-formula.xlsx"), "xls", OUT)
         soffice(os.path.join(OUT, "types.xls"), "xlsx", tmp)
         shutil.move(os.path.join(tmp, "types.xlsx"), os.path.join(OUT, "types-lo.xlsx"))
     finally:
@@ -333,7 +343,8 @@ def main():
     os.makedirs(CORPUS, exist_ok=True)
     for name in ("handmade.xlsx", "rows.xlsx", "date1904.xlsx", "bad/broken-xml.xlsx",
                  "bad/bad-shared-index.xlsx", "bad/no-workbook.xlsx", "bad/crc.xlsx",
-                 "bad/encrypted.xlsx", "bad/cyclic-chains.xls", "rows.xls", "date1904.xls"):
+                 "bad/encrypted.xlsx", "bad/cyclic-chains.xls", "rows.xls", "date1904.xls",
+                 "long-formula.xls"):
         shutil.copy(os.path.join(OUT, name), os.path.join(CORPUS, name.replace("/", "-")))
     # Stored, not deflated, so that the fuzzer's changes land in the XML itself.
     handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)

@@ -34,8 +34,12 @@ QString sheetNumberText(double value, const RegionalSettings& settings) {
     return text;
 }
 
+bool isShownAsDate(double days) {
+    return days >= 0.0 && days < kLastDay;
+}
+
 QString sheetDateText(double days, NumberDisplay display, const RegionalSettings& settings) {
-    if (!(days >= 0.0 && days < kLastDay))
+    if (!isShownAsDate(days))
         return sheetNumberText(days, settings);
     // Whole milliseconds first, so 14:30 stored as 0.6041666… does not show 14:29:59.
     qint64 ms = std::llround(days * static_cast<double>(kMsPerDay));
@@ -55,8 +59,19 @@ double excelSerialToDays(double serial, bool date1904) {
     return serial >= 1.0 && serial < 61.0 ? serial + 1.0 : serial;
 }
 
-double daysToExcelSerial(double days) {
+double daysToExcelSerial(double days, bool date1904) {
+    if (date1904)
+        return days - 1462.0;
     return days >= 2.0 && days < 61.0 ? days - 1.0 : days;
+}
+
+bool isCharacterEscapeAt(QStringView text, qsizetype at) {
+    auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    return at + 6 < text.size() && text[at] == u'_' && text[at + 1] == u'x' &&
+           text[at + 6] == u'_' && hex(text[at + 2]) && hex(text[at + 3]) && hex(text[at + 4]) &&
+           hex(text[at + 5]);
 }
 
 NumberDisplay displayOfFormatCode(QStringView code) {

@@ -23,12 +23,17 @@ QString sheetNumberText(double value,
 // to the number text.
 QString sheetDateText(double days, NumberDisplay display,
                       const RegionalSettings& settings = RegionalSettings::current());
+// Whether sheetDateText shows `days` as a date or a time rather than as the number.
+bool isShownAsDate(double days);
 
 // A workbook's date serial into days since 30.12.1899, and back. The 1904 system counts from
 // 1.1.1904; the 1900 system counts a 29 February 1900 that never was, so its serials before
 // March are one day behind.
 double excelSerialToDays(double serial, bool date1904);
-double daysToExcelSerial(double days);  // the 1900 system
+double daysToExcelSerial(double days, bool date1904 = false);  // the writer uses 1900
+
+// Whether an "_xHHHH_" escape of a package's text (four hex digits) begins at `at`.
+bool isCharacterEscapeAt(QStringView text, qsizetype at);
 
 // Whether an xlsx number format code shows a date or a time (quoted text, escapes, colours
 // and locale tags do not count).

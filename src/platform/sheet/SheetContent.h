@@ -35,6 +35,7 @@ struct SheetContent {
     std::vector<QString> strings;
     std::vector<SheetRowCells> rows;  // by row number
     SheetRange range;
+    bool date1904 = false;  // a date Excel cannot show reads as its serial in this system
 
     // Sorts rows and cells (a later duplicate of a cell wins), drops empty cells and rows and
     // computes the used range.

@@ -214,9 +214,11 @@ QString SheetContent::cellText(const SheetCell& cell) const {
         case CellKind::Number:
             return sheetNumberText(cell.number);
         case CellKind::Date:
-            return sheetDateText(cell.number, NumberDisplay::Date);
         case CellKind::Time:
-            return sheetDateText(cell.number, NumberDisplay::Time);
+            if (!isShownAsDate(cell.number))
+                return sheetNumberText(daysToExcelSerial(cell.number, date1904));
+            return sheetDateText(cell.number, cell.kind == CellKind::Date ? NumberDisplay::Date
+                                                                          : NumberDisplay::Time);
         case CellKind::Boolean:
             return cell.number != 0.0 ? QStringLiteral("True") : QStringLiteral("False");
         case CellKind::Text:

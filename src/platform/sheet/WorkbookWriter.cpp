@@ -245,6 +245,23 @@ private:
     std::map<int, lxw_format*> formats_;
 };
 
+// A cell text as the library takes it. The package reads "_xHHHH_" as an escaped character,
+// which the library leaves as it is, so a text holding one gets its "_" escaped ("_x005F_");
+// NUL, which the package's XML cannot hold and which would end the C string, is left out.
+QByteArray cellTextUtf8(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar(0))
+            continue;
+        if (isCharacterEscapeAt(text, i))
+            out += QStringLiteral("_x005F");
+        out += c;
+    }
+    return out.toUtf8();
+}
+
 QString writeProblem(lxw_error rc) {
     switch (rc) {
         case LXW_ERROR_CREATING_XLSX_FILE:
@@ -317,8 +334,8 @@ QString WorkbookWriter::save(const QString& path) const {
                     rc = xlsxwriter().worksheet_write_blank(sheet, r, c, f);
                 break;
             case CellValue::Type::Text:
-                rc = xlsxwriter().worksheet_write_string(sheet, r, c,
-                                                         v.textValue().toUtf8().constData(), f);
+                rc = xlsxwriter().worksheet_write_string(
+                    sheet, r, c, cellTextUtf8(v.textValue()).constData(), f);
                 break;
             case CellValue::Type::Boolean:
                 rc = xlsxwriter().worksheet_write_boolean(sheet, r, c, v.number() != 0.0, f);

@@ -390,12 +390,16 @@ public:
             throw sheet_errors::damaged(name_, QStringLiteral("sayfa kayıtları bulunamadı"));
         int pendingRow = -1;  // a string formula: its result follows in a STRING record
         int pendingColumn = 0;
-        for (const Record& r : records) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const Record& r = records[i];
             const qsizetype d = r.data;
-            if (r.type == 0x0207) {  // STRING
-                if (pendingRow >= 0)
-                    addText(pendingRow, pendingColumn, CellKind::Text,
-                            biffString(s_, d, d + r.size, true));
+            if (r.type == 0x0207) {  // STRING, continued when longer than a record
+                if (pendingRow >= 0) {
+                    ContinuedReader string(s_, records, i);
+                    const int cch = string.u16v();
+                    const bool wide = string.byte() & 1;
+                    addText(pendingRow, pendingColumn, CellKind::Text, string.chars(cch, wide));
+                }
                 pendingRow = -1;
                 continue;
             }
@@ -532,6 +536,7 @@ std::unique_ptr<SheetContent> loadXls(const QByteArray& fileBytes, const QString
         throw sheet_errors::noSheet(displayName);
 
     auto content = std::make_unique<SheetContent>();
+    content->date1904 = globals.date1904;
     for (const BoundSheet& s : globals.sheets)
         content->sheetNames.append(s.name);
     int active =

@@ -151,14 +151,11 @@ QString decodeEscapes(QString text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            bool ok = false;
-            uint code = QStringView(text).mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok) {
-                out += QChar(static_cast<char16_t>(code));
-                i += 6;
-                continue;
-            }
+        if (isCharacterEscapeAt(text, i)) {
+            out +=
+                QChar(static_cast<char16_t>(QStringView(text).mid(i + 2, 4).toUInt(nullptr, 16)));
+            i += 6;
+            continue;
         }
         out += text[i];
     }
@@ -655,6 +652,7 @@ std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& display
     if (sharedError)
         std::rethrow_exception(sharedError);
     mergeChunks(pkg, part, chunks, *content);
+    content->date1904 = date1904;
     content->finish();
     return content;
 }

@@ -55,9 +55,7 @@ TEST_F(SheetTest, DateSystems) {
     };
     for (const auto& [serial, date1904, days] : cases) {
         EXPECT_EQ(excelSerialToDays(serial, date1904), days) << serial;
-        if (!date1904) {
-            EXPECT_EQ(daysToExcelSerial(days), serial) << days;
-        }
+        EXPECT_EQ(daysToExcelSerial(days, date1904), serial) << days;
     }
 }
 

@@ -127,6 +127,20 @@ TEST_F(SheetTest, Dates1904) {
     }
 }
 
+TEST_F(SheetTest, FormulaTextLongerThanOneRecord) {
+    // The .xls result runs on in a continuation record, 8- or 16-bit anew.
+    const QString text = WorkbookReader::open(sheetFile("long-formula.xls")).text(1, 1);
+    EXPECT_EQ(text, QString("ab").repeated(6000) + "!");
+}
+
+TEST_F(SheetTest, DatesExcelCannotShowGiveTheCellsOwnNumber) {
+    // In the 1904 system the serial is not the day count the reader keeps.
+    WorkbookReader r = WorkbookReader::open(sheetFile("beyond-dates1904.xlsx"));
+    EXPECT_EQ(r.text(1, 1), "2958000");              // after 31.12.9999
+    EXPECT_EQ(r.text(1, 2), "-1500");                // before 30.12.1899
+    EXPECT_EQ(r.text(1, 3), "31.12.9999 12:00:00");  // the last day Excel shows
+}
+
 struct LoopCase {
     const char* what;
     RowLoop loop;

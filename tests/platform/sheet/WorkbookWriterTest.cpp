@@ -123,6 +123,29 @@ TEST_F(WriterTest, RoundTripThroughOpenpyxl) {
     EXPECT_GT(widths["A"].toDouble(), widths["B"].toDouble());  // "Şişli İĞDIR" vs "Adet"
 }
 
+TEST_F(WriterTest, TextsReadBackAsWritten) {
+    // A text that looks like the package's own "_xHHHH_" escape stays that text; NUL has no
+    // form in the package's XML and is left out, with the rest of the text kept.
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("_x0041_"), QStringLiteral("_x0041_")},
+        {QStringLiteral("PN_x000D_1_X0041_"), QStringLiteral("PN_x000D_1_X0041_")},
+        {QStringLiteral("_x12_ _xZZZZ_"), QStringLiteral("_x12_ _xZZZZ_")},
+        {QStringLiteral("a") + QChar(1) + "b", QStringLiteral("a") + QChar(1) + "b"},
+        {QStringLiteral("a") + QChar(0) + "b", QStringLiteral("ab")},
+        {QStringLiteral("x\ty\r\nz"), QStringLiteral("x\ty\r\nz")},
+    };
+    WorkbookWriter w(QStringLiteral("Metinler"));
+    std::vector<CellValue> row;
+    for (const auto& c : cases)
+        row.push_back(CellValue::text(c.first));
+    w.addRow(row);
+    w.setHeader({cases[0].first});
+    WorkbookReader r = WorkbookReader::open(w.save(path("metin.xlsx")));
+    EXPECT_EQ(r.text(1, 1), cases[0].second);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(r.text(2, static_cast<int>(i) + 1), cases[i].second) << i;
+}
+
 TEST_F(WriterTest, XlsxFileName) {
     const std::pair<const char*, const char*> cases[] = {
         {"liste.xls", "liste.xlsx"},
