@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -282,6 +283,19 @@ TEST(FormMain, CloseAndReopenCountFreshAndReport) {
     sec(w, {"B"});
     ui->expectMessage("HATA: Seçilen faturalar zaten açık!");
     w.BitBtn12Click();
+}
+
+TEST(FormMain, ADatabaseErrorOfACommandIsShownNotThrown) {
+    MainFixture f;
+    f.fatura("A");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    sec(w, {"A"});
+    f.t.db().exec("ALTER TABLE OV_Fatura RENAME TO OV_Fatura_Eski");  // the count fails
+    ui->expectMessage(ov::startsWith("HATA"));
+    EXPECT_NO_THROW(w.KomutCalistir("BitBtn2Click"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(FormMain, BulkCommandsSeeRowsTheGridHasNotFetched) {
