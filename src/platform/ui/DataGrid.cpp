@@ -539,12 +539,12 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         hidden_.clear();
         captions_.clear();
         configuredColumns_ = model->columnCount();
-        widthsFitted_ = false;
         fitColumnWidths();
+        widthsFitted_ = model->rowCount() > 0;
     }
     applyItems();
     changed();
-    fitColumnWidthsOnce();
+    fitColumnWidthsOnce();  // a model of the same shape that had no rows before
 }
 
 void DataGrid::bindDataset() {
