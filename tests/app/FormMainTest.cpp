@@ -23,6 +23,7 @@
 #include "app/forms/SearchSql.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridLayout.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -194,6 +195,57 @@ TEST(FormMain, LayoutFilesOfTheBuild) {
     QSettings ini(bu, QSettings::IniFormat);
     EXPECT_TRUE(ini.childGroups().contains("cxGrid1DBTableView1"));
     EXPECT_TRUE(ini.childGroups().contains("cxGrid3DBBandedTableView1"));
+}
+
+TEST(FormMain, LayoutsSurviveASessionThatNeverOpensTheirListAndASecondSearch) {
+    MainFixture f;
+    f.fatura("A");
+    const QString dosya = IzgaraDuzenDosyasi(f.dm.CalisanProgram, "191");
+    ScriptedUiGuard ui;
+    const auto kapat = [&](TfrmMain& w) {
+        ui->expectAsk("Programdan çıkmak istiyor musunuz?", Ui::Answer::Yes);
+        EXPECT_TRUE(w.close());
+    };
+    const auto yeniBaslangic = [&] {  // the shared lists are closed when the program starts
+        f.dm.AQOV_OnBeyanname->close();
+        f.dm.AQOV_OnBeyannameKalem->close();
+    };
+    const auto beyanTuruOnde = [](ov::DataGrid* g) {
+        return g->visualIndex(g->columnByName("BeyanTuru")) <
+               g->visualIndex(g->columnByName("OnBeyannameID"));
+    };
+    {
+        TfrmMain w(f.dm);
+        w.FormShow();
+        w.PageControl1->setCurrentIndex(1);
+        ov::DataGrid* g = w.cxGrid3DBBandedTableView1;
+        ASSERT_FALSE(beyanTuruOnde(g));
+        const int tur = g->columnByName("BeyanTuru");
+        g->moveColumn(tur, 0);
+        g->setColumnWidth(tur, 123);
+        kapat(w);
+    }
+    yeniBaslangic();
+    {
+        TfrmMain w(f.dm);
+        w.FormShow();  // the invoice tab: the pre-declaration list stays closed
+        kapat(w);
+    }
+    const auto yazilan = ov::GridLayout::read(dosya, "cxGrid3DBBandedTableView1");
+    ASSERT_TRUE(yazilan);
+    ASSERT_NE(yazilan->find("BeyanTuru"), nullptr) << "written back, not emptied";
+    EXPECT_EQ(yazilan->find("BeyanTuru")->width, 123);
+
+    yeniBaslangic();
+    TfrmMain w(f.dm);
+    w.FormShow();
+    w.PageControl1->setCurrentIndex(1);  // its list opens now, in the stored layout
+    ov::DataGrid* g = w.cxGrid3DBBandedTableView1;
+    EXPECT_EQ(g->columnWidth(g->columnByName("BeyanTuru")), 123);
+    EXPECT_TRUE(beyanTuruOnde(g));
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    EXPECT_TRUE(beyanTuruOnde(g)) << "a second search keeps the user's order";
+    kapat(w);
 }
 
 TEST(FormMain, KeysRunTheSearchOfTheirTab) {

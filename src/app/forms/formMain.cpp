@@ -1808,8 +1808,8 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         onBeyanname_->disableControls();
         listeyiAc(*onBeyanname_, OnBeyannameListeSQL(kosul));
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
+        onBeyanname_->enableControls();  // the grid sees the list's columns from here
         alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari, kOnBeyannameBasliklari);
-        onBeyanname_->enableControls();
         detaylariBagla();
         ilkSatiriSec(cxGrid3DBBandedTableView1);
     } catch (const ov::DbError& e) {
