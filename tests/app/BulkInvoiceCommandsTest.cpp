@@ -73,6 +73,9 @@ TEST(BulkInvoiceCommands, ExpectedPdfPath) {
     EXPECT_EQ(FaturaPDFBeklenenYol("C:\\Havuz", "ABC"), "C:\\Havuz\\ABC.pdf");
     EXPECT_EQ(FaturaPDFBeklenenYol(" C:\\Havuz\\ ", "ABC"), "C:\\Havuz\\ABC.pdf");
     EXPECT_EQ(FaturaPDFBeklenenYol("/srv/havuz", "ABC"), "/srv/havuz/ABC.pdf");
+    // A GUID from the data leads nowhere outside the pool.
+    EXPECT_EQ(FaturaPDFBeklenenYol("C:\\Havuz", "..\\..\\Belgeler\\gizli"), "");
+    EXPECT_EQ(FaturaPDFBeklenenYol("/srv/havuz", "../../etc/gizli"), "");
 }
 
 TEST(BulkInvoiceCommands, PreDeclarationDeleteTakesSummaryDeclarationsAlong) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,6 +23,7 @@
 #include "app/forms/SearchSql.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridLayout.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -195,6 +197,57 @@ TEST(FormMain, LayoutFilesOfTheBuild) {
     EXPECT_TRUE(ini.childGroups().contains("cxGrid3DBBandedTableView1"));
 }
 
+TEST(FormMain, LayoutsSurviveASessionThatNeverOpensTheirListAndASecondSearch) {
+    MainFixture f;
+    f.fatura("A");
+    const QString dosya = IzgaraDuzenDosyasi(f.dm.CalisanProgram, "191");
+    ScriptedUiGuard ui;
+    const auto kapat = [&](TfrmMain& w) {
+        ui->expectAsk("Programdan çıkmak istiyor musunuz?", Ui::Answer::Yes);
+        EXPECT_TRUE(w.close());
+    };
+    const auto yeniBaslangic = [&] {  // the shared lists are closed when the program starts
+        f.dm.AQOV_OnBeyanname->close();
+        f.dm.AQOV_OnBeyannameKalem->close();
+    };
+    const auto beyanTuruOnde = [](ov::DataGrid* g) {
+        return g->visualIndex(g->columnByName("BeyanTuru")) <
+               g->visualIndex(g->columnByName("OnBeyannameID"));
+    };
+    {
+        TfrmMain w(f.dm);
+        w.FormShow();
+        w.PageControl1->setCurrentIndex(1);
+        ov::DataGrid* g = w.cxGrid3DBBandedTableView1;
+        ASSERT_FALSE(beyanTuruOnde(g));
+        const int tur = g->columnByName("BeyanTuru");
+        g->moveColumn(tur, 0);
+        g->setColumnWidth(tur, 123);
+        kapat(w);
+    }
+    yeniBaslangic();
+    {
+        TfrmMain w(f.dm);
+        w.FormShow();  // the invoice tab: the pre-declaration list stays closed
+        kapat(w);
+    }
+    const auto yazilan = ov::GridLayout::read(dosya, "cxGrid3DBBandedTableView1");
+    ASSERT_TRUE(yazilan);
+    ASSERT_NE(yazilan->find("BeyanTuru"), nullptr) << "written back, not emptied";
+    EXPECT_EQ(yazilan->find("BeyanTuru")->width, 123);
+
+    yeniBaslangic();
+    TfrmMain w(f.dm);
+    w.FormShow();
+    w.PageControl1->setCurrentIndex(1);  // its list opens now, in the stored layout
+    ov::DataGrid* g = w.cxGrid3DBBandedTableView1;
+    EXPECT_EQ(g->columnWidth(g->columnByName("BeyanTuru")), 123);
+    EXPECT_TRUE(beyanTuruOnde(g));
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    EXPECT_TRUE(beyanTuruOnde(g)) << "a second search keeps the user's order";
+    kapat(w);
+}
+
 TEST(FormMain, KeysRunTheSearchOfTheirTab) {
     MainFixture f;
     ScriptedUiGuard ui;
@@ -282,6 +335,19 @@ TEST(FormMain, CloseAndReopenCountFreshAndReport) {
     sec(w, {"B"});
     ui->expectMessage("HATA: Seçilen faturalar zaten açık!");
     w.BitBtn12Click();
+}
+
+TEST(FormMain, ADatabaseErrorOfACommandIsShownNotThrown) {
+    MainFixture f;
+    f.fatura("A");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    sec(w, {"A"});
+    f.t.db().exec("ALTER TABLE OV_Fatura RENAME TO OV_Fatura_Eski");  // the count fails
+    ui->expectMessage(ov::startsWith("HATA"));
+    EXPECT_NO_THROW(w.KomutCalistir("BitBtn2Click"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(FormMain, BulkCommandsSeeRowsTheGridHasNotFetched) {

@@ -29,6 +29,7 @@ void FaturaSilKaskad(ov::Connection& Db, int FaturaID,
 
 // The PDF file expected for an invoice: the pool folder, a "\" when it does not end with one,
 // the GUID and ".pdf". The separator is the folder setting's own (a Windows path as stored).
+// Empty for a GUID holding a path separator.
 QString FaturaPDFBeklenenYol(const QString& HavuzKlasoru, const QString& FaturaGUID);
 
 // Deletes one pre-declaration with its lines (and their openings), extra receipts and the

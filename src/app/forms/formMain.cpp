@@ -170,6 +170,18 @@ QString hataMetni(const ov::DbError& e) {
     return t.startsWith(QLatin1String("HATA")) ? t : QStringLiteral("HATA: ") + t;
 }
 
+// A database error of an event is shown; it must not reach the event loop.
+template <typename F>
+void korumali(F&& f) {
+    try {
+        f();
+    } catch (const ov::DbError& e) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        ov::ui().message(hataMetni(e));
+    }
+}
+
 // Writes one field of the dataset's current row and posts it; the error text, empty when it
 // was written. A failed post leaves the row as it was.
 QString alanYaz(ov::Dataset& ds, const QString& alan, const std::function<void(ov::Field&)>& yaz) {
@@ -554,12 +566,14 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     ml->addWidget(sag, 0, 7, 2, 1);
     k->addWidget(metinKutu, 1);
     connect(BitBtn6, &QPushButton::clicked, this, [this] {
-        Edit_FaturaDovizi->setText(SecimYap(QStringLiteral("Filitrelenecek Fatura Dövizi"),
-                                            QStringLiteral("DOVIZCINSLERI"),
-                                            QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
-                                            Edit_FaturaDovizi->text(), false, 9));
-        Edit_FaturaDoviziText->setText(
-            KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
+        korumali([&] {
+            Edit_FaturaDovizi->setText(SecimYap(QStringLiteral("Filitrelenecek Fatura Dövizi"),
+                                                QStringLiteral("DOVIZCINSLERI"),
+                                                QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
+                                                Edit_FaturaDovizi->text(), false, 9));
+            Edit_FaturaDoviziText->setText(
+                KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
+        });
     });
     connect(BitBtn7, &QPushButton::clicked, this, [this] {
         Edit_FaturaDovizi->clear();
@@ -574,8 +588,10 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
         Edit_FaturaDovizi->setCursorPosition(pos);
     });
     connect(Edit_FaturaDovizi, &QLineEdit::editingFinished, this, [this] {
-        Edit_FaturaDoviziText->setText(
-            KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
+        korumali([&] {
+            Edit_FaturaDoviziText->setText(
+                KodAdiGetir(QStringLiteral("DOVIZCINSLERI"), Edit_FaturaDovizi->text()));
+        });
     });
 
     auto* secenek = new QWidget(kriter);
@@ -819,13 +835,15 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     Button1 = new QPushButton(QStringLiteral(">"), tarihKutu);
     Button1->setFixedWidth(24);
     connect(Button1, &QPushButton::clicked, this, [this] {
-        const QString secilen =
-            SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"),
-                     QStringLiteral("ADI,VERGINO,ADRESID"), QStringLiteral("ADRESID"),
-                     QString::number(DM.SB_SECILENFIRMA), true, 0);
-        DM.SB_SECILENFIRMA = secilen.toInt();
-        EditFirmaAdi->setText(AdresAdiGetir(DM.SB_SECILENFIRMA));
-        BitBtnExportSorgulaClick();
+        korumali([&] {
+            const QString secilen =
+                SecimYap(QStringLiteral("Adres Seçimi"), QStringLiteral("ADRES"),
+                         QStringLiteral("ADI,VERGINO,ADRESID"), QStringLiteral("ADRESID"),
+                         QString::number(DM.SB_SECILENFIRMA), true, 0);
+            DM.SB_SECILENFIRMA = secilen.toInt();
+            EditFirmaAdi->setText(AdresAdiGetir(DM.SB_SECILENFIRMA));
+            BitBtnExportSorgulaClick();
+        });
     });
     tl->addWidget(new QLabel(QStringLiteral("Firma"), tarihKutu), 2, 0);
     auto* fl = new QHBoxLayout;
@@ -915,10 +933,11 @@ QWidget* TfrmMain::olusturExportSekmesi() {
         PopupMenu3->addAction(QStringLiteral("Veri gönderildi olarak işaretle"));
     connect(sorgula, &QAction::triggered, this, [this] { BitBtnExportSorgulaClick(); });
     connect(Mesajgnderilmediolarakiaretle1, &QAction::triggered, this,
-            [this] { Mesajgnderilmediolarakiaretle1Click(); });
+            [this] { korumali([&] { Mesajgnderilmediolarakiaretle1Click(); }); });
     connect(Verignderildiolarakiaretle1, &QAction::triggered, this,
-            [this] { Verignderildiolarakiaretle1Click(); });
-    connect(PopupMenu3, &QMenu::aboutToShow, this, [this] { PopupMenu3Popup(); });
+            [this] { korumali([&] { Verignderildiolarakiaretle1Click(); }); });
+    connect(PopupMenu3, &QMenu::aboutToShow, this,
+            [this] { korumali([&] { PopupMenu3Popup(); }); });
     connect(DBGrid1->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         PopupMenu3->popup(DBGrid1->view()->viewport()->mapToGlobal(p));
     });
@@ -1191,6 +1210,10 @@ void TfrmMain::KomutCalistir(const QString& Handler) {
         ov::ui().message(red);
         return;
     }
+    korumali([&] { komutuYurut(Handler); });
+}
+
+void TfrmMain::komutuYurut(const QString& Handler) {
     static const QHash<QString, void (TfrmMain::*)()> isleyiciler = {
         {QStringLiteral("AdvGlowButton3Click"), nullptr},
         {QStringLiteral("Programdank1Click"), nullptr},
@@ -1785,8 +1808,8 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         onBeyanname_->disableControls();
         listeyiAc(*onBeyanname_, OnBeyannameListeSQL(kosul));
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
+        onBeyanname_->enableControls();  // the grid sees the list's columns from here
         alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari, kOnBeyannameBasliklari);
-        onBeyanname_->enableControls();
         detaylariBagla();
         ilkSatiriSec(cxGrid3DBBandedTableView1);
     } catch (const ov::DbError& e) {

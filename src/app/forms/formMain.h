@@ -255,6 +255,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void komutuYurut(const QString& Handler);
     void olusturAracCubugu();
     void olusturMenuler();
     QWidget* olusturFaturaSekmesi();

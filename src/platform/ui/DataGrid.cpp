@@ -513,9 +513,21 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         keyIndexValid_ = false;
         scheduleSums();
     };
+    // A closed dataset's model has no columns, and the header forgets its sections with them:
+    // the layout is kept and comes back with the columns.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (model_->columnCount() > 0) {
+            keptLayout_ = columnLayout();
+            hasKeptLayout_ = true;
+        }
+    });
     connect(model, &QAbstractItemModel::modelReset, this, [this, changed] {
         dropDetails();
         selectionOrder_.clear();
+        const bool columnsBack = columnsShown_ == 0 && model_->columnCount() > 0;
+        columnsShown_ = model_->columnCount();
+        if (columnsBack)
+            restoreKeptLayout();
         changed();
         fitColumnWidthsOnce();
     });
@@ -539,12 +551,30 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         hidden_.clear();
         captions_.clear();
         configuredColumns_ = model->columnCount();
-        widthsFitted_ = false;
+        hasKeptLayout_ = false;
+        layoutOrdered_ = false;
         fitColumnWidths();
+        widthsFitted_ = model->rowCount() > 0;
     }
+    columnsShown_ = model->columnCount();
     applyItems();
     changed();
-    fitColumnWidthsOnce();
+    fitColumnWidthsOnce();  // a model of the same shape that had no rows before
+}
+
+void DataGrid::restoreKeptLayout() {
+    if (!hasKeptLayout_) {
+        if (!itemsRestricted_)
+            for (int c = 0; c < model_->columnCount(); ++c)
+                if (!items_.contains(c))
+                    items_ << c;
+        return;
+    }
+    QStringList names;  // in item order
+    for (const GridColumnState& s : keptLayout_.items)
+        names << s.name;
+    setItems(names);
+    applyColumnLayout(keptLayout_);
 }
 
 void DataGrid::bindDataset() {
@@ -661,15 +691,19 @@ int DataGrid::columnByName(const QString& name) const {
 }
 
 void DataGrid::setItems(const QStringList& fieldNames) {
-    items_.clear();
+    QList<int> items;
     for (const QString& name : fieldNames) {
         const int c = columnByName(name);
-        if (c >= 0 && !items_.contains(c))
-            items_ << c;
+        if (c >= 0 && !items.contains(c))
+            items << c;
     }
+    // The same items again (a list opened anew) keep the order the user gave them on screen,
+    // and a restored layout's order wins over the item order.
+    const bool same = (itemsRestricted_ && items == items_) || layoutOrdered_;
+    items_ = items;
     itemsRestricted_ = true;
     QHeaderView* h = view_->horizontalHeader();
-    for (int i = 0; i < items_.size(); ++i)
+    for (int i = 0; !same && i < items_.size(); ++i)
         h->moveSection(h->visualIndex(items_[i]), i);
     applyItems();
 }
@@ -1198,6 +1232,8 @@ void DataGrid::layoutDetails() {
 // ---------------------------------------------------------------- layouts
 
 GridLayout DataGrid::columnLayout() const {
+    if ((!model_ || model_->columnCount() == 0) && hasKeptLayout_)
+        return keptLayout_;  // the columns come back with the list
     GridLayout layout;
     QList<int> byScreen = items_;
     std::sort(byScreen.begin(), byScreen.end(),
@@ -1218,8 +1254,11 @@ GridLayout DataGrid::columnLayout() const {
 }
 
 void DataGrid::applyColumnLayout(const GridLayout& layout) {
-    if (!model_)
+    if (!model_ || model_->columnCount() == 0) {
+        keptLayout_ = layout;  // applied when the columns come
+        hasKeptLayout_ = true;
         return;
+    }
     QList<int> stored;  // columns the layout places, by their stored position
     for (const GridColumnState& s : layout.items) {
         const int c = columnByName(s.name);
@@ -1262,6 +1301,8 @@ void DataGrid::applyColumnLayout(const GridLayout& layout) {
     QHeaderView* h = view_->horizontalHeader();
     for (int i = 0; i < order.size(); ++i)
         h->moveSection(h->visualIndex(order[i]), i);
+    if (!placed.isEmpty())
+        layoutOrdered_ = true;
 
     if (!layout.sortColumn.isEmpty()) {
         const int c = columnByName(layout.sortColumn);

@@ -185,6 +185,7 @@ private:
     void applyItems();
     void fitColumnWidths(bool shownOnly = false);
     void fitColumnWidthsOnce();
+    void restoreKeptLayout();
     void widenToSum(int column);
     void bindDataset();
     int datasetRowOf(int row) const;
@@ -202,6 +203,10 @@ private:
     bool itemsRestricted_ = false;
     int configuredColumns_ = 0;
     bool widthsFitted_ = false;
+    int columnsShown_ = 0;
+    GridLayout keptLayout_;  // while the model has no columns
+    bool hasKeptLayout_ = false;
+    bool layoutOrdered_ = false;  // a restored layout placed the items on screen
     QSet<int> hidden_;
     QMap<int, int> widths_;  // of hidden columns, for when they come back
     mutable QHash<QString, int> keyIndex_;

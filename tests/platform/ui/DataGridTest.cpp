@@ -330,6 +330,39 @@ struct DatasetFixture {
 
 }  // namespace
 
+TEST(DataGridDatasetTest, ALayoutWaitsForTheColumnsAndOutlivesAClosedList) {
+    // A closed dataset's model has no columns; the list opens later and may close again.
+    DatasetFixture f(
+        "CREATE TABLE OV_Fatura (FaturaID INTEGER PRIMARY KEY, FaturaNo VARCHAR(30), "
+        "FaturaTutari FLOAT)");
+    f.db->exec("INSERT INTO OV_Fatura (FaturaID, FaturaNo, FaturaTutari) VALUES (1, 'A', 2.5)");
+    f.ds = std::make_unique<ov::Dataset>(f.db.get());
+    f.ds->setSql("SELECT * FROM OV_Fatura");
+    f.model = std::make_unique<ov::DatasetModel>(f.ds.get());
+    DataGrid grid;
+    grid.setModel(f.model.get());
+    ov::GridLayout stored;
+    stored.items = {
+        {"FaturaNo", true, 90, 1}, {"FaturaID", true, 50, 0}, {"FaturaTutari", false, 70, 2}};
+    grid.applyColumnLayout(stored);
+    EXPECT_EQ(grid.columnLayout().items.size(), 3) << "kept to be written back unchanged";
+
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const int id = grid.columnByName("FaturaID"), no = grid.columnByName("FaturaNo");
+        EXPECT_EQ(grid.visibleColumns(), QList<int>({id, no}));
+        EXPECT_EQ(grid.columnWidth(no), 90);
+        EXPECT_TRUE(grid.isColumnHidden(grid.columnByName("FaturaTutari")));
+    };
+    f.ds->open();
+    check("first opening");
+    grid.setItems({"FaturaNo", "FaturaID", "FaturaTutari"});  // a list opened anew
+    check("same items again");
+    f.ds->close();  // a failed search closes the list
+    f.ds->open();
+    check("opened after closing");
+}
+
 TEST(DataGridDatasetTest, WorksOnALazyDatasetModel) {
     DatasetFixture f(
         "CREATE TABLE OV_Fatura (FaturaID INTEGER PRIMARY KEY, FaturaNo VARCHAR(30), "
