@@ -149,7 +149,8 @@ TEST_F(SabitlerTest, TypedCodesBecomeTurkishUpperCaseAndRefreshTheirNames) {
     f.Banka.Kod->setFocus();
     tusla(f.Banka.Kod, QStringLiteral("1iş"));
     EXPECT_EQ(f.Banka.Kod->text(), QStringLiteral("1İŞ"));
-    EXPECT_EQ(dm->AQOV_Sabitler->fieldByName(QStringLiteral("BankaKodu")).asString(), QStringLiteral("1İŞ"));
+    EXPECT_EQ(dm->AQOV_Sabitler->fieldByName(QStringLiteral("BankaKodu")).asString(),
+              QStringLiteral("1İŞ"));
     QTest::keyClick(f.Banka.Kod, Qt::Key_Return);  // leaving the box
     EXPECT_EQ(f.Banka.Adi->text(), QStringLiteral("İŞ BANKASI ŞİŞLİ"));
     f.BtnKapat->click();
