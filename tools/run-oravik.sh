@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/build.sh --target oravik
-exec build/src/app/oravik "$@"
+exec "${OV_BUILD_DIR:-build}"/src/app/oravik "$@"
