@@ -149,6 +149,10 @@ const notTsql = [
   { name: 'INSERT OR REPLACE/IGNORE', pattern: /\bINSERT\s+OR\s+(?:REPLACE|IGNORE)\b/i },
   { name: 'backquoted identifier (T-SQL: [name])', pattern: /`/ },
   { name: 'AUTOINCREMENT (T-SQL: IDENTITY)', pattern: /\bAUTOINCREMENT\b/i },
+  {
+    name: 'a column type T-SQL lacks (double: float, boolean: bit, blob: varbinary(max))',
+    pattern: /\b(?:double(?!\s+precision)|boolean|blob)\b/i,
+  },
   { name: 'TRUE/FALSE (T-SQL: 1/0)', pattern: /(?:[=<>]|\bIS)\s*(?:TRUE|FALSE)\b/i },
   {
     name: 'a function T-SQL lacks (IFNULL, SUBSTR, LENGTH, GROUP_CONCAT, NOW, INSTR)',
@@ -228,12 +232,14 @@ function selfTest() {
     'SELECT Öncelik FROM OV_FirmaBanka ORDER BY Öncelik',
     "SELECT ':x', '?', 'a || b LIMIT 1' FROM T -- :y ?",
     'SELECT ISNULL(a, 0), SUBSTRING(b, 1, 2), LEN(c) FROM T',
+    'CREATE TABLE T (a float, b bit, c varbinary(max))',
   ];
   const bad = [
     'SELECT a FROM T LIMIT 10',
     "SELECT a || 'x' FROM T",
     'INSERT OR REPLACE INTO T (a) VALUES (1)',
     'SELECT IFNULL(a, 0) FROM T',
+    'CREATE TABLE T (a double, b boolean)',
     'SELEC * FROM T',
     'INSERT INTO T (a) VALUES (?',
     'ALTER TABLE T ADD b bit NULL WITH VALUES DEFAULT',

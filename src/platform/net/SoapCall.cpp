@@ -365,6 +365,7 @@ QByteArray postOnThisThread(const SoapTransport& t, const QByteArray& soapAction
             return;  // the end of the answer: disconnected follows
         if (failure.isEmpty())
             failure = socket->errorString();
+        answer.feed(socket->readAll());  // an answer may have come before a reset
         finish();
     });
     QObject::connect(socket.get(), &QTcpSocket::disconnected, [&] {

@@ -29,7 +29,7 @@ protected:
         c->open();
         c->exec(
             QStringLiteral("CREATE TABLE T (ID integer PRIMARY KEY, Ad varchar(20), Sayi "
-                           "integer, Oran double)"));
+                           "integer, Oran float)"));
     }
     QTemporaryDir dir;
     std::unique_ptr<Connection> c;
