@@ -280,6 +280,11 @@ function main() {
   console.log(
     `${statements.size} distinct statements checked as T-SQL, ${failures.length} do not parse` +
       (gaps.size ? ` (known parser gaps allowed: ${[...gaps].join(', ')})` : ''));
+  if (failures.length)
+    console.log(
+      'Write each statement in T-SQL (the SQLite dialect translates it). A test statement that ' +
+        'is no T-SQL on purpose (SQLite PRAGMA, trigger, a broken statement) runs inside ' +
+        'ov::UntracedSqlScope; see docs/database.md.');
   if (statements.size === 0)
     console.log('no statement was recorded (no test that runs SQL was selected)');
   return failures.length ? 1 : 0;
