@@ -30,9 +30,11 @@ function(ov_test name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main_core.cpp)
   endif()
   target_compile_definitions(${name} PRIVATE
-    OV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" OV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    OV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" OV_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    OV_SQL_TRACE_DIR="${OV_SQL_TRACE_DIR}")
+  # Every test records its statements for the T-SQL check that runs after them (tests/).
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FIXTURES_REQUIRED sql_trace)
 endfunction()
 
 # ov_bench(<name> SOURCES ... DEPS ...)

@@ -22,6 +22,7 @@
 #include "app/forms/MainCommands.h"
 #include "app/forms/SearchSql.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridLayout.h"
 #include "support/QtPrint.h"
@@ -627,9 +628,12 @@ TEST(FormMain, AFailedDeleteRollsTheInvoiceBackAndSaysSo) {
     MainFixture f;
     f.fatura("A");
     f.fatura("B");
-    f.t.db().exec(
-        "CREATE TRIGGER silme_yok BEFORE DELETE ON OV_Fatura WHEN OLD.FaturaNo = 'A' "
-        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END");
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        f.t.db().exec(
+            "CREATE TRIGGER silme_yok BEFORE DELETE ON OV_Fatura WHEN OLD.FaturaNo = 'A' "
+            "BEGIN SELECT RAISE(ABORT, 'kilitli'); END");
+    }
     ScriptedUiGuard ui;
     TfrmMain w(f.dm);
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "core/DataModuleFixture.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -85,7 +86,10 @@ TEST_F(LoadersTest, InvoiceWithListsAndParties) {
 }
 
 TEST_F(LoadersTest, LineWhoseInvoiceIsMissing) {
-    t->db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    {
+        const UntracedSqlScope sqliteOnly;
+        t->db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    }
     const int k = insert("OV_FaturaKalem", {{"FaturaID", 4242},
                                             {"Sira", 3},
                                             {"Tutari", 99.99},
@@ -212,7 +216,10 @@ TEST_F(LoadersTest, MasterDataAddWritesAndRefuses) {
 
     EXPECT_TRUE(MasterDataEkle(firma, m));
     EXPECT_FALSE(MasterDataEkle(firma, m));  // now it exists
-    EXPECT_EQ(scalar("SELECT DAMPING || KOTA || ITKIBDENETLEME FROM OV_MasterData"), "X..");
+    {
+        const UntracedSqlScope sqliteOnly;
+        EXPECT_EQ(scalar("SELECT DAMPING || KOTA || ITKIBDENETLEME FROM OV_MasterData"), "X..");
+    }
     EXPECT_TRUE(scalar("SELECT PARCAKODU2 FROM OV_MasterData").isNull());  // empty: not written
     EXPECT_TRUE(scalar("SELECT KDVORANI FROM OV_MasterData").isNull());
 
@@ -396,7 +403,10 @@ TEST_F(PreDeclarationLineTest, MissingRowsLeaveTheRecord) {
     EXPECT_FALSE(r.found);
     EXPECT_EQ(r.GTIP, "eski");
 
-    t->db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    {
+        const UntracedSqlScope sqliteOnly;
+        t->db().exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    }
     OnBeyannameKalemGetir(obKalem(888, 10, 1, 1), r);  // its invoice line is gone
     EXPECT_TRUE(r.found);
     EXPECT_FALSE(r.FaturaKalem.found);

@@ -6,6 +6,7 @@
 
 #include "core/DataModuleFixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/ui/Clock.h"
 #include "support/QtPrint.h"
 
@@ -83,9 +84,12 @@ TEST_F(MessageLogTest, AnIdThatIsNoNumberLeavesNoHalfLog) {
 
 TEST_F(MessageLogTest, ADatabaseErrorOnALinkRollsTheMessageBack) {
     // A link the database refuses must take the message row with it.
-    t->db().exec(QStringLiteral(
-        "CREATE TRIGGER bag_red BEFORE INSERT ON OV_MesajBag BEGIN SELECT RAISE(ABORT, 'red'); "
-        "END"));
+    {
+        const UntracedSqlScope sqliteOnly;
+        t->db().exec(
+            QStringLiteral("CREATE TRIGGER bag_red BEFORE INSERT ON OV_MesajBag BEGIN "
+                           "SELECT RAISE(ABORT, 'red'); END"));
+    }
     EXPECT_THROW(MesajKaydet(QStringLiteral("<x/>"), QStringLiteral("FATURA"), QString(),
                              QStringLiteral("F-1"), 1, {QStringLiteral("5")}, 1,
                              QStringLiteral("FATURA GÖNDERİLDİ.")),

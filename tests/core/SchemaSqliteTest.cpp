@@ -8,6 +8,7 @@
 #include "platform/db/SchemaConnection.h"
 #include "platform/db/SchemaRecorder.h"
 #include "platform/db/SchemaSqlite.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 #include "support/TestDatabase.h"
 
@@ -124,6 +125,7 @@ TEST_P(SqliteAddedColumn, IsAddedAndExistingRowsGetTheDefault) {
         TableDef old = *OravikTable(QLatin1String(c.table));
         std::erase_if(old.columns,
                       [&](const Column& col) { return col.name == QLatin1String(c.column); });
+        const UntracedSqlScope sqliteOnly;
         t->exec(SqliteSchema::createTableSql(old));
     }
     NamedValues required;  // the not-null columns of the row from before

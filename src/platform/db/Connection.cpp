@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 
 #include "platform/db/ConnectionBackend.h"
+#include "platform/db/SqlTrace.h"
 
 namespace ov {
 
@@ -14,6 +15,11 @@ QString nextConnectionName() {
 }
 
 }  // namespace
+
+QString Connection::translated(const QString& sql) const {
+    traceSqlStatement(sql);
+    return dialect_->translate(sql);
+}
 
 Connection::Connection(std::unique_ptr<SqlDialect> dialect, const QString& databaseName)
     : dialect_(std::move(dialect)),
@@ -78,7 +84,7 @@ int Connection::exec(const QString& sql, const QVariantList& params, const Named
         Connection* c;
         ~Idle() { c->closeIfIdle(); }
     } idle{this};
-    return backend_->exec(dialect_->translate(sql), params, named);
+    return backend_->exec(translated(sql), params, named);
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params,
@@ -86,7 +92,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params,
     ensureOpen();
     QVariant result;
     {
-        auto c = backend_->cursor(dialect_->translate(sql), params, named);
+        auto c = backend_->cursor(translated(sql), params, named);
         if (c->next() && !c->columns().empty())
             result = c->isNull(0) ? QVariant() : c->value(0);
     }
@@ -97,12 +103,12 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params,
 std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantList& params,
                                            const NamedValues& named) {
     ensureOpen();
-    return backend_->cursor(dialect_->translate(sql), params, named);
+    return backend_->cursor(translated(sql), params, named);
 }
 
 QVariant Connection::insertReturningIdentity(const QString& sql, const QVariantList& params) {
     ensureOpen();
-    QVariant id = backend_->insertReturningIdentity(dialect_->translate(sql), params);
+    QVariant id = backend_->insertReturningIdentity(translated(sql), params);
     closeIfIdle();
     return id;
 }
@@ -163,7 +169,7 @@ QString Connection::identityColumn(const QString& table) {
 
 void Connection::describeBaseColumns(const QString& sql, std::vector<ColumnInfo>& columns) {
     ensureOpen();
-    backend_->describeBaseColumns(dialect_->translate(sql), columns);
+    backend_->describeBaseColumns(translated(sql), columns);
 }
 
 void Connection::datasetOpened() {

@@ -79,6 +79,8 @@ public:
 
 private:
     Connection(std::unique_ptr<SqlDialect> dialect, const QString& databaseName);
+    // The statement as the backend runs it; records the T-SQL text first when tracing is on.
+    QString translated(const QString& sql) const;
     void ensureOpen();
     void closeIfIdle();
 

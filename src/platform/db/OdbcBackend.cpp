@@ -9,6 +9,7 @@
 #include "platform/db/ConnectionBackend.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/text/CLocale.h"
 
 namespace ov {
 
@@ -94,6 +95,7 @@ public:
     }
     const std::vector<ColumnInfo>& columns() const override { return cols_; }
     bool next() override {
+        const ScopedCLocale c;
         if (!q_.next()) {
             if (q_.lastError().isValid())
                 throw DbError(errorOf(q_.lastError()), q_.lastQuery());
@@ -135,6 +137,9 @@ public:
         QSqlDatabase::removeDatabase(name_);
     }
     void open() override {
+        // The driver manager matches its keywords ("DRIVER") with strcasecmp, which fails
+        // for "i" under a Turkish locale; drivers may also read numbers through it.
+        const ScopedCLocale c;
         QSqlDatabase db = database();
         if (!db.open())
             throw DbError(errorOf(db.lastError()));
@@ -223,6 +228,7 @@ private:
     QSqlQuery run(const QString& sql, const QVariantList& params, const NamedValues& named,
                   bool forwardOnly) {
         const Bound b = bindPositional(dialect_, sql, params, named);
+        const ScopedCLocale c;
         QSqlQuery q(database());
         q.setForwardOnly(forwardOnly);
         // Without values the text runs directly: DDL and batches need not be preparable.

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "platform/db/SqlTrace.h"
+
 namespace ov {
 
 namespace {
@@ -193,6 +195,7 @@ QStringList SqlServerCatalogFake::tableNames() const {
 }
 
 QVariant SqlServerCatalogFake::scalar(const QString& sql, const QVariantList&) {
+    traceSqlStatement(sql);
     log_ << sql;
     check(sql);
     return answer(sql);
@@ -222,6 +225,7 @@ QVariant SqlServerCatalogFake::answer(const QString& sql) {
 }
 
 void SqlServerCatalogFake::exec(const QString& sql, const QVariantList&) {
+    traceSqlStatement(sql);
     log_ << sql;
     check(sql);
     if (auto m = match(re6(), sql); m.hasMatch()) {

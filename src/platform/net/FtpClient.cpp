@@ -25,14 +25,73 @@ long seconds(int ms) {
 
 }  // namespace
 
+bool FtpReplyReader::feed(const QByteArray& bytes) {
+    bool completed = false;
+    for (QString l : QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts)) {
+        if (l.endsWith('\r'))
+            l.chop(1);
+        completed = line(l) || completed;
+    }
+    return completed;
+}
+
+void FtpReplyReader::complete() {
+    replies_.append(pending_);
+    pending_ = {};
+    inMultiLine_ = false;
+}
+
+bool FtpReplyReader::finish() {
+    if (!inMultiLine_)
+        return false;
+    complete();
+    return true;
+}
+
+bool FtpReplyReader::line(const QString& line) {
+    rawLines_.append(line);
+    const bool coded = line.size() >= 3 && line[0].isDigit() && line[1].isDigit() &&
+                       line[2].isDigit() && (line.size() == 3 || line[3] == ' ' || line[3] == '-');
+    if (!inMultiLine_) {
+        if (!coded)
+            return false;
+        pending_.code = line.left(3).toInt();
+        pending_.lines.append(line.mid(4));
+        if (line.size() > 3 && line[3] == '-') {
+            inMultiLine_ = true;
+            return false;
+        }
+        complete();
+        return true;
+    }
+    const QString code = QString::number(pending_.code);
+    if (line.startsWith(code + ' ') || line == code) {
+        pending_.lines.append(line.mid(4));
+        complete();
+        return true;
+    }
+    pending_.lines.append(coded && line.startsWith(code + '-') ? line.mid(4) : line);
+    return false;
+}
+
+QStringList ftpListingNames(const QByteArray& listing, const QString& remoteFolder) {
+    QStringList names;
+    for (QString line : QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts)) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        // Some servers answer with the folder in front, others without it.
+        names.append(remoteFolder + line.mid(line.lastIndexOf('/') + 1));
+    }
+    return names;
+}
+
 struct FtpClient::Session {
     CURL* curl = nullptr;
     char error[CURL_ERROR_SIZE] = {};
     // Replies of the running call; the one answering the login is kept apart.
-    QList<FtpReply> replies;
-    QStringList rawLines;
-    FtpReply pending;
-    bool inMultiLine = false;
+    FtpReplyReader reader;
     bool awaitingLoginReply = false;
     std::optional<FtpReply> loginReply;
 
@@ -42,53 +101,20 @@ struct FtpClient::Session {
             curl_easy_cleanup(curl);
     }
 
-    void finishReply() {
-        if (awaitingLoginReply) {
-            loginReply = pending;
+    // The first reply completed since `before` replies answers the login, when it was sent.
+    void repliesCompleted(qsizetype before) {
+        if (awaitingLoginReply && reader.replies().size() > before) {
+            loginReply = reader.replies()[before];
             awaitingLoginReply = false;
-        }
-        replies.append(pending);
-        pending = {};
-        inMultiLine = false;
-    }
-
-    // One line of a reply: "123 text", or "123-text" opening a multi-line reply that ends with
-    // a line "123 text".
-    void replyLine(const QString& line) {
-        rawLines.append(line);
-        const bool coded = line.size() >= 3 && line[0].isDigit() && line[1].isDigit() &&
-                           line[2].isDigit() &&
-                           (line.size() == 3 || line[3] == ' ' || line[3] == '-');
-        if (!inMultiLine) {
-            if (!coded)
-                return;
-            pending.code = line.left(3).toInt();
-            pending.lines.append(line.mid(4));
-            if (line.size() > 3 && line[3] == '-')
-                inMultiLine = true;
-            else
-                finishReply();
-            return;
-        }
-        const QString end = QString::number(pending.code) + ' ';
-        if (line.startsWith(end) || line == QString::number(pending.code)) {
-            pending.lines.append(line.mid(4));
-            finishReply();
-        } else {
-            pending.lines.append(
-                coded && line.startsWith(QString::number(pending.code) + '-') ? line.mid(4) : line);
         }
     }
 
     static int debug(CURL*, curl_infotype type, char* data, size_t size, void* me) {
         auto* s = static_cast<Session*>(me);
         if (type == CURLINFO_HEADER_IN) {
-            const QString text = QString::fromUtf8(data, static_cast<qsizetype>(size));
-            for (QString line : text.split('\n', Qt::SkipEmptyParts)) {
-                if (line.endsWith('\r'))
-                    line.chop(1);
-                s->replyLine(line);
-            }
+            const qsizetype before = s->reader.replies().size();
+            s->reader.feed(QByteArray(data, static_cast<qsizetype>(size)));
+            s->repliesCompleted(before);
         } else if (type == CURLINFO_HEADER_OUT) {
             // Only the command word is looked at; the PASS argument is never kept.
             const QByteArray cmd = QByteArray(data, static_cast<qsizetype>(size)).left(5);
@@ -117,10 +143,7 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
     errorText_.clear();
     replyLines_.clear();
     lastReply_ = {};
-    s.replies.clear();
-    s.rawLines.clear();
-    s.pending = {};
-    s.inMultiLine = false;
+    s.reader.clear();
     s.awaitingLoginReply = false;
     s.loginReply.reset();
     s.error[0] = 0;
@@ -162,11 +185,12 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
     CURLcode rc = CURLE_OK;
     runOffUiThread([&] { rc = curl_easy_perform(c); });
 
-    if (s.inMultiLine)
-        s.finishReply();
-    replyLines_ = s.rawLines;
-    if (!s.replies.isEmpty())
-        lastReply_ = s.replies.last();
+    const qsizetype before = s.reader.replies().size();
+    s.reader.finish();
+    s.repliesCompleted(before);
+    replyLines_ = s.reader.rawLines();
+    if (!s.reader.replies().isEmpty())
+        lastReply_ = s.reader.replies().last();
     if (rc != CURLE_OK) {
         errorText_ = QString::fromUtf8(s.error[0] ? s.error : curl_easy_strerror(rc));
         if (!password.isEmpty())
@@ -248,16 +272,7 @@ std::optional<QStringList> FtpClient::listNames(const QString& remoteFolder) {
     });
     if (!ok)
         return std::nullopt;
-    QStringList names;
-    for (QString line : QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts)) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        // Some servers answer with the folder in front, others without it.
-        names.append(remoteFolder + line.mid(line.lastIndexOf('/') + 1));
-    }
-    return names;
+    return ftpListingNames(listing, remoteFolder);
 }
 
 bool FtpClient::remove(const QString& remotePath) {

@@ -29,6 +29,32 @@ struct FtpReply {
     QStringList lines;
 };
 
+// The server's replies as its control connection gives them: "123 text", or "123-text"
+// opening a multi-line reply that ends with a line "123 text". Lines without a code outside
+// a reply are kept in rawLines() only.
+class FtpReplyReader {
+public:
+    // Bytes of whole lines, "\r\n" or "\n" ended; true when a reply was completed.
+    bool feed(const QByteArray& bytes);
+    bool line(const QString& line);
+    // Ends a reply still open (the connection closed inside it); true when there was one.
+    bool finish();
+    void clear() { *this = {}; }
+    const QList<FtpReply>& replies() const { return replies_; }
+    const QStringList& rawLines() const { return rawLines_; }
+
+private:
+    void complete();
+    QList<FtpReply> replies_;
+    QStringList rawLines_;
+    FtpReply pending_;
+    bool inMultiLine_ = false;
+};
+
+// The names of a name-only listing (NLST) of `remoteFolder` ("/out/"), each with that folder
+// in front whether the server gave it or not.
+QStringList ftpListingNames(const QByteArray& listing, const QString& remoteFolder);
+
 // An FTP session over libcurl. Every call runs on a worker thread while the caller waits in a
 // local event loop (runOffUiThread). After each call lastReply() is the server's last reply
 // of that call and replyLines() every reply line it received, for the coloured logs; when the

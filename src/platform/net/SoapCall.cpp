@@ -3,12 +3,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 #include <sstream>
 
 #include "platform/net/OffThread.h"
@@ -126,71 +127,285 @@ QSslConfiguration sslConfiguration(const SoapTransport& t) {
     return conf;
 }
 
+// An HTTP/1.1 answer as it arrives. Qt's network access layer posts a request again by itself
+// when the peer closes before answering; a SOAP send must reach the partner exactly once, so
+// the exchange is written here over one socket, one request, no retry.
+class HttpAnswer {
+public:
+    // Takes the bytes that arrived; true once the answer is complete.
+    bool feed(const QByteArray& bytes) {
+        buffer_ += bytes;
+        return parse();
+    }
+    // The peer closed: true when that ends the answer (a body read until the close).
+    bool closed() {
+        parse();
+        if (headersDone_ && framing_ == Framing::UntilClose) {
+            body_ += buffer_;
+            buffer_.clear();
+            complete_ = true;
+        }
+        return complete_;
+    }
+    bool complete() const { return complete_; }
+    bool headersDone() const { return headersDone_; }
+    bool malformed() const { return malformed_; }
+    bool anythingArrived() const { return anything_; }
+    int status() const { return status_; }
+    const QString& reason() const { return reason_; }
+    const QByteArray& body() const { return body_; }
+
+private:
+    enum class Framing { Length, Chunked, UntilClose };
+    static constexpr qsizetype kMaxHeader = 64 * 1024;
+
+    bool parse() {
+        anything_ = anything_ || !buffer_.isEmpty();
+        while (!complete_ && !malformed_) {
+            if (!headersDone_) {
+                const qsizetype end = buffer_.indexOf("\r\n\r\n");
+                if (end < 0) {
+                    malformed_ = buffer_.size() > kMaxHeader ||
+                                 (buffer_.size() >= 5 && !buffer_.startsWith("HTTP/"));
+                    return false;
+                }
+                if (!readHeader(buffer_.left(end)))
+                    return false;
+                buffer_.remove(0, end + 4);
+                continue;
+            }
+            if (framing_ == Framing::Length) {
+                const qsizetype take = std::min<qsizetype>(remaining_, buffer_.size());
+                body_ += buffer_.left(take);
+                buffer_.remove(0, take);
+                remaining_ -= take;
+                complete_ = remaining_ == 0;
+                return complete_;
+            }
+            if (framing_ == Framing::UntilClose)
+                return false;
+            if (!readChunk())
+                return false;
+        }
+        return complete_;
+    }
+
+    bool readHeader(const QByteArray& head) {
+        const QList<QByteArray> lines = head.split('\n');
+        const QList<QByteArray> statusLine = lines.first().trimmed().split(' ');
+        bool ok = false;
+        const int status = statusLine.size() >= 2 ? statusLine[1].toInt(&ok) : 0;
+        if (!statusLine.first().startsWith("HTTP/1.") || !ok || status < 100 || status > 999) {
+            malformed_ = true;
+            return false;
+        }
+        qint64 length = -1;
+        bool chunked = false;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray name = lines[i].left(colon).trimmed().toLower();
+            const QByteArray value = lines[i].mid(colon + 1).trimmed();
+            if (name == "content-length") {
+                length = value.toLongLong(&ok);
+                if (!ok || length < 0) {
+                    malformed_ = true;
+                    return false;
+                }
+            } else if (name == "transfer-encoding") {
+                chunked = value.toLower().contains("chunked");
+            }
+        }
+        if (status < 200)
+            return true;  // an interim answer (100 Continue): the real one follows
+        status_ = status;
+        reason_ = QString::fromLatin1(statusLine.mid(2).join(' '));
+        headersDone_ = true;
+        if (status == 204 || status == 304) {
+            framing_ = Framing::Length;
+            remaining_ = 0;
+        } else if (chunked) {
+            framing_ = Framing::Chunked;
+        } else if (length >= 0) {
+            framing_ = Framing::Length;
+            remaining_ = length;
+        } else {
+            framing_ = Framing::UntilClose;
+        }
+        return true;
+    }
+
+    bool readChunk() {
+        if (lastChunk_) {
+            // Trailers up to an empty line, skipped.
+            const qsizetype end = buffer_.startsWith("\r\n") ? 0 : buffer_.indexOf("\r\n\r\n");
+            complete_ = end >= 0;
+            return false;
+        }
+        if (chunkLeft_ < 0) {
+            const qsizetype end = buffer_.indexOf("\r\n");
+            if (end < 0)
+                return false;
+            bool ok = false;
+            chunkLeft_ = buffer_.left(end).split(';').first().trimmed().toLongLong(&ok, 16);
+            if (!ok || chunkLeft_ < 0) {
+                malformed_ = true;
+                return false;
+            }
+            buffer_.remove(0, end + 2);
+            lastChunk_ = chunkLeft_ == 0;
+            return true;
+        }
+        if (buffer_.size() < chunkLeft_ + 2)
+            return false;
+        body_ += buffer_.left(chunkLeft_);
+        buffer_.remove(0, chunkLeft_ + 2);
+        chunkLeft_ = -1;
+        return true;
+    }
+
+    QByteArray buffer_;
+    QByteArray body_;
+    bool anything_ = false;
+    bool headersDone_ = false;
+    bool complete_ = false;
+    bool malformed_ = false;
+    int status_ = 0;
+    QString reason_;
+    Framing framing_ = Framing::UntilClose;
+    qint64 remaining_ = 0;
+    qint64 chunkLeft_ = -1;
+    bool lastChunk_ = false;
+};
+
+QByteArray requestBytes(const SoapTransport& t, const QByteArray& soapAction,
+                        const QByteArray& envelope) {
+    QByteArray target = t.url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (t.url.hasQuery())
+        target += '?' + t.url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = t.url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (t.url.port() != -1)
+        host += ':' + QByteArray::number(t.url.port());
+    QByteArray r = "POST " + target + " HTTP/1.1\r\nHost: " + host +
+                   "\r\nContent-Type: text/xml; charset=utf-8\r\nSOAPAction: \"" + soapAction +
+                   "\"\r\n";
+    if (!t.userName.isEmpty())
+        r += "Authorization: Basic " + (t.userName + ':' + t.password).toUtf8().toBase64() + "\r\n";
+    r += "Content-Length: " + QByteArray::number(envelope.size()) + "\r\nConnection: close\r\n\r\n";
+    return r + envelope;
+}
+
 // The whole call, on the worker thread.
 QByteArray postOnThisThread(const SoapTransport& t, const QByteArray& soapAction,
                             const QByteArray& envelope) {
-    QNetworkRequest request(t.url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=utf-8");
-    request.setRawHeader("SOAPAction", '"' + soapAction + '"');
-    if (!t.userName.isEmpty())
-        request.setRawHeader("Authorization",
-                             "Basic " + (t.userName + ':' + t.password).toUtf8().toBase64());
-    // A redirect would carry the credentials elsewhere: it is reported, not followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    if (t.url.scheme().compare("https", Qt::CaseInsensitive) == 0)
-        request.setSslConfiguration(sslConfiguration(t));
-
-    QNetworkAccessManager manager;
-    manager.setAutoDeleteReplies(false);
-    std::unique_ptr<QNetworkReply> reply(manager.post(request, envelope));
+    const bool tls = t.url.scheme().compare("https", Qt::CaseInsensitive) == 0;
+    if (!tls && t.url.scheme().compare("http", Qt::CaseInsensitive) != 0)
+        throw SoapTransportError(QStringLiteral("Bağlantı hatası: desteklenmeyen adres: ") +
+                                 t.url.toDisplayString(QUrl::RemoveUserInfo));
+    std::unique_ptr<QTcpSocket> socket;
+    if (tls) {
+        auto ssl = std::make_unique<QSslSocket>();
+        ssl->setSslConfiguration(sslConfiguration(t));
+        ssl->setPeerVerifyName(t.url.host());
+        socket = std::move(ssl);
+    } else {
+        socket = std::make_unique<QTcpSocket>();
+    }
+    const QByteArray request = requestBytes(t, soapAction, envelope);
 
     const int limits[] = {t.timeouts.connectMs, t.timeouts.sendMs, t.timeouts.receiveMs};
     int phase = 0;
     int timedOut = -1;
+    qint64 unsent = request.size();
+    HttpAnswer answer;
+    QString failure;
+    QEventLoop loop;
+    // A coarse timer may fire up to 5 % early.
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     auto arm = [&](int p) {
         phase = p;
         timer.start(limits[p]);
     };
-    QEventLoop loop;
+    auto finish = [&] {
+        timer.stop();
+        loop.quit();
+    };
     QObject::connect(&timer, &QTimer::timeout, [&] {
         timedOut = phase;
-        reply->abort();
+        finish();
     });
-    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, [&](qint64 sent, qint64) {
-        if (sent > 0 && phase < 2)
-            arm(1);
+    auto start = [&] {
+        arm(1);
+        socket->write(request);
+    };
+    if (tls)
+        QObject::connect(static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, start);
+    else
+        QObject::connect(socket.get(), &QTcpSocket::connected, start);
+    QObject::connect(socket.get(), &QTcpSocket::bytesWritten, [&](qint64 n) {
+        unsent -= n;
+        if (phase < 2)
+            arm(unsent > 0 ? 1 : 2);
     });
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, [&] { arm(2); });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, [&] { arm(2); });
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, [&] { arm(2); });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, [&] {
+        if (answer.feed(socket->readAll()) || answer.malformed())
+            finish();
+        else
+            arm(2);
+    });
+    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError e) {
+        if (e == QAbstractSocket::RemoteHostClosedError)
+            return;  // the end of the answer: disconnected follows
+        if (failure.isEmpty())
+            failure = socket->errorString();
+        answer.feed(socket->readAll());  // an answer may have come before a reset
+        finish();
+    });
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, [&] {
+        answer.feed(socket->readAll());
+        answer.closed();
+        finish();
+    });
     arm(0);
-    if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
+    const quint16 port = static_cast<quint16>(t.url.port(tls ? 443 : 80));
+    if (tls)
+        static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(t.url.host(), port);
+    else
+        socket->connectToHost(t.url.host(), port);
+    loop.exec();
+    QObject::disconnect(socket.get(), nullptr, nullptr, nullptr);
+    socket->abort();
 
+    QString code, string, actor, detail;
+    if (answer.headersDone() && parseSoap11Fault(answer.body(), &code, &string, &actor, &detail))
+        throw SoapFaultException(code, string, actor, detail);
+    // A success status is the partner's acceptance, even when the body is then cut short or
+    // stalls: its content is never read, and a failure would have the user send it again.
+    if (answer.headersDone() && answer.status() >= 200 && answer.status() < 300)
+        return answer.body();
     if (timedOut >= 0)
         throw SoapTransportError(timeoutText(timedOut, limits[timedOut]));
-    const QByteArray answer = reply->readAll();
-    QString code, string, actor, detail;
-    if (parseSoap11Fault(answer, &code, &string, &actor, &detail))
-        throw SoapFaultException(code, string, actor, detail);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 200 && status < 300)
-        return answer;
-    if (status != 0) {
-        const QString reason =
-            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        throw SoapTransportError(
-            QStringLiteral("Sunucu hata döndürdü: HTTP %1 %2").arg(status).arg(reason).trimmed());
-    }
-    QString message = reply->errorString();
+    if (answer.headersDone())
+        throw SoapTransportError(QStringLiteral("Sunucu hata döndürdü: HTTP %1 %2")
+                                     .arg(answer.status())
+                                     .arg(answer.reason())
+                                     .trimmed());
+    if (answer.malformed())
+        failure = QStringLiteral("sunucunun yanıtı HTTP değil");
+    else if (failure.isEmpty())
+        failure = answer.anythingArrived()
+                      ? QStringLiteral("sunucunun yanıtı yarıda kesildi")
+                      : QStringLiteral("sunucu yanıt vermeden bağlantıyı kapattı");
     if (!t.password.isEmpty())
-        message.replace(t.password, QStringLiteral("****"));
-    throw SoapTransportError(QStringLiteral("Bağlantı hatası: ") + message);
+        failure.replace(t.password, QStringLiteral("****"));
+    throw SoapTransportError(QStringLiteral("Bağlantı hatası: ") + failure);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "platform/sheet/CellText.h"
 #include "platform/sheet/SheetContent.h"
+#include "platform/text/CLocale.h"
 
 namespace ov {
 
@@ -304,6 +305,9 @@ QString WorkbookWriter::save(const QString& path) const {
     if (rows_.size() + firstDataRow - 1 > static_cast<std::size_t>(kMaxSheetRows))
         throw fail(QStringLiteral("satır sayısı Excel'in sınırını aşıyor"));
 
+    // libxlsxwriter prints numbers and column widths with printf, which would write a decimal
+    // comma under a Turkish locale and corrupt the file.
+    const ScopedCLocale cLocale;
     // Written beside the target first, so a failed write leaves an existing file alone.
     QFileInfo info(target);
     const QString temp = info.absolutePath() + QStringLiteral("/.~") +

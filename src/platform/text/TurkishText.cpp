@@ -96,6 +96,24 @@ QString fromCp1254(const QByteArray& bytes) {
     return out;
 }
 
+qsizetype firstUndefinedCp1254Byte(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (decodeByte(static_cast<unsigned char>(bytes[i])) == 0)
+            return i;
+    return -1;
+}
+
+QString fromIso88599(const QByteArray& bytes) {
+    // From 0xA0 on the two agree.
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        out.append(QChar(u >= 0x80 && u < 0xA0 ? char16_t(u) : decodeByte(u)));
+    }
+    return out;
+}
+
 QByteArray base64WithLineBreaks(const QByteArray& data) {
     const QByteArray plain = data.toBase64();
     QByteArray out;

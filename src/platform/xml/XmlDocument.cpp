@@ -1,10 +1,14 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <pugixml.hpp>
 #include <utility>
+
+#include "platform/text/TurkishText.h"
 
 namespace ov::xml {
 
@@ -53,6 +57,87 @@ std::string_view resolvePrefix(const XNode* element, std::string_view prefix) {
     return {};
 }
 
+// The encoding the XML declaration names, lower-cased; empty without a declaration or name.
+// A byte-order mark or a UTF-16/32 start leaves the choice to the parser.
+QByteArray declaredEncoding(const char* data, size_t size) {
+    const QByteArray head = QByteArray::fromRawData(data, qsizetype(std::min<size_t>(size, 512)));
+    if (!head.startsWith("<?xml"))
+        return {};
+    const qsizetype end = head.indexOf("?>");
+    const QByteArray decl = head.left(end < 0 ? head.size() : end);
+    const qsizetype at = decl.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = at + 8;
+    auto skipSpace = [&] {
+        while (i < decl.size() &&
+               (decl[i] == ' ' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n'))
+            ++i;
+    };
+    skipSpace();
+    if (i >= decl.size() || decl[i] != '=')
+        return {};
+    ++i;
+    skipSpace();
+    if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\''))
+        return {};
+    const qsizetype close = decl.indexOf(decl[i], i + 1);
+    return close < 0 ? QByteArray() : decl.mid(i + 1, close - i - 1).trimmed().toLower();
+}
+
+// What pugixml reads itself: UTF-8 (and ASCII, its subset), UTF-16/32, Latin-1.
+bool parserReads(const QByteArray& encoding) {
+    static const char* const kNames[] = {
+        "",         "utf-8",      "utf8",   "us-ascii", "ascii",     "utf-16",
+        "utf-16le", "utf-16be",   "utf-32", "utf-32le", "utf-32be",  "ucs-2",
+        "ucs-4",    "iso-8859-1", "latin1", "l1",       "iso_8859-1"};
+    return std::find(std::begin(kNames), std::end(kNames), encoding) != std::end(kNames);
+}
+
+bool isCp1254(const QByteArray& e) {
+    return e == "windows-1254" || e == "cp1254" || e == "x-cp1254" || e == "cp-1254";
+}
+
+bool isIso88599(const QByteArray& e) {
+    return e == "iso-8859-9" || e == "iso_8859-9" || e == "iso8859-9" || e == "latin5" ||
+           e == "l5" || e == "iso-ir-148";
+}
+
+// The text in UTF-8 with the declaration saying so, for a document declared in one of the
+// Turkish single-byte encodings; empty `converted` when the parser reads it as it is.
+void toUtf8IfTurkish(const char* data, size_t size, QByteArray* converted) {
+    const QByteArray encoding = declaredEncoding(data, size);
+    if (parserReads(encoding))
+        return;
+    const QByteArray bytes = QByteArray::fromRawData(data, qsizetype(size));
+    QString text;
+    if (isCp1254(encoding)) {
+        const qsizetype bad = firstUndefinedCp1254Byte(bytes);
+        if (bad >= 0)
+            throw Error(QStringLiteral("XML dosyası %1 kodlamasıyla okunamadı: konum %2 (0x%3)")
+                            .arg(QString::fromLatin1(encoding))
+                            .arg(bad)
+                            .arg(static_cast<unsigned char>(bytes[bad]), 2, 16, QLatin1Char('0')));
+        text = fromCp1254(bytes);
+    } else if (isIso88599(encoding)) {
+        text = fromIso88599(bytes);
+    } else if (std::all_of(bytes.begin(), bytes.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return;  // ASCII reads the same in any of them
+    } else {
+        throw Error(QStringLiteral("XML dosyasının karakter kodlaması desteklenmiyor: %1 "
+                                   "(UTF-8, windows-1254, ISO-8859-9 ya da ISO-8859-1 olmalı)")
+                        .arg(QString::fromLatin1(encoding)));
+    }
+    *converted = text.toUtf8();
+    // The declaration now tells what the bytes are, for a document saved again.
+    const qsizetype declEnd = converted->indexOf("?>");
+    const qsizetype at = converted->left(declEnd).indexOf("encoding");
+    const qsizetype nameAt = at < 0 ? -1 : converted->left(declEnd).toLower().indexOf(encoding, at);
+    if (nameAt > at)
+        converted->replace(nameAt, encoding.size(), "UTF-8");
+}
+
 }  // namespace
 
 void* allocateInDocument(Document& document, std::size_t size, std::size_t align) {
@@ -69,6 +154,15 @@ Document::Document() : emptyNs_(intern({})) {
 Document::~Document() = default;
 
 std::unique_ptr<Document> Document::parse(const char* data, size_t size, bool forceUtf8) {
+    QByteArray converted;
+    if (!forceUtf8) {
+        toUtf8IfTurkish(data, size, &converted);
+        if (!converted.isEmpty()) {
+            data = converted.constData();
+            size = size_t(converted.size());
+            forceUtf8 = true;
+        }
+    }
     pugi::xml_document parsed;
     const pugi::xml_parse_result result = parsed.load_buffer(
         data, size, kParseOptions, forceUtf8 ? pugi::encoding_utf8 : pugi::encoding_auto);

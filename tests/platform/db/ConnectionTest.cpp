@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/text/Currency.h"
 #include "platform/text/DateTime.h"
 #include "support/QtPrint.h"
@@ -100,8 +101,12 @@ TEST(Connection, FileDatabaseRunsWalWithForeignKeys) {
     QTemporaryDir dir;
     auto c = Connection::sqlite(dir.filePath(QStringLiteral("a.db")));
     c->open();
-    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    {
+        const UntracedSqlScope sqliteOnly;
+        EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                  QStringLiteral("wal"));
+        EXPECT_EQ(c->scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    }
     c->exec(QStringLiteral("CREATE TABLE A (ID INTEGER PRIMARY KEY)"));
     c->exec(QStringLiteral("CREATE TABLE B (ID INTEGER PRIMARY KEY, AID int REFERENCES A(ID))"));
     EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO B (AID) VALUES (5)")), DbError);

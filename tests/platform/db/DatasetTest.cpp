@@ -5,6 +5,7 @@
 #include "platform/db/AdHocQuery.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 
 using namespace ov;
@@ -357,9 +358,12 @@ TEST_F(DatasetTest, FilterExpressionsAndPredicate) {
 }
 
 TEST_F(DatasetTest, ModelFetchesLazilyAndFollowsTheDataset) {
-    db->exec(
-        QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
-                       "WHERE x < 1000) INSERT INTO FATURA (FaturaNo) SELECT 'N' || x FROM n"));
+    {
+        const UntracedSqlScope sqliteOnly;
+        db->exec(
+            QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                           "WHERE x < 1000) INSERT INTO FATURA (FaturaNo) SELECT 'N' || x FROM n"));
+    }
     Dataset ds(db.get());
     ds.setSql(QStringLiteral("SELECT FaturaID, FaturaNo, Tutar FROM FATURA ORDER BY FaturaID"));
     ds.open();
@@ -403,7 +407,10 @@ TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
     EXPECT_EQ(q, nullptr);
     EXPECT_EQ(db->openDatasets(), 0);
 
-    EXPECT_FALSE(SorguAc(q, QStringLiteral("SELEC * FROM FIRMA"), *db));
+    {
+        const UntracedSqlScope broken;
+        EXPECT_FALSE(SorguAc(q, QStringLiteral("SELEC * FROM FIRMA"), *db));
+    }
     ASSERT_NE(q, nullptr);
     EXPECT_FALSE(q->active());
     EXPECT_THROW(q->fieldByName("Unvan"), DbError);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Dataset.h"
+#include "support/ProcessLocale.h"
 #include "support/QtPrint.h"
 
 using namespace ov;
@@ -28,7 +29,7 @@ protected:
         c->open();
         c->exec(
             QStringLiteral("CREATE TABLE T (ID integer PRIMARY KEY, Ad varchar(20), Sayi "
-                           "integer, Oran double)"));
+                           "integer, Oran float)"));
     }
     QTemporaryDir dir;
     std::unique_ptr<Connection> c;
@@ -93,4 +94,25 @@ TEST_F(OdbcPath, ClosesWhenIdleAndKeepsTransactionsWhole) {
         EXPECT_EQ(ds.fieldByName("Ad").asString(), QStringLiteral("kalir"));
     }
     EXPECT_FALSE(c->isOpen());
+}
+
+TEST_F(OdbcPath, ConnectsAndReadsNumbersUnderTheTurkishLocale) {
+    // The driver manager matches "DRIVER" case-insensitively: under tr_TR "i" is no "I".
+    test::ProcessLocale tr("tr_TR.UTF-8");
+    if (!tr.ok())
+        GTEST_SKIP() << "the locale tr_TR.UTF-8 is not generated (locale-gen)";
+    const QString keywordCases[] = {QStringLiteral("Driver=SQLite3"),
+                                    QStringLiteral("driver={SQLite3}"),
+                                    QStringLiteral("DRIVER=SQLite3")};
+    for (const QString& driver : keywordCases) {
+        auto t = Connection::sqlServer(driver + QStringLiteral(";Database=") +
+                                       dir.filePath(QStringLiteral("odbc.db")));
+        EXPECT_NO_THROW(t->open()) << driver.toStdString();
+        EXPECT_EQ(
+            t->exec(QStringLiteral("INSERT INTO T (Ad, Oran) VALUES (?, ?)"), {driver, 1234.5678}),
+            1);
+        EXPECT_EQ(t->scalar(QStringLiteral("SELECT Oran FROM T WHERE Ad = ?"), {driver}).toDouble(),
+                  1234.5678)
+            << driver.toStdString();
+    }
 }

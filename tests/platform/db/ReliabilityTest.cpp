@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 
 using namespace ov;
@@ -35,6 +36,7 @@ protected:
         before = snapshot(*db);
     }
     static QString snapshot(Connection& c) {
+        const UntracedSqlScope sqliteOnly;
         return c
             .scalar(QStringLiteral(
                 "SELECT (SELECT group_concat(FirmaID || ':' || Unvan, ',') FROM FIRMA) "
@@ -111,7 +113,10 @@ TEST_F(Reliability, ProcessKilledInATransactionLeavesNoTrace) {
         try {
             auto c = Connection::sqlite(path);
             c->open();
-            c->exec(QStringLiteral("PRAGMA cache_size = 5"));  // so the writes reach the file
+            {
+                const UntracedSqlScope sqliteOnly;
+                c->exec(QStringLiteral("PRAGMA cache_size = 5"));  // so the writes reach the file
+            }
             c->beginTransaction();
             c->exec(QStringLiteral("UPDATE FIRMA SET Unvan = 'YARIM'"));
             for (int i = 0; i < 5000; ++i)
@@ -142,8 +147,11 @@ TEST_F(Reliability, ProcessKilledInATransactionLeavesNoTrace) {
     auto after = Connection::sqlite(path);
     after->open();
     EXPECT_EQ(snapshot(*after), before);
-    EXPECT_EQ(after->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
-              QStringLiteral("ok"));
+    {
+        const UntracedSqlScope sqliteOnly;
+        EXPECT_EQ(after->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    }
     // Nothing is left locked.
     EXPECT_EQ(after->exec(QStringLiteral("UPDATE FIRMA SET Unvan = 'C' WHERE FirmaID = 2")), 1);
 }

@@ -232,3 +232,44 @@ TEST(FtpClient, AServerThatNeverGreetsRunsIntoTheResponseTimeout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FtpReplyReader, ReadsSingleAndMultiLineRepliesAsTheyArrive) {
+    const struct {
+        QByteArray text;
+        QList<QPair<int, QStringList>> replies;  // code and lines of each completed reply
+        bool openAtEnd;
+    } cases[] = {
+        {"220 hazır\r\n331 Şifre\r\n230 Tamam\r\n",
+         {{220, {"hazır"}}, {331, {"Şifre"}}, {230, {"Tamam"}}},
+         false},
+        // A multi-line reply ends only at its own code followed by a blank.
+        {"230-Hoş geldiniz\r\n 230 içeride\r\n230-ara\r\n231 başka\r\n230 Son\r\n",
+         {{230, {"Hoş geldiniz", " 230 içeride", "ara", "231 başka", "Son"}}},
+         false},
+        {"226\n", {{226, {""}}}, false},
+        // Text without a code outside a reply is no reply.
+        {"merhaba\r\n12 kısa\r\n1234 uzun\r\n", {}, false},
+        // A reply cut off by the connection is ended by finish().
+        {"150-Açılıyor\r\nyarım", {{150, {"Açılıyor", "yarım"}}}, true},
+    };
+    for (const auto& c : cases) {
+        ov::FtpReplyReader r;
+        r.feed(c.text);
+        EXPECT_EQ(r.finish(), c.openAtEnd) << c.text.toStdString();
+        QList<QPair<int, QStringList>> got;
+        for (const ov::FtpReply& reply : r.replies())
+            got.append({reply.code, reply.lines});
+        EXPECT_EQ(got, c.replies) << c.text.toStdString();
+        EXPECT_EQ(r.rawLines().size(), c.text.count('\n') + (c.text.endsWith('\n') ? 0 : 1));
+    }
+}
+
+TEST(FtpListing, NamesGetTheFolderWhetherTheServerGaveItOrNot) {
+    EXPECT_EQ(ov::ftpListingNames("/out/a.xml\r\nb.xml\n\r\n\nalt/klasör/c.xml\r\n", "/out/"),
+              QStringList({"/out/a.xml", "/out/b.xml", "/out/c.xml"}));
+    EXPECT_EQ(ov::ftpListingNames("", "/out/"), QStringList());
+}
+
+}  // namespace

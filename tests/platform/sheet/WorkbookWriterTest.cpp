@@ -8,9 +8,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string>
 
 #include "SheetTestSupport.h"
 #include "platform/sheet/WorkbookReader.h"
+#include "support/ProcessLocale.h"
 #include "support/QtPrint.h"
 
 namespace ov {
@@ -121,6 +123,47 @@ TEST_F(WriterTest, RoundTripThroughOpenpyxl) {
     QJsonObject widths = got["widths"].toObject();
     EXPECT_EQ(widths.keys(), QStringList({"A", "B"}));
     EXPECT_GT(widths["A"].toDouble(), widths["B"].toDouble());  // "Şişli İĞDIR" vs "Adet"
+}
+
+TEST_F(WriterTest, NumbersAndWidthsAreWrittenTheSameUnderTheTurkishLocale) {
+    if (!openpyxlAvailable())
+        GTEST_SKIP() << "python3-openpyxl is not installed: /usr/bin/python3 cannot import it";
+    auto write = [&](const QString& name) {
+        WorkbookWriter w = sample();
+        w.addRow({CellValue::decimal(46374.77594137732), CellValue::decimal(-0.000125),
+                  CellValue::decimal(1e21), CellValue::currency(Currency::fromRaw(-5)),
+                  CellValue::date(
+                      TDateTime::fromDateAndTime(QDate(2026, 12, 27), QTime(18, 37, 21, 500)))});
+        w.setAutoFit(QStringLiteral("A1"), QStringLiteral("H1"));
+        return readWithOpenpyxl(w.save(path(name)));
+    };
+    const QJsonObject plain = write(QStringLiteral("c.xlsx"));
+    ASSERT_FALSE(plain.contains("error")) << plain["error"].toString().toStdString();
+    QJsonObject turkish;
+    {
+        test::ProcessLocale tr("tr_TR.UTF-8");
+        if (!tr.ok())
+            GTEST_SKIP() << "the locale tr_TR.UTF-8 is not generated (locale-gen)";
+        ASSERT_EQ(QByteArray(std::to_string(0.5).c_str()), "0,500000");  // the locale is live
+        turkish = write(QStringLiteral("tr.xlsx"));
+    }
+    ASSERT_FALSE(turkish.contains("error")) << turkish["error"].toString().toStdString();
+    EXPECT_EQ(turkish, plain);
+    const QJsonObject cells = turkish["cells"].toObject();
+    const std::pair<const char*, const char*> cases[] = {
+        {"A4", "46374.77594137732"},
+        {"B4", "-0.000125"},
+        {"C4", "1e+21"},
+        {"D4", "-0.0005"},
+        {"E4", "2026-12-27 18:37:21.500000"},
+        {"C2", "1250.5"},
+    };
+    for (const auto& [at, value] : cases)
+        EXPECT_EQ(cells[QLatin1String(at)].toArray().at(1).toString(), QLatin1String(value)) << at;
+    const QJsonObject widths = turkish["widths"].toObject();
+    EXPECT_EQ(widths.size(), 8);
+    for (const QString& column : widths.keys())
+        EXPECT_GT(widths[column].toDouble(), 2.0) << column.toStdString();
 }
 
 TEST_F(WriterTest, TextsReadBackAsWritten) {
