@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "platform/text/Currency.h"
+#include "platform/text/DateTime.h"
+
+// Value forms of the partner packages and the exact share arithmetic of their builders.
+
+// A date as "yyyy-MM-dd"; the empty date gives "1899-12-30".
+QString XMLTarih(ov::TDateTime Tarih);
+// The creation time of a package: the local date as above, "T", "HH:mm:ss.zzz" and "Z". The
+// partner reads the local clock time; it is not converted to UTC.
+QString XMLZamanDamgasi(const QDateTime& Zaman);
+// A weight, quantity or rate: rounded to 4 decimals and written as an XML Schema decimal.
+QString XMLOndalik(double Deger);
+
+// Tutar x Pay / Payda, computed exactly (no binary fraction) and rounded to cents, halves to
+// even; 0 when Payda is 0. Throws std::overflow_error when the share does not fit an amount.
+ov::Currency OranliPay(ov::Currency Tutar, ov::Currency Pay, ov::Currency Payda);
+// The same product cut toward zero to 3 decimals first, then rounded to cents with halves to
+// even: the share of a line tax that falls on one part.
+ov::Currency KesikOranliPay(ov::Currency Tutar, ov::Currency Pay, ov::Currency Payda);
