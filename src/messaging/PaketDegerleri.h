@@ -8,6 +8,10 @@
 
 // Value forms of the partner packages and the exact share arithmetic of their builders.
 
+// Whether a date is set: the builders write a dated element only for a date after day 0.
+inline bool TarihVar(ov::TDateTime Tarih) {
+    return Tarih.days() > 0;
+}
 // A date as "yyyy-MM-dd"; the empty date gives "1899-12-30".
 QString XMLTarih(ov::TDateTime Tarih);
 // The creation time of a package: the local date as above, "T", "HH:mm:ss.zzz" and "Z". The

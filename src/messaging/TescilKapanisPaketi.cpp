@@ -60,10 +60,6 @@ bool ihracat(const QString& BeyanTuru) {
     return BeyanTuru == QLatin1String("EX");
 }
 
-bool tarihVar(ov::TDateTime t) {
-    return t.days() > 0;
-}
-
 // The registration of the linked Tesnar file and its activity report.
 struct Tescil {
     bool var = false;
@@ -169,7 +165,7 @@ void acmalariYaz(int OnBeyannameKalemID, IXMLWoIn_Invoice_InvoiceLine* satir) {
         a->Set_RefInvoiceLineNo(s.tam("ReferansFaturaPozisyonu"));
         a->Set_RefRegistrationNo(s.metin("AcilacakBeyannameNo"));
         const ov::TDateTime t = s.tarih("AcilacakBeyannameTarihi");
-        a->Set_RefRegistrationDate(tarihVar(t) ? XMLTarih(t) : QString());
+        a->Set_RefRegistrationDate(TarihVar(t) ? XMLTarih(t) : QString());
         a->Set_RefRegistrationLineNo(s.tam("AcilacakSatirNo"));
         a->Set_Quantity(XMLOndalik(s.ondalik("Miktar")));
         a->Set_QuantityUom(s.metin("MiktarOlcuBirimi"));
@@ -231,15 +227,15 @@ void tescilBilgisiYaz(const Baglam& b, const TOVOnBeyannameKalemType& k, const T
         r->Set_RegistrationPackageCount(t.KAPADEDI);
     if (!b.rapor.var)
         return;
-    if (b.kapanis && ithalat(b.tescil.BEYANTURU) && tarihVar(b.rapor.VERGIMAKBUZLARIALINMAZAMANI))
+    if (b.kapanis && ithalat(b.tescil.BEYANTURU) && TarihVar(b.rapor.VERGIMAKBUZLARIALINMAZAMANI))
         r->Set_ClosureDate(XMLTarih(b.rapor.VERGIMAKBUZLARIALINMAZAMANI));
-    if (b.kapanis && ihracat(b.tescil.BEYANTURU) && tarihVar(b.rapor.INTACTARIHI))
+    if (b.kapanis && ihracat(b.tescil.BEYANTURU) && TarihVar(b.rapor.INTACTARIHI))
         r->Set_ClosureDate(XMLTarih(b.rapor.INTACTARIHI));
     bool yaz = false;
     const QString durum = hatDurumu(b.rapor.HATDURUMU, yaz);
     if (yaz)
         r->Set_LineInformation(durum);
-    if (tarihVar(b.rapor.GECITHSONAERMETARIHI))
+    if (TarihVar(b.rapor.GECITHSONAERMETARIHI))
         r->Set_Tempstockexpirydate(XMLTarih(b.rapor.GECITHSONAERMETARIHI));
 }
 
@@ -247,11 +243,11 @@ void vergiMakbuzuYaz(const Baglam& b, IXMLWoIn_Invoice_InvoiceLine* satir) {
     if (!b.kapanis || !b.rapor.var)
         return;
     IXMLWoIn_Invoice_InvoiceLine_ProcessBasedFields* p = satir->Get_ProcessBasedFields();
-    if (tarihVar(b.rapor.VERGIMAKBUZLARIALINMAZAMANI))
+    if (TarihVar(b.rapor.VERGIMAKBUZLARIALINMAZAMANI))
         p->Set_TaxReceiptDate(XMLTarih(b.rapor.VERGIMAKBUZLARIALINMAZAMANI));
     p->Set_TaxReceiptNo(b.rapor.VERGIMAKBUZLARINO);
     // The exit date travels in BwhCode, where the partner reads it.
-    if (ihracat(b.tescil.BEYANTURU) && tarihVar(b.rapor.INTACTARIHI))
+    if (ihracat(b.tescil.BEYANTURU) && TarihVar(b.rapor.INTACTARIHI))
         p->Set_BwhCode(XMLTarih(b.rapor.INTACTARIHI));
 }
 
@@ -297,7 +293,7 @@ std::optional<TRejimDuzeltmesi> kalemYaz(const Baglam& b, const TOVOnBeyannameKa
         item->Set_OrderNo(fk.SiparisNo);
     if (!fk.IrsaliyeNo.isEmpty())
         item->Set_DelNoteNo(fk.IrsaliyeNo);
-    if (tarihVar(fk.IrsaliyeTarihi))
+    if (TarihVar(fk.IrsaliyeTarihi))
         item->Set_DelNoteDate(XMLTarih(fk.IrsaliyeTarihi));
 
     acmalariYaz(k.OnBeyannameKalemID, satir);
@@ -337,7 +333,7 @@ void faturaYaz(const Baglam& b, const Satir& r, const TOVFaturaType& f, IXMLWoIn
         ekAlan(QStringLiteral("KKDFVAR"), QStringLiteral("X"));
     if (!f.ATRNo.isEmpty())
         ekAlan(QStringLiteral("ATRNO"), f.ATRNo);
-    if (tarihVar(f.ATRTarihi))
+    if (TarihVar(f.ATRTarihi))
         ekAlan(QStringLiteral("ATRTARIHI"), XMLTarih(f.ATRTarihi));
 }
 

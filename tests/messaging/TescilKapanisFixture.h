@@ -3,34 +3,15 @@
 // A pre-declaration linked to a registered Tesnar file, with invoices and lines added by the
 // test, for the registration and closing packages.
 
-#include <QFile>
-#include <algorithm>
-
-#include "core/DataModuleFixture.h"
 #include "core/Loaders.h"
+#include "messaging/PaketFixture.h"
 #include "messaging/TescilKapanisPaketi.h"
 #include "partnerdocs/WoIn.h"
-#include "platform/ui/FakeClock.h"
-#include "platform/xml/Xml.h"
-#include "support/QtPrint.h"
-#include "support/TestPaths.h"
 
 namespace ov::test {
 
-class TescilKapanisTest : public DataModuleTest {
+class TescilKapanisTest : public PaketTest {
 protected:
-    void SetUp() override {
-        DataModuleTest::SetUp();
-        onceki = ov::setClock(&saat);
-        saat.setNow(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123)));
-        dm->SBT_GumrukMusaviriKodu = QStringLiteral("CB0042");
-        dm->SBT_Company = QStringLiteral("0400");
-    }
-    void TearDown() override {
-        ov::setClock(onceki);
-        DataModuleTest::TearDown();
-    }
-
     // The Tesnar file and the pre-declaration linked to it.
     void beyanname(const char* beyanTuru) {
         dosya = insert("DOSYALAR", {{"BEYANTURU", beyanTuru},
@@ -60,17 +41,6 @@ protected:
                                     {"IthalatNo2", ithalatNo2},
                                     {"FaturaDovizi", "EUR"},
                                     {"FaturaTutari", 1000}});
-    }
-    // The defaults with the test's own values in their place.
-    static void birlestir(NamedValues& varsayilan, const NamedValues& ozel) {
-        for (const auto& [ad, deger] : ozel) {
-            auto it = std::find_if(varsayilan.begin(), varsayilan.end(),
-                                   [&](const auto& v) { return v.first == ad; });
-            if (it != varsayilan.end())
-                it->second = deger;
-            else
-                varsayilan.append({ad, deger});
-        }
     }
     // An invoice line and the pre-declaration line made of it; returns the latter's id.
     int satir(int faturaID, int sira, const NamedValues& kalemAlanlari = {},
@@ -126,7 +96,6 @@ public:
     static IXMLWoIn_Invoice_InvoiceLine* ilkSatir(const Okunan& o) {
         return o.woin->Get_Invoice()->Get_Item(0)->Get_InvoiceLine()->Get_Item(0);
     }
-    static bool var(ov::xml::Node* n, const char* ad) { return n->findChild(ad) != nullptr; }
 
     // The line's RejimKodu and DIIBSatirKodu, and its invoice line's DIIBSatirKodu and DIIBNo.
     QVariantList satirRejimi(int obk, int fk) {
@@ -139,8 +108,6 @@ public:
     }
 
 protected:
-    FakeClock saat;
-    Clock* onceki = nullptr;
     int dosya = 0;
     TOVOnBeyannameType ob;
     QList<int> faturaKalemleri;

@@ -283,16 +283,6 @@ TEST_F(TescilKapanisTest, TheRegisterNumberComesFromTheListTheLineCodeNames) {
     }
 }
 
-namespace {
-
-QString girintili(const QString& xml) {
-    auto doc = ov::xml::Document::fromText(xml);
-    doc->setNodeAutoIndent(true);
-    return doc->xml();
-}
-
-}  // namespace
-
 TEST_F(TescilKapanisTest, ClosingPackageOfAnImportDeclaration) {
     beyanname("IM");
     faaliyetRaporu(2, "2024-03-04 10:00:00.000", "");
@@ -377,14 +367,6 @@ TEST_F(TescilKapanisTest, ClosingPackageOfAnImportDeclaration) {
     EXPECT_TRUE(liste.at(0).MesajStr.startsWith(
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")));
 
-    const QString beklenenDosya = ov::test::dataFile(QStringLiteral("messaging/kapanis_woin.xml"));
-    const QString yazilan = girintili(liste.at(0).MesajStr);
-    if (qEnvironmentVariableIsSet("OV_GOLDEN_YAZ")) {
-        QFile out(beklenenDosya);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(yazilan.toUtf8());
-    }
-    QFile in(beklenenDosya);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << beklenenDosya.toStdString();
-    EXPECT_EQ(yazilan, QString::fromUtf8(in.readAll()));
+    ov::test::dosyaylaKarsilastir(ov::test::girintili(liste.at(0).MesajStr),
+                                  QStringLiteral("messaging/kapanis_woin.xml"));
 }
