@@ -419,6 +419,8 @@ void Tescil_Kapanis_PaketHazirla(const TOVOnBeyannameType& OnBeyanname,
 }
 
 void RejimDuzeltmeleriniUygula(const TRejimDuzeltmeleri& Duzeltmeler, int PaketSira) {
+    // Emptied columns hold '', never NULL, whatever the driver makes of a null text.
+    auto metin = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     ov::Connection& c = TesnarBaglantisi();
     ov::TransactionScope islem(c);
     for (const TRejimDuzeltmesi& d : Duzeltmeler) {
@@ -426,11 +428,11 @@ void RejimDuzeltmeleriniUygula(const TRejimDuzeltmeleri& Duzeltmeler, int PaketS
             continue;
         c.exec(QStringLiteral("UPDATE OV_OnBeyannameKalem SET RejimKodu = ?, DIIBSatirKodu = ? "
                               "WHERE OnBeyannameKalemID = ?"),
-               {d.RejimKodu, d.DIIBSatirKodu, d.OnBeyannameKalemID});
+               {metin(d.RejimKodu), metin(d.DIIBSatirKodu), d.OnBeyannameKalemID});
         if (d.FaturaKalemID > 0)
             c.exec(QStringLiteral("UPDATE OV_FaturaKalem SET DIIBSatirKodu = ?, DIIBNo = ? "
                                   "WHERE FaturaKalemID = ?"),
-                   {d.DIIBSatirKodu, d.DIIBNo, d.FaturaKalemID});
+                   {metin(d.DIIBSatirKodu), metin(d.DIIBNo), d.FaturaKalemID});
     }
     islem.commit();
 }

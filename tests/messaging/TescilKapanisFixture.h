@@ -26,11 +26,12 @@ protected:
         ob.TesnarDosyaID = dosya;
         ob.found = true;
     }
-    void faaliyetRaporu(int hatDurumu, const char* makbuzTarihi, const char* intacTarihi) {
+    void faaliyetRaporu(int hatDurumu, const char* makbuzTarihi, const char* intacTarihi,
+                        const char* makbuzNo = "VM-88") {
         insert("FAALIYETRAPOREK", {{"DOSYAID", dosya},
                                    {"HATDURUMU", hatDurumu},
                                    {"VERGIMAKBUZLARIALINMAZAMANI", makbuzTarihi},
-                                   {"VERGIMAKBUZLARINO", "VM-88"},
+                                   {"VERGIMAKBUZLARINO", makbuzNo},
                                    {"INTACTARIHI", intacTarihi},
                                    {"GECITHSONAERMETARIHI", "2024-06-30 00:00:00.000"}});
     }

@@ -149,7 +149,7 @@ TEST_F(TescilKapanisTest, LineInformationFollowsTheLineStateAndTaxReceiptNoIsAlw
         TearDown();
         SetUp();
         beyanname("EX");
-        faaliyetRaporu(d.hatDurumu, "", "");
+        faaliyetRaporu(d.hatDurumu, "", "", "");
         satir(fatura("F1", "A"), 1);
         const auto o = oku(paketle(kPaketKapanis).at(0));
         IXMLWoIn_Invoice_InvoiceLine* l = ilkSatir(o);
@@ -164,7 +164,8 @@ TEST_F(TescilKapanisTest, LineInformationFollowsTheLineStateAndTaxReceiptNoIsAlw
         EXPECT_FALSE(var(r, "RegistrationPackageCount"));
         EXPECT_FALSE(var(l, "AdditionalFields"));
         IXMLWoIn_Invoice_InvoiceLine_ProcessBasedFields* p = l->Get_ProcessBasedFields();
-        EXPECT_EQ(p->Get_TaxReceiptNo(), QStringLiteral("VM-88"));
+        ASSERT_TRUE(var(p, "TaxReceiptNo"));  // written even when empty
+        EXPECT_EQ(p->Get_TaxReceiptNo(), QString());
         EXPECT_FALSE(var(p, "TaxReceiptDate"));
         EXPECT_FALSE(var(p, "BwhCode"));
     }
@@ -240,6 +241,14 @@ TEST_F(TescilKapanisTest, RegimeCorrectionIsReturnedAndWrittenOnlyWhenApplied) {
         EXPECT_EQ(satirRejimi(obk, fk), d.once);
         RejimDuzeltmeleriniUygula(duzeltmeler, 0);
         EXPECT_EQ(satirRejimi(obk, fk), d.sonra);
+        // Emptied, not NULL: later searches compare with ''.
+        EXPECT_EQ(
+            scalar("SELECT COUNT(*) FROM OV_OnBeyannameKalem WHERE DIIBSatirKodu IS NULL").toInt(),
+            0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_FaturaKalem WHERE DIIBSatirKodu IS NULL OR "
+                         "DIIBNo IS NULL")
+                      .toInt(),
+                  0);
         EXPECT_EQ(duzeltmeler.size(), d.once == d.sonra ? 0 : 1);
 
         // The next package says what the line now holds.
