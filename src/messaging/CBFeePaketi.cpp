@@ -458,7 +458,7 @@ bool CBFee_PaketHazirla(const TOVOnBeyannameType& OnBeyanname, TMesajStrList& Me
     IXMLCBFee* kok = GetCBFee(xml);
     kok->Set_ActionCode(QStringLiteral("CBFEE"));
     kok->Set_Guid(GUIDTiresiz(QUuid::createUuid()));
-    kok->Set_CreatedAt(XMLZamanDamgasi(ov::clock().now()));
+    kok->Set_CreatedAt(XMLTarihSaat(ov::TDateTime::fromDateTime(ov::clock().now())));
     kok->Set_ProcessType(islemTuru);
     kok->Set_Cb(DM1->SBT_GumrukMusaviriKodu);
 

@@ -1,7 +1,5 @@
 #include "messaging/PaketDegerleri.h"
 
-#include <QDate>
-#include <QTime>
 #include <cstdint>
 #include <stdexcept>
 
@@ -63,15 +61,6 @@ u64 yuvarla(u64 birim, u64 sonHane, bool altindaKalanVar) {
 }
 
 }  // namespace
-
-QString XMLTarih(ov::TDateTime Tarih) {
-    return Tarih.date().toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString XMLZamanDamgasi(const QDateTime& Zaman) {
-    return Zaman.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') +
-           Zaman.time().toString(QStringLiteral("HH:mm:ss.zzz")) + QLatin1Char('Z');
-}
 
 QString XMLOndalik(double Deger) {
     return CurrencyToXMLDecimal(ov::Currency::fromDouble(Deger));

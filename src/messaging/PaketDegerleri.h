@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 #include "platform/text/Currency.h"
 #include "platform/text/DateTime.h"
 
-// Value forms of the partner packages and the exact share arithmetic of their builders.
+// Value forms of the partner packages and the exact share arithmetic of their builders (the
+// date forms are in PaketOrtak.h).
 
 // Whether a date is set: the builders write a dated element only for a date after day 0.
 inline bool TarihVar(ov::TDateTime Tarih) {
     return Tarih.days() > 0;
 }
-// A date as "yyyy-MM-dd"; the empty date gives "1899-12-30".
-QString XMLTarih(ov::TDateTime Tarih);
-// The creation time of a package: the local date as above, "T", "HH:mm:ss.zzz" and "Z". The
-// partner reads the local clock time; it is not converted to UTC.
-QString XMLZamanDamgasi(const QDateTime& Zaman);
 // A weight, quantity or rate: rounded to 4 decimals and written as an XML Schema decimal.
 QString XMLOndalik(double Deger);
 

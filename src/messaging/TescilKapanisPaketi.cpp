@@ -345,7 +345,7 @@ void kokYaz(const Baglam& b, const QString& isEmriNo, IXMLWoIn* w) {
         w->Set_ActionCode(b.kapanis ? QStringLiteral("IN") : QStringLiteral("T"));
     w->Set_Source(QStringLiteral("Velmora"));
     w->Set_Version(QStringLiteral("1"));
-    w->Set_CreatedAt(XMLZamanDamgasi(ov::clock().now()));
+    w->Set_CreatedAt(XMLTarihSaat(ov::TDateTime::fromDateTime(ov::clock().now())));
     w->Set_ProcessType(tur);
     w->Set_Cb(DM1->SBT_GumrukMusaviriKodu);
     w->Get_JobOrder()->Set_JobOrderID(isEmriNo);

@@ -3,13 +3,7 @@
 #include "messaging/PaketDegerleri.h"
 #include "support/QtPrint.h"
 
-TEST(PaketDegerleri, DatesAndTheCreationTimeInThePartnersForm) {
-    EXPECT_EQ(XMLTarih(ov::TDateTime()), QStringLiteral("1899-12-30"));
-    EXPECT_EQ(XMLTarih(ov::TDateTime::fromDateAndTime(QDate(2024, 3, 5), QTime(23, 59))),
-              QStringLiteral("2024-03-05"));
-    // The local clock time with a "Z", as the partner reads it: no conversion to UTC.
-    EXPECT_EQ(XMLZamanDamgasi(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5, 6))),
-              QStringLiteral("2024-01-02T03:04:05.006Z"));
+TEST(PaketDegerleri, WeightsAndRatesToFourDecimals) {
     EXPECT_EQ(XMLOndalik(1500.125), QStringLiteral("1500.125"));
     EXPECT_EQ(XMLOndalik(0.03125), QStringLiteral("0.0312"));  // 4 decimals, halves to even
     EXPECT_EQ(XMLOndalik(0.09375), QStringLiteral("0.0938"));
