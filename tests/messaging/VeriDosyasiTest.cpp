@@ -1,9 +1,14 @@
 #include "messaging/VeriDosyasi.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "core/DataModuleFixture.h"
 #include "exchangedocs/Paket.h"
+#include "messaging/VeriDosyasiSemasi.h"
 #include "platform/db/DbError.h"
 #include "support/QtPrint.h"
 
@@ -503,6 +508,89 @@ TEST_F(VeriDosyasiTest, APartWithoutAPreDeclarationLineGetsItsChosenFieldsEmpty)
     ASSERT_EQ(yan->Count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(yan->Get_Item(i)->Get_Tutar(), 0.0);
+}
+
+// xmllint's verdict on the file against the schema; empty when it validates.
+QString semayaGoreHatalar(const QByteArray& xml, const QStringList& sema) {
+    QTemporaryDir dir;
+    const QString xsd = dir.filePath("sema.xsd");
+    const QString dosya = dir.filePath("temp_zvexport.xml");
+    if (!SemaKaydet(sema, xsd))
+        return "schema not written";
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size())
+        return "file not written";
+    f.close();
+    QProcess p;
+    p.start("xmllint", {"--noout", "--schema", xsd, dosya});
+    if (!p.waitForFinished(60000))
+        return "xmllint did not finish";
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+}
+
+TEST_F(VeriDosyasiTest, AFileBuiltWithTheFlagsValidatesAgainstTheirSchema) {
+    if (QStandardPaths::findExecutable("xmllint").isEmpty())
+        GTEST_SKIP() << "xmllint is missing (Debian package libxml2-utils)";
+    const int d = dosya();
+    const int cevap = insert("DOSYACEVAP", {{"DOSYAID", d},
+                                            {"ONAYLI", 1},
+                                            {"CEVAPTURU", 2},
+                                            {"FATURANINDOVIZALISI", 34.25},
+                                            {"FATURANINDOVIZSATISI", 34.5}});
+    insert("KALEMCEVAP", {{"DOSYACEVAPID", cevap}, {"KALEMSIRANO", 2}});
+    const int k1 = kalem(d, 1, "30", {{"NAVLUNTUTARI", 10.0}, {"SATIRKODU", "12100001"}});
+    beyanVergisi(k1, "0040", 10);
+    beyanVergisi(k1, "0015", 3);
+    int fatura = 0;
+    const int p1 = faturadanParca(k1, "12.34567.01", "GUID-1", 2, &fatura);
+    const int p2 = faturadanParca(k1, "12.34567.02", "GUID-2");
+    const int p3 = parca(k1, "12.34567.03", "10");  // no pre-declaration line
+    for (int p : {p1, p2, p3})
+        paylar[p] = {vergi(1, "0040", "3.33"), vergi(1, "0015", "1")};
+    insert("KALEMDIGERATR",
+           {{"KALEMDIGERID", p1}, {"ATRNO", "A-1"}, {"ATRTARIHI", QDate(2021, 2, 1)}});
+    insert("OV_FaturaYanMasraf", {{"FaturaID", fatura}, {"Kodu", "900"}, {"Tutar", 4.0}});
+    insert("OV_FaturaMasraf", {{"FaturaID", fatura}, {"Kodu", "NAVLUN"}, {"Tutari", 5.0}});
+    insert("OV_FaturaBelgeler", {{"FaturaID", fatura}, {"BelgeKodu", "0380"}, {"BelgeNo", "B1"}});
+    kalem(d, 2, "0");  // an answer line without taxes and without parts
+
+    struct Durum {
+        const char* ad;
+        int mod;
+        std::function<void(TOVExportAlanlarType&)> sec;
+    } durumlar[] = {
+        {"classic, all off", 0, [](TOVExportAlanlarType&) {}},
+        {"new, all off", 1, [](TOVExportAlanlarType&) {}},
+        {"new, all on", 1, [](TOVExportAlanlarType& a) { a = tumAlanlar(true); }},
+        {"payment fields", 1,
+         [](TOVExportAlanlarType& a) {
+             a.BankaYazisiNo = a.OdemeSekli = a.OdemeTarihi = a.BTBFormNo = a.BTBFormTarihi = true;
+         }},
+        {"costs and documents", 1,
+         [](TOVExportAlanlarType& a) {
+             a.FaturaMasraflar = a.FaturaBelgeler = a.FK_FaturaKalemMasraf =
+                 a.FK_FaturaKalemBelgeler = a.TedarikDisiYanMasraf = true;
+         }},
+        {"dates and integers", 1,
+         [](TOVExportAlanlarType& a) {
+             a.FaturaTarihi = a.AracGelisZamani = a.FK_AmbarKabulTarihi = a.KapAdet =
+                 a.FK_Marka_MotorGucu = a.OBK_ZEVMiktarBirim = true;
+         }},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        ayarlar.VeriModu = c.mod;
+        ayarlar.Alanlar = {};
+        c.sec(ayarlar.Alanlar);
+        const TVeriDosyasi s = olustur(d);
+        EXPECT_EQ(semayaGoreHatalar(s.Xml, SemaSatirlari(ayarlar.Alanlar)), QString())
+            << s.Xml.toStdString();
+    }
+    // A file of the classic mode does not match a schema with fields chosen.
+    ayarlar.VeriModu = 0;
+    ayarlar.Alanlar = {};
+    ayarlar.Alanlar.FaturaNo = true;
+    EXPECT_NE(semayaGoreHatalar(olustur(d).Xml, SemaSatirlari(ayarlar.Alanlar)), QString());
 }
 
 TEST(VeriDosyasiTarih, DatesAreRegionalTextWithTheTimeUnlessMidnight) {
