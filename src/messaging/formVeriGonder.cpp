@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
@@ -55,9 +57,10 @@ QString okunakli(const QByteArray& xml) {
     w.setAutoFormattingIndent(2);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isWhitespace())
-            continue;
-        w.writeCurrentToken(r);
+        if (r.isStartDocument())
+            out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+        else if (!r.isWhitespace())
+            w.writeCurrentToken(r);
     }
     return r.hasError() ? QString::fromUtf8(xml) : out;
 }
@@ -160,6 +163,7 @@ TfrmVeriGonder::TfrmVeriGonder(QWidget* parent) : QDialog(parent) {
         menu.addAction(Mesajkaydnsil1);
         menu.exec(cxGrid1->mapToGlobal(p));
     });
+    resize(FormGenislikSiniri(1024), FormYukseklikSiniri(900));
     connect(MesajGrntle1, &QAction::triggered, this, &TfrmVeriGonder::MesajGrntle1Click);
     connect(Mesajkaydnsil1, &QAction::triggered, this, &TfrmVeriGonder::Mesajkaydnsil1Click);
     connect(cxGrid1, &ov::DataGrid::rowActivated, this, &TfrmVeriGonder::MesajGrntle1Click);
@@ -313,6 +317,20 @@ void TfrmVeriGonder::zevExportAc() {
                        {"DATAEXPORTUSERSTR", "Gönderen Kullanıcı"},
                        {"TOPLAMFATURASAYISI", "Top.Fatura Sayı"},
                        {"BARKODLUFATURASAYISI", "Barkd.Fatura Sayı"}});
+    static const std::pair<const char*, int> kSutunlar[] = {
+        {"DATAEXPORTFILENAME", 330}, {"DATAEXPORTTYPESTR", 70},   {"DATAEXPORTTIME", 140},
+        {"DATAEXPORTUSERSTR", 160},  {"TOPLAMFATURASAYISI", 100}, {"BARKODLUFATURASAYISI", 110}};
+    QStringList adlar;
+    for (const auto& [ad, genislik] : kSutunlar)
+        adlar << QString::fromLatin1(ad);
+    cxGrid1->setItems(adlar);
+    QHeaderView* baslik = cxGrid1->view()->horizontalHeader();
+    int sira = 0;
+    for (const auto& [ad, genislik] : kSutunlar) {
+        const int sutun = cxGrid1->columnByName(QString::fromLatin1(ad));
+        cxGrid1->setColumnWidth(sutun, genislik);
+        baslik->moveSection(baslik->visualIndex(sutun), sira++);
+    }
 }
 
 void TfrmVeriGonder::konsol(const QString& metin, const QColor& renk) {

@@ -1,5 +1,9 @@
 #include "messaging/formVeriGonder.h"
 
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +18,7 @@
 #include <QTextEdit>
 
 #include "core/DataModuleFixture.h"
+#include "messaging/formVergiGonderGoruntule.h"
 #include "platform/db/Dataset.h"
 #include "platform/net/FtpClient.h"
 #include "platform/ui/DataGrid.h"
@@ -159,6 +164,22 @@ TEST_F(VeriGonderTest, AConfirmedUploadIsRecordedAndMarksTheFileSentEachTime) {
               QDateTime(QDate(2021, 3, 5), QTime(14, 7, 9)));
     EXPECT_EQ(f.cxGrid1->model()->rowCount(), 1);
 
+    // A double click on the row shows what was sent, written out as stored.
+    QString gorulen;
+    QTimer::singleShot(0, [&] {
+        if (auto* g = qobject_cast<TfrmVergiGonderGoruntule*>(QApplication::activeModalWidget())) {
+            gorulen = g->DosyaAdi->text() + '|' + g->DosyaTipi->text() + '|' +
+                      g->GonderenKullanici->text() + '|' + g->WebBrowser1->toPlainText();
+            g->accept();
+        }
+    });
+    QTableView* v = f.cxGrid1->view();
+    const QPoint satir(20, v->rowViewportPosition(0) + v->rowHeight(0) / 2);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, satir);
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(gorulen, kUzakAd + "|XML|Ali Veli|" + QString::fromUtf8(yerel));
+    EXPECT_EQ(oku(ov::workFile("tempdisp_zvexport.xml")), yerel);
+
     // A second send of the same showing: a new name and a second row.
     saat.advance(2000);
     ui->expectAsk(kOnay, ov::Ui::Answer::Ok);
@@ -232,8 +253,8 @@ TEST_F(VeriGonderTest, UnattendedFailuresAlwaysGiveTheirReason) {
         {"reset during the transfer",
          {"--stor-reset"},
          "gizli",
-         "2021/000017 - 21341300IM012345 -> 05.03.2021 14:07:09 Recv failure: Connection reset "
-         "by peer"},
+         // the system's text of the reset follows (localised)
+         "2021/000017 - 21341300IM012345 -> 05.03.2021 14:07:09 Recv failure: "},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -374,6 +395,28 @@ TEST(VeriDosyasiFtpAyarlari, HostMayCarryAPort) {
         EXPECT_EQ(s.port, c.port) << c.sunucu;
         EXPECT_TRUE(s.passive);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VeriGonderTest, Screenshot) {
+    const QString klasor = qEnvironmentVariable("OV_SCREENSHOT_DIR");
+    if (klasor.isEmpty())
+        GTEST_SKIP() << "OV_SCREENSHOT_DIR not set";
+    SUNUCU();
+    dm->SB_ZEVEXPORTVERIMODU = 1;
+    dosya();
+    const int k = scalar("SELECT KALEMID FROM KALEMLER").toInt();
+    insert("KALEMDIGER", {{"KALEMID", k}, {"STOKKODU", "1234.567"}, {"FATURATUTARI", 0.0}});
+    ov::test::ScriptedUiGuard ui;
+    ac();
+    form->TutarsizKiymetVar = form->HataliParcaKoduVar = form->TalimatNoGirilmemisKalemVar = false;
+    ui->expectAsk(kOnay, ov::Ui::Answer::Ok);
+    gonder();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(QDir(klasor).filePath("veri-gonder.png")));
 }
 
 }  // namespace
