@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
 #include "core/TDM1.h"
-#include "core/formSabitlerOrtak.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/WorkFolder.h"
 

@@ -21,10 +21,10 @@
 #include <QXmlStreamWriter>
 
 #include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
-#include "core/formSabitlerOrtak.h"
 #include "messaging/formVergiGonderGoruntule.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
