@@ -361,6 +361,37 @@ TEST_F(VeriGonderTest, AnUploadThatCannotBeRecordedIsRolledBackTogetherAndTold) 
     EXPECT_FALSE(dm->AQDosyalar->fieldByName("DATAEXPORTED").asBoolean());
 }
 
+TEST_F(VeriGonderTest, DeletingARecordedSendRemovesTheRemoteFileFirst) {
+    SUNUCU();
+    const int d = dosya();
+    ov::test::ScriptedUiGuard ui;
+    ac();
+    ui->expectAsk(kOnay, ov::Ui::Answer::Ok);
+    gonder();
+    ASSERT_EQ(kayitSayisi(d), 1);
+    EXPECT_FALSE(form->Mesajkaydnsil1->isEnabled());  // offered nowhere
+
+    const QString soru = QStringLiteral(
+        "Veri gönderim kaydını silmek istiyor musunuz?\r(Bu işlem dosyayı ftp sunucusundan da "
+        "silecektir!)");
+    // A file no longer on the server: said, and the row stays.
+    QFile::rename(kok_.filePath("out/" + kUzakAd), kok_.filePath("out/baska.xml"));
+    ui->expectAsk(soru, ov::Ui::Answer::Ok)
+        .expectMessage("HATA: out/" + kUzakAd +
+                       " dosyası ftp sunucusunda bulunamadı dosya silinemez!");
+    form->Mesajkaydnsil1Click();
+    ui.verify();
+    EXPECT_EQ(kayitSayisi(d), 1);
+
+    QFile::rename(kok_.filePath("out/baska.xml"), kok_.filePath("out/" + kUzakAd));
+    ui->expectAsk(soru, ov::Ui::Answer::Ok);
+    form->Mesajkaydnsil1Click();
+    ui.verify();
+    EXPECT_FALSE(QFile::exists(kok_.filePath("out/" + kUzakAd)));
+    EXPECT_EQ(kayitSayisi(d), 0);
+    EXPECT_FALSE(gonderildiIsareti(d));  // its last row went
+}
+
 TEST(VeriDosyasiUzakAdi, IsSourceDateTimeAndAPlainRegistrationNumber) {
     const QDateTime z(QDate(2021, 3, 5), QTime(4, 7, 9));
     struct Durum {
