@@ -17,6 +17,7 @@
 #include "messaging/VeriDosyasiSemasi.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -171,9 +172,9 @@ TfrmOravikExportAlanSec::TfrmOravikExportAlanSec(QWidget* parent) : QDialog(pare
     alt->addWidget(BitBtn2);
     alt->addWidget(BitBtn1);
     ana->addLayout(alt);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfrmOravikExportAlanSec::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmOravikExportAlanSec::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfrmOravikExportAlanSec::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn2Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn1Click(); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn3Click(); }); });
 }
 
 TfrmOravikExportAlanSec::~TfrmOravikExportAlanSec() = default;
@@ -181,7 +182,7 @@ TfrmOravikExportAlanSec::~TfrmOravikExportAlanSec() = default;
 void TfrmOravikExportAlanSec::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!acik_)
-        FormShow();
+        korumali([&] { FormShow(); });
 }
 
 void TfrmOravikExportAlanSec::FormShow() {
@@ -262,7 +263,7 @@ void TfrmOravikExportAlanSec::SemaOlustur() {
 
 void TfrmOravikExportAlanSec::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        BitBtn1Click();
+        korumali([&] { BitBtn1Click(); });
         return;
     }
     QDialog::keyPressEvent(event);

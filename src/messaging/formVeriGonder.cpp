@@ -32,6 +32,7 @@
 #include "platform/net/FtpClient.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
 
@@ -164,9 +165,13 @@ TfrmVeriGonder::TfrmVeriGonder(QWidget* parent) : QDialog(parent) {
         menu.exec(cxGrid1->mapToGlobal(p));
     });
     resize(FormGenislikSiniri(1024), FormYukseklikSiniri(900));
-    connect(MesajGrntle1, &QAction::triggered, this, &TfrmVeriGonder::MesajGrntle1Click);
-    connect(Mesajkaydnsil1, &QAction::triggered, this, &TfrmVeriGonder::Mesajkaydnsil1Click);
-    connect(cxGrid1, &ov::DataGrid::rowActivated, this, &TfrmVeriGonder::MesajGrntle1Click);
+    // A database error of a command is shown, never left to the event loop.
+    connect(MesajGrntle1, &QAction::triggered, this,
+            [this] { korumali([&] { MesajGrntle1Click(); }); });
+    connect(Mesajkaydnsil1, &QAction::triggered, this,
+            [this] { korumali([&] { Mesajkaydnsil1Click(); }); });
+    connect(cxGrid1, &ov::DataGrid::rowActivated, this,
+            [this] { korumali([&] { MesajGrntle1Click(); }); });
 
     auto* alt = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("Veri Gönder (F5)"), this);
@@ -181,12 +186,12 @@ TfrmVeriGonder::TfrmVeriGonder(QWidget* parent) : QDialog(parent) {
     alt->addWidget(ftpKonsol, 1);
     alt->addWidget(BitBtn2, 0, Qt::AlignBottom);
     ana->addLayout(alt);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmVeriGonder::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] {
         if (BitBtn1->isEnabled())
-            BitBtn1Click();
+            korumali([&] { BitBtn1Click(); });
     });
 }
 
@@ -194,14 +199,26 @@ TfrmVeriGonder::~TfrmVeriGonder() = default;
 
 void TfrmVeriGonder::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!gosterildi_) {
-        gosterildi_ = true;
+    if (gosterildi_)
+        return;
+    gosterildi_ = true;
+    try {
         FormShow();
+    } catch (const ov::DbError& e) {
+        // Unattended, the reason goes back to the opener and the form still closes.
+        if (!AutoSend) {
+            hataGoster(e.text());
+            return;
+        }
+        ErrorText = dosyaOneki() + hataMetni(e);
+        ov::clock().singleShot(500, this, [this] { reject(); });
     }
 }
 
 QString TfrmVeriGonder::dosyaOneki() const {
     ov::Dataset& d = *DM1->AQDosyalar;
+    if (!d.active() || d.isEmpty())
+        return QStringLiteral(" -> ");
     return d.fieldByName(QStringLiteral("C_DOSYANOSTR")).asString() + QStringLiteral(" - ") +
            d.fieldByName(QStringLiteral("TESCILNO")).asString() + QStringLiteral(" -> ");
 }

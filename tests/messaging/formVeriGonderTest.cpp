@@ -392,6 +392,25 @@ TEST_F(VeriGonderTest, DeletingARecordedSendRemovesTheRemoteFileFirst) {
     EXPECT_FALSE(gonderildiIsareti(d));  // its last row went
 }
 
+TEST_F(VeriGonderTest, ADatabaseErrorOnShowingIsShownOrUnattendedReturnedAsTheReason) {
+    dosya();
+    // The list of earlier sends cannot be read.
+    dm->AQZevExport->setSql("SELECT * FROM ZEVEXPORT_YOK WITH(NOLOCK) WHERE DOSYAID = :DOSYAID");
+    {
+        ov::test::ScriptedUiGuard ui;
+        ui->expectMessage(ov::startsWith("HATA: "));
+        ac();
+    }
+    form.reset();
+    ov::test::ScriptedUiGuard ui;
+    ac(true);
+    EXPECT_TRUE(form->ErrorText.startsWith("2021/000017 - 21341300IM012345 -> HATA: "))
+        << form->ErrorText.toStdString();
+    EXPECT_FALSE(form->Sended);
+    saat.advance(500);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST(VeriDosyasiUzakAdi, IsSourceDateTimeAndAPlainRegistrationNumber) {
     const QDateTime z(QDate(2021, 3, 5), QTime(4, 7, 9));
     struct Durum {
