@@ -249,7 +249,7 @@ void TfrmVeriGonder::FormShow() {
         return;
     BitBtn1->setEnabled(true);
     if (dosya_.isEmpty()) {
-        ErrorText = dosyaOneki() + QStringLiteral(" Veri dosyası oluşturulamadı.");
+        ErrorText = dosyaOneki() + olusturmaHatasi_;
     } else if (!TutarsizKiymetVar && !ParcaKoduGirilmemisKalemVar && !HataliParcaKoduVar &&
                !TalimatNoGirilmemisKalemVar) {
         BitBtn1Click();
@@ -272,6 +272,7 @@ void TfrmVeriGonder::FormShow() {
 void TfrmVeriGonder::YeniMesajOlustur() {
     // Whatever an earlier build left is gone first: a failed build leaves no file to send.
     dosya_.clear();
+    olusturmaHatasi_.clear();
     const QString yol = ov::workFile(kDosyaAdi);
     QFile::remove(yol);
     RichEdit2->clear();
@@ -309,11 +310,11 @@ void TfrmVeriGonder::YeniMesajOlustur() {
         WebBrowser1->setPlainText(okunakli(s.Xml));
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        const QString neden =
+        olusturmaHatasi_ =
             QStringLiteral("HATA: Veri dosyası oluşturulamadı! ") + QString::fromUtf8(e.what());
-        uyari(neden, true);
+        uyari(olusturmaHatasi_, true);
         if (!AutoSend)
-            ov::ui().message(neden);
+            ov::ui().message(olusturmaHatasi_);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     RichEdit2->setTextColor(Qt::black);

@@ -95,5 +95,6 @@ private:
 
     std::unique_ptr<ov::FtpClient> ftp_;
     QByteArray dosya_;  // the built file; empty when the build failed
+    QString olusturmaHatasi_;
     bool gosterildi_ = false;
 };

@@ -338,6 +338,15 @@ TEST_F(VeriGonderTest, AFailedBuildLeavesNoOlderFileToSend) {
     ui->expectMessage("HATA: Veri dosyası oluşturulamadı! Veri dosyası gönderilemez.");
     gonder();
     EXPECT_TRUE(QDir(kok_.filePath("out")).isEmpty());
+    ui.verify();
+
+    // Unattended, the build's reason is the file's.
+    form.reset();
+    ac(true);
+    EXPECT_TRUE(form->ErrorText.startsWith(
+        "2021/000017 - 21341300IM012345 -> HATA: Veri dosyası oluşturulamadı! HATA: 1. Sıra"))
+        << form->ErrorText.toStdString();
+    EXPECT_TRUE(QDir(kok_.filePath("out")).isEmpty());
 }
 
 TEST_F(VeriGonderTest, AnUploadThatCannotBeRecordedIsRolledBackTogetherAndTold) {
