@@ -148,6 +148,35 @@ TEST(ExportTabSend, TheBulkRunSendsEachListedFileAndReportsEveryFailureWithItsRe
     EXPECT_TRUE(w.Panel16->text().isEmpty());
 }
 
+TEST(ExportTabSend, StoppingTheBulkRunEndsItAfterTheFileBeingSentAndStillReports) {
+    GonderimFixture f;
+    for (int no = 1; no <= 3; ++no)
+        f.dosya(no, 50);  // none can be sent: no server is needed
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    f.listele(w);
+    ui->expectAsk(ov::startsWith(QDate::currentDate().addDays(-1).toString("dd.MM.yyyy")),
+                  Ui::Answer::Ok);
+    modalGelince<TfrmVeriGonder>([&](TfrmVeriGonder&) {
+        EXPECT_EQ(w.BitBtnIslemiDurdur->text(), "<< İşlemi Durdur");
+        QTest::mouseClick(w.BitBtnIslemiDurdur, Qt::LeftButton);
+    });
+    QString rapor;
+    modalGelince<TfrmSonucGoster>([&](TfrmSonucGoster& g) {
+        rapor = g.Memo1->toPlainText();
+        g.accept();
+    });
+    QTest::mouseClick(w.BitBtn10, Qt::LeftButton);
+    const QStringList satirlar = rapor.trimmed().split('\n');
+    ASSERT_EQ(satirlar.size(), 10) << rapor.toStdString();
+    EXPECT_EQ(satirlar[3], "Toplam Dosya Sayısı: 3");
+    EXPECT_EQ(satirlar[4], "Gönderilen Dosya Sayısı: 0");
+    EXPECT_EQ(satirlar[5], "Gönderilemeyen Dosya Sayısı: 1");
+    EXPECT_EQ(satirlar[7], "Hatalılar");  // no section of sent files
+    EXPECT_EQ(satirlar[9], "2021/000001 - 21IM1 ->  Tutarsız kıymet var.");
+    EXPECT_EQ(w.AQDosyalar->recNo(), 1);  // back where the list was
+}
+
 TEST(ExportTabSend, TheSettingsScreenOpensTheExportFieldChoice) {
     GonderimFixture f;
     ScriptedUiGuard ui;
