@@ -73,7 +73,16 @@ bool tamsayiMi(const ov::Field& f) {
     return f.dataType() == ov::FieldType::Integer || f.dataType() == ov::FieldType::LargeInt;
 }
 
+TAlanSecimEkrani& alanSecimEkrani() {
+    static TAlanSecimEkrani ekran;
+    return ekran;
+}
+
 }  // namespace
+
+void AlanSecimEkraniAyarla(TAlanSecimEkrani Ekran) {
+    alanSecimEkrani() = std::move(Ekran);
+}
 
 TfrmSabitler::TfrmSabitler(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sabitler"));
@@ -241,7 +250,16 @@ void TfrmSabitler::kur() {
     zev.g->addLayout(modlar, zev.satir++, 0, 1, 5);
     BtnAlanSec = new QPushButton(QStringLiteral("Alan &Seç"), zev.w);
     BtnAlanSec->setAutoDefault(false);
-    BtnAlanSec->setEnabled(false);  // the export-field selection is not in the program yet
+    BtnAlanSec->setEnabled(static_cast<bool>(alanSecimEkrani()));
+    connect(BtnAlanSec, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            // The row exists before the screen edits it; the flags are read fresh after it.
+            TOVExportAlanlarType alanlar;
+            ExportAlanlariYukle(*DM1->TesnarDB, alanlar);
+            alanSecimEkrani()(this);
+            ExportAlanlariYukle(*DM1->TesnarDB, alanlar);
+        });
+    });
     auto* alanKutu = new QHBoxLayout;
     alanKutu->addStretch(1);
     alanKutu->addWidget(BtnAlanSec);

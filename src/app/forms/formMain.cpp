@@ -71,6 +71,7 @@
 #include "core/formKullaniciFirmaListe.h"
 #include "core/formSabitler.h"
 #include "core/formSecim.h"
+#include "messaging/formOravikExportAlanSec.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
 
@@ -183,6 +184,11 @@ ov::DataGrid* yeniIzgara(QWidget* parent, const QString& ad, ov::DatasetModel* m
 // ---- construction ------------------------------------------------------------------------------
 
 TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
+    // The settings screen opens the export field choice of the messaging part.
+    AlanSecimEkraniAyarla([](QWidget* ebeveyn) {
+        TfrmOravikExportAlanSec f(ebeveyn);
+        f.exec();
+    });
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kProgramAdi);
     if (!DM.AQOV_Fatura && DM.TesnarDB)

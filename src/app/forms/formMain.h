@@ -218,6 +218,10 @@ public:
     void Verignderildiolarakiaretle1Click();
     void Mesajgnderilmediolarakiaretle1Click();
     void ZEVExport1Click();
+    // The data-send form for the current file; unattended for every listed file.
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtnIslemiDurdurClick();
 
     // Runs a catalogue command by handler name, with its rights check (tests, menus).
     void KomutCalistir(const QString& Handler);

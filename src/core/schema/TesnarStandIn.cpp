@@ -197,6 +197,8 @@ std::vector<TableDef> makeTables() {
                  {"DOSYACEVAPID", Int(), Identity},
                  {"CEVAPTURU", Int()},
                  {"DOSYAID", Int()},
+                 {"FATURANINDOVIZALISI", Float()},
+                 {"FATURANINDOVIZSATISI", Float()},
                  {"KALEMSIRANO", Int()},
                  {"ONAYLI", Bit()},
                  {"TEMINATABAGLANACAKTOPLAMVERGITUTARI", Numeric(18, 2)},
