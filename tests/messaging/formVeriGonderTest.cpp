@@ -20,6 +20,7 @@
 #include "core/DataModuleFixture.h"
 #include "messaging/formVergiGonderGoruntule.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/net/FtpClient.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FakeClock.h"
@@ -353,9 +354,12 @@ TEST_F(VeriGonderTest, AnUploadThatCannotBeRecordedIsRolledBackTogetherAndTold) 
     SUNUCU();
     const int d = dosya();
     // The sent mark cannot be written: the log row must not stay alone.
-    t->db().exec(
-        "CREATE TRIGGER isaretYok BEFORE UPDATE ON DOSYALAR BEGIN "
-        "SELECT RAISE(ABORT, 'DOSYALAR kilitli'); END");
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        t->db().exec(
+            "CREATE TRIGGER isaretYok BEFORE UPDATE ON DOSYALAR BEGIN "
+            "SELECT RAISE(ABORT, 'DOSYALAR kilitli'); END");
+    }
     ov::test::ScriptedUiGuard ui;
     ac();
     ui->expectAsk(kOnay, ov::Ui::Answer::Ok)
