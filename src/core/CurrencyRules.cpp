@@ -217,3 +217,16 @@ TOnBeyannameDovizleri OnBeyannameDovizleriSec(const QStringList& FaturaDovizleri
     r.YDMasrafDovizi = choose(walk(foreignCosts), r.FaturaDovizi);
     return r;
 }
+
+TKurHatasi TutarCevirSatirdan(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir,
+                              ov::Currency Tutar, TCevrilmisTutar& Sonuc) {
+    double Kur = 1, AlisKuru = 0, USDKuru = 0, EURKuru = 0;
+    bool KodGecerli = false;
+    TKurHatasi hata = TKurHatasi::Yok;
+    if (!KurSatirindanKurlar(Yon, Doviz, Satir, Kur, AlisKuru, USDKuru, EURKuru, KodGecerli))
+        hata = KodGecerli ? TKurHatasi::SatirYok : TKurHatasi::KodGecersiz;
+    if (DovizKuruEksik(Doviz, Kur, KodGecerli))
+        hata = TKurHatasi::KurSifir;
+    Sonuc = TutarCevirHesapla(Doviz, Tutar, Kur, USDKuru, EURKuru);
+    return hata;
+}

@@ -57,3 +57,11 @@ QString Get_InvoiceCompanyCode(int OnBeyannameID) {
     }
     return {};
 }
+
+QString XMLTarih(ov::TDateTime Tarih) {
+    return Tarih.date().toString(u"yyyy-MM-dd");
+}
+
+QString XMLTarihSaat(ov::TDateTime Zaman) {
+    return XMLTarih(Zaman) + u'T' + Zaman.time().toString(u"HH:mm:ss.zzz") + u'Z';
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+// Inside the customs declaration package builder: the rows it reads, the working values of one
+// build and one method per block of the document. The blocks live in files named after what
+// they build (BeyannameBaslik, BeyannameTasima, BeyannameHesap, BeyannameKiymet,
+// BeyannameKalemleri, BeyannameKalemHesap).
+
+#include <QHash>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "core/CurrencyRules.h"
+#include "core/Lookups.h"
+#include "core/Records.h"
+#include "messaging/BeyannamePaketi.h"
+#include "partnerdocs/CustDec.h"
+#include "platform/text/Currency.h"
+
+namespace ov {
+class Connection;
+}
+
+namespace beyanname {
+
+// An inland cost row of the head and of an item: its code, description and amount column.
+struct TYurticiMasraf {
+    const char* kod;
+    const char* aciklama;
+    const char* kolon;
+};
+std::span<const TYurticiMasraf> YurticiMasraflar();
+
+// One row of a query, read by column name (case-insensitive). A column the query does not
+// return throws ov::DbError: a Tesnar database without it cannot give the package.
+class TSatir {
+public:
+    bool isNull(const char* kolon) const;
+    // The value as text; NULL gives "".
+    QString metin(const char* kolon) const;
+    // NULL or empty text: what "its text is empty" means for a column.
+    bool bos(const char* kolon) const { return metin(kolon).isEmpty(); }
+    int tam(const char* kolon) const;
+    double sayi(const char* kolon) const;
+    // A money or Double column as Currency: rounded to 4 decimals.
+    ov::Currency para(const char* kolon) const;
+    ov::TDateTime tarih(const char* kolon) const;
+    bool mantik(const char* kolon) const;
+    const QVariant& deger(const char* kolon) const;
+
+private:
+    friend class TSorgu;
+    std::shared_ptr<const QHash<QString, int>> kolonlar_;
+    QVariantList degerler_;
+};
+using TSatirlar = QList<TSatir>;
+
+// The rows of one statement with bound values.
+class TSorgu {
+public:
+    static TSatirlar satirlar(ov::Connection& c, const QString& sql,
+                              const QVariantList& params = {});
+    static std::optional<TSatir> ilkSatir(ov::Connection& c, const QString& sql,
+                                          const QVariantList& params = {});
+};
+
+// One build of the package.
+class TDerleyici {
+public:
+    TDerleyici(ov::Connection& c, const TBeyannamePaketSecenekleri& s);
+    TBeyannamePaketSonucu derle(int OnBeyannameID, int TesnarDosyaID);
+
+private:
+    // Head (header and parties).
+    void kok();
+    void baslikBasi();
+    void faaliyetRaporu();
+    void beyanname();
+    void taraflar();
+    template <class P>
+    void adres(int AdresID, P* parti);
+    void garantorVeTemsilci();
+    // Transport, guarantee, earlier documents, export block.
+    void tasima();
+    void transit();
+    void teminat();
+    void oncekiBelgeler();
+    void ihracat();
+    // Head totals and costs; the duty totals after the last item.
+    void baslikHesap();
+    void vergiToplamlari();
+    // Value declaration.
+    void kiymetBeyani();
+    // Items and their calculation.
+    void kalemler();
+
+    // Queries on the build's connection.
+    TSatirlar satirlar(const QString& sql, const QVariantList& params = {});
+    std::optional<TSatir> ilkSatir(const QString& sql, const QVariantList& params = {});
+    // Name of a code in a Tesnar code table, and a party; the same code is read once a build.
+    QString kodAdi(const char* tablo, const QString& kod);
+    const TAdresBilgileri& adresBilgileri(int AdresID);
+    // Lira of an amount in a currency on the rate date, with the declaration kind as direction.
+    // Nothing when it does not convert; a non-zero amount that does not convert also refuses
+    // the package, naming the currency, the date and the element.
+    std::optional<ov::Currency> tl(const QString& doviz, ov::Currency tutar, const char* eleman);
+    const TKurSatiri* kurSatiri();
+    // The USD rate of the registration date is missing (or 0) for an element that needs it.
+    void dolarKuruHatasi(const char* eleman);
+    void kurHatasi(TKurHatasi neden, const QString& doviz, ov::TDateTime tarih, const char* eleman);
+    void hata(const QString& metin);
+
+    ov::Connection& c_;
+    TBeyannamePaketSecenekleri secenekler_;
+    TBeyannamePaketSonucu sonuc_;
+    int onBeyannameID_ = 0;
+
+    // Working values of the build.
+    IXMLCustDec* doc_ = nullptr;
+    IXMLCustDec_Head* head_ = nullptr;
+    TSatir dosya_;
+    TSatir beyan_;
+    int dosyaID_ = 0;
+    QString beyanTuru_;  // the declaration kind: "IM", "EX" or "DEFAULT"
+    ov::TDateTime kurTarihi_;
+    bool ihracatRejimi_ = false;  // export by regime: USD buying instead of selling rates
+    std::optional<TSatir> onayliCevap_;
+    double dolarAlis_ = 0;   // USD rates of the registration date
+    double dolarSatis_ = 0;  // (0 without registration date or rate row)
+    bool dolarSatiri_ = false;
+    TVergiler vergiToplamlari_;
+
+    bool kurOkundu_ = false;
+    std::optional<TKurSatiri> kurSatiri_;
+    QHash<QString, QString> kodAdlari_;
+    QHash<int, TAdresBilgileri> adresler_;
+};
+
+}  // namespace beyanname
