@@ -94,6 +94,14 @@ private:
     void kiymetBeyani();
     // Items and their calculation.
     void kalemler();
+    void kalem(const TSatir& k);
+    void kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc);
+    void ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap,
+                IXMLCustDec_Head_Item_Calc* calc);
+    void vergiler(const std::optional<TSatir>& kalemCevap, const TSatirlar& cevapVergileri,
+                  const TSatir& k, IXMLCustDec_Head_Item_Calc* calc);
+    void tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
+                             IXMLCustDec_Head_Item_Calc* calc);
 
     // Queries on the build's connection.
     TSatirlar satirlar(const QString& sql, const QVariantList& params = {});
