@@ -122,15 +122,8 @@ void TDerleyici::baslikHesap() {
     if (const std::optional<TSatir> yi = ilkSatir(
             QStringLiteral("SELECT * FROM YURTICITUTARDETAY WITH(NOLOCK) WHERE DOSYAID = ?"),
             {dosyaID_}))
-        for (const TYurticiMasraf& m : YurticiMasraflar()) {
-            const ov::Currency tutar = yi->para(m.kolon);
-            if (tutar <= ov::Currency())
-                continue;
-            IXMLCustDec_Head_Calc_InlandExp* e = c->Get_InlandExp()->Add();
-            e->Set_ExpCode(QString::fromUtf8(m.kod));
-            e->Set_ExpDesc(QString::fromUtf8(m.aciklama));
-            e->Set_ExpAmountTL(CurrencyToXMLDecimal(tutar));
-        }
+        YurticiMasraflariYaz(*yi, c->Get_InlandExp(),
+                             &IXMLCustDec_Head_Calc_InlandExp::Set_ExpAmountTL);
 }
 
 void TDerleyici::vergiToplamlari() {

@@ -72,15 +72,8 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     else
         dolarKuruHatasi("ExchangeRateUSD");
     if (yi)
-        for (const TYurticiMasraf& m : YurticiMasraflar()) {
-            const ov::Currency tutar = yi->para(m.kolon);
-            if (tutar <= ov::Currency())
-                continue;
-            IXMLCustDec_Head_Item_Calc_InlExp* e = calc->Get_InlExp()->Add();
-            e->Set_ExpCode(QString::fromUtf8(m.kod));
-            e->Set_ExpDesc(QString::fromUtf8(m.aciklama));
-            e->Set_ExpAmountTl(d(tutar));
-        }
+        YurticiMasraflariYaz(*yi, calc->Get_InlExp(),
+                             &IXMLCustDec_Head_Item_Calc_InlExp::Set_ExpAmountTl);
     for (const TSatir& a : satirlar(
              QStringLiteral("SELECT * FROM TCGBACMA WITH(NOLOCK) WHERE KALEMID = ?"), {kalemID})) {
         IXMLCustDec_Head_Item_Calc_PrevDecl* p = calc->Get_PrevDecl()->Add();

@@ -14,6 +14,7 @@
 #include "core/CurrencyRules.h"
 #include "core/Lookups.h"
 #include "core/Records.h"
+#include "core/TextHelpers.h"
 #include "messaging/BeyannamePaketi.h"
 #include "partnerdocs/CustDec.h"
 #include "platform/text/Currency.h"
@@ -55,6 +56,22 @@ private:
     QVariantList degerler_;
 };
 using TSatirlar = QList<TSatir>;
+
+// One element per inland cost of a detail row whose amount is above 0, in the table's order;
+// the head's rows and an item's differ only in their class and the amount's element.
+template <class E>
+void YurticiMasraflariYaz(const TSatir& satir, ov::xml::List<E>* liste,
+                          void (E::*tutarYaz)(const QString&)) {
+    for (const TYurticiMasraf& m : YurticiMasraflar()) {
+        const ov::Currency tutar = satir.para(m.kolon);
+        if (tutar <= ov::Currency())
+            continue;
+        E* e = liste->Add();
+        e->Set_ExpCode(QString::fromUtf8(m.kod));
+        e->Set_ExpDesc(QString::fromUtf8(m.aciklama));
+        (e->*tutarYaz)(CurrencyToXMLDecimal(tutar));
+    }
+}
 
 // The rows of one statement with bound values.
 class TSorgu {
