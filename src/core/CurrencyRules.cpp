@@ -218,15 +218,20 @@ TOnBeyannameDovizleri OnBeyannameDovizleriSec(const QStringList& FaturaDovizleri
     return r;
 }
 
+TDovizKuru DovizKuruBul(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir) {
+    TDovizKuru k;
+    double AlisKuru = 0;
+    bool KodGecerli = false;
+    if (!KurSatirindanKurlar(Yon, Doviz, Satir, k.Kur, AlisKuru, k.USDKuru, k.EURKuru, KodGecerli))
+        k.Hata = KodGecerli ? TKurHatasi::SatirYok : TKurHatasi::KodGecersiz;
+    if (DovizKuruEksik(Doviz, k.Kur, KodGecerli))
+        k.Hata = TKurHatasi::KurSifir;
+    return k;
+}
+
 TKurHatasi TutarCevirSatirdan(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir,
                               ov::Currency Tutar, TCevrilmisTutar& Sonuc) {
-    double Kur = 1, AlisKuru = 0, USDKuru = 0, EURKuru = 0;
-    bool KodGecerli = false;
-    TKurHatasi hata = TKurHatasi::Yok;
-    if (!KurSatirindanKurlar(Yon, Doviz, Satir, Kur, AlisKuru, USDKuru, EURKuru, KodGecerli))
-        hata = KodGecerli ? TKurHatasi::SatirYok : TKurHatasi::KodGecersiz;
-    if (DovizKuruEksik(Doviz, Kur, KodGecerli))
-        hata = TKurHatasi::KurSifir;
-    Sonuc = TutarCevirHesapla(Doviz, Tutar, Kur, USDKuru, EURKuru);
-    return hata;
+    const TDovizKuru k = DovizKuruBul(Yon, Doviz, Satir);
+    Sonuc = TutarCevirHesapla(Doviz, Tutar, k.Kur, k.USDKuru, k.EURKuru);
+    return k.Hata;
 }

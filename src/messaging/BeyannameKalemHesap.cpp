@@ -10,17 +10,11 @@ namespace beyanname {
 void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     const auto d = [](ov::Currency c) { return CurrencyToXMLDecimal(c); };
     const int kalemID = k.tam("KALEMID");
-    std::optional<TSatir> kalemCevap;
-    if (onayliCevap_)
-        kalemCevap = ilkSatir(QStringLiteral("SELECT * FROM KALEMCEVAP WITH(NOLOCK) WHERE "
-                                             "DOSYACEVAPID = ? AND KALEMSIRANO = ?"),
-                              {onayliCevap_->tam("DOSYACEVAPID"), k.tam("KALEMSIRANO")});
+    const std::optional<TSatir> kalemCevap = kalemCevabi(k.tam("KALEMSIRANO"));
     TSatirlar cevapVergileri;
     ov::Currency gumrukMatrahi, kdvMatrahi;
     if (kalemCevap) {
-        cevapVergileri = satirlar(
-            QStringLiteral("SELECT * FROM KALEMVERGILER WITH(NOLOCK) WHERE KALEMCEVAPID = ?"),
-            {kalemCevap->tam("KALEMCEVAPID")});
+        cevapVergileri = cevapSatirlari("KALEMVERGILER", kalemCevap->tam("KALEMCEVAPID"));
         for (const TSatir& v : cevapVergileri) {
             const QString kod = v.metin("VERGIKODU").trimmed();
             if (kod == u"10")
@@ -35,9 +29,9 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     calc->Set_InsuranceCosts(d(k.para("SIGORTATUTARI")));
     calc->Set_CustTaxBaseTL(d(gumrukMatrahi));
     calc->Set_CustVATBaseTL(d(kdvMatrahi));
-    if (const std::optional<TSatir> yd = ilkSatir(
-            QStringLiteral("SELECT * FROM KALEMYURTDISITUTARDETAY WITH(NOLOCK) WHERE KALEMID = ?"),
-            {kalemID})) {
+    if (const TSatirlar& ydSatirlari = kalemSatirlari("KALEMYURTDISITUTARDETAY", kalemID);
+        !ydSatirlari.isEmpty()) {
+        const TSatir* yd = &ydSatirlari.first();
         const QString doviz = k.metin("YURTDISIHARCAMALARDK");
         if (const auto t =
                 tl(doviz, yd->para("KOMISYONLAR") + yd->para("DEPOLAMA") + yd->para("BANKA"),
@@ -55,9 +49,8 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
         calc->Set_OverseasExpDesc(yd->metin("YURTDISIDETAYDIGERACIKLAMA"));
     }
     calc->Set_Banderole(QString());  // the base of a tax "60" replaces it
-    const std::optional<TSatir> yi = ilkSatir(
-        QStringLiteral("SELECT * FROM KALEMYURTICITUTARDETAY WITH(NOLOCK) WHERE KALEMID = ?"),
-        {kalemID});
+    const TSatirlar& yiSatirlari = kalemSatirlari("KALEMYURTICITUTARDETAY", kalemID);
+    const TSatir* yi = yiSatirlari.isEmpty() ? nullptr : &yiSatirlari.first();
     if (yi) {
         // Kept: the partner receives KKDF in the regional number form, not as a decimal.
         calc->Set_KKDF(yi->isNull("KKDF") ? QString()
@@ -74,8 +67,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     if (yi)
         YurticiMasraflariYaz(*yi, calc->Get_InlExp(),
                              &IXMLCustDec_Head_Item_Calc_InlExp::Set_ExpAmountTl);
-    for (const TSatir& a : satirlar(
-             QStringLiteral("SELECT * FROM TCGBACMA WITH(NOLOCK) WHERE KALEMID = ?"), {kalemID})) {
+    for (const TSatir& a : kalemSatirlari("TCGBACMA", kalemID)) {
         IXMLCustDec_Head_Item_Calc_PrevDecl* p = calc->Get_PrevDecl()->Add();
         p->Set_DeclNo(a.metin("ACILACAKBEYANNAMENUMARASI"));
         p->Set_DeclItemNo(a.tam("ACILACAKKALEMSIRANO"));
@@ -96,8 +88,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     const QString muhteviyat = k.metin("TICARITANIMIMUHTEVIYAT");
     p->Set_TradeDef(muhteviyat.isEmpty() ? k.metin("TICARITANIMI")
                                          : muhteviyat + u' ' + k.metin("TICARITANIMI"));
-    for (const TSatir& c : satirlar(
-             QStringLiteral("SELECT * FROM KONTEYNER WITH(NOLOCK) WHERE KALEMID = ?"), {kalemID})) {
+    for (const TSatir& c : kalemSatirlari("KONTEYNER", kalemID)) {
         IXMLCustDec_Head_Item_Calc_Container* e = calc->Get_Container()->Add();
         e->Set_ContNo(c.metin("KONTEYNERNO"));
         e->Set_ContCtry(c.metin("ULKEKODU"));
@@ -109,9 +100,8 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
                         IXMLCustDec_Head_Item_Calc* calc) {
     const int kalemID = k.tam("KALEMID");
     if (kalemCevap)
-        for (const TSatir& m : satirlar(QStringLiteral("SELECT * FROM KALEMTARIFEMESAJLARI "
-                                                       "WITH(NOLOCK) WHERE KALEMCEVAPID = ?"),
-                                        {kalemCevap->tam("KALEMCEVAPID")})) {
+        for (const TSatir& m :
+             cevapSatirlari("KALEMTARIFEMESAJLARI", kalemCevap->tam("KALEMCEVAPID"))) {
             const QString tip = m.metin("TIPI");
             const bool soru = tip == u"Q";
             if (!soru && tip != u"A" && tip != u"D")
@@ -128,18 +118,19 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
             }
             if (kod.isEmpty())
                 continue;
-            const std::optional<TSatir> cevap =
-                ilkSatir(QStringLiteral("SELECT * FROM TARIFESORUSU WITH(NOLOCK) WHERE KALEMID = ? "
-                                        "AND TARIFESORUSUKODU = ?"),
-                         {kalemID, kod});
+            const TSatir* cevap = nullptr;
+            for (const TSatir& t : kalemSatirlari("TARIFESORUSU", kalemID))
+                if (AyniMetin(t.metin("TARIFESORUSUKODU"), kod)) {
+                    cevap = &t;
+                    break;
+                }
             const QString c = cevap ? cevap->metin("CEVAP") : QString();
             if (c.startsWith(u'0'))
                 e->Set_Answer(QStringLiteral("Hayır"));
             else if (c.startsWith(u'1'))
                 e->Set_Answer(QStringLiteral("Evet"));
         }
-    for (const TSatir& b : satirlar(
-             QStringLiteral("SELECT * FROM BELGELER WITH(NOLOCK) WHERE KALEMID = ?"), {kalemID})) {
+    for (const TSatir& b : kalemSatirlari("BELGELER", kalemID)) {
         IXMLCustDec_Head_Item_Calc_Edi* e = calc->Get_Edi()->Add();
         e->Set_TypeCode(QStringLiteral("3"));
         e->Set_TypeDesc(QStringLiteral("Document"));
@@ -163,14 +154,10 @@ void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirl
     if (onayliCevap_ && !kalemCevap)
         return;
     const bool beyan = !onayliCevap_;
-    const TSatirlar giden =
-        beyan
-            ? satirlar(
-                  QStringLiteral("SELECT * FROM KALEMGIDENVERGILER WITH(NOLOCK) WHERE KALEMID = ?"),
-                  {k.tam("KALEMID")})
-            : TSatirlar();
+    const TSatirlar& giden =
+        beyan ? kalemSatirlari("KALEMGIDENVERGILER", k.tam("KALEMID")) : cevapVergileri;
     // One Duty per tax row, as Tesnar holds them.
-    for (const TSatir& v : beyan ? giden : cevapVergileri) {
+    for (const TSatir& v : giden) {
         TVergi vergi;
         vergi.VergiKodu = v.metin("VERGIKODU");
         vergi.Aciklama = v.metin(beyan ? "ACIKLAMA" : "TANIMI");
@@ -208,15 +195,13 @@ void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirl
 
 void TDerleyici::tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
                                      IXMLCustDec_Head_Item_Calc* calc) {
-    const TSatirlar mesajlar =
-        satirlar(QStringLiteral("SELECT * FROM KALEMTARIFEMESAJLARI WITH(NOLOCK) WHERE "
-                                "KALEMCEVAPID = ? AND TIPI = ?"),
-                 {kalemCevap.tam("KALEMCEVAPID"), QStringLiteral("E")});
+    TSatirlar mesajlar;
+    for (const TSatir& m : cevapSatirlari("KALEMTARIFEMESAJLARI", kalemCevap.tam("KALEMCEVAPID")))
+        if (AyniMetin(m.metin("TIPI"), QStringLiteral("E")))
+            mesajlar << m;
     if (mesajlar.isEmpty())
         return;
-    const TSatirlar bilgiler =
-        satirlar(QStringLiteral("SELECT * FROM TAMAMLAYICIBILGILER WITH(NOLOCK) WHERE KALEMID = ?"),
-                 {k.tam("KALEMID")});
+    const TSatirlar& bilgiler = kalemSatirlari("TAMAMLAYICIBILGILER", k.tam("KALEMID"));
     for (const TSatir& m : mesajlar) {
         IXMLCustDec_Head_Item_Calc_ComplInfo* c = calc->Get_ComplInfo()->Add();
         const QString mesaj = m.metin("MESAJ");

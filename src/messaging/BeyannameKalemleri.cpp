@@ -17,9 +17,7 @@ ov::Currency motorHacmi(const QString& metin) {
 }  // namespace
 
 void TDerleyici::kalemler() {
-    for (const TSatir& k : satirlar(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE "
-                                                   "DOSYAID = ? ORDER BY KALEMSIRANO"),
-                                    {dosyaID_}))
+    for (const TSatir& k : dosyaKalemleri())
         kalem(k);
 }
 
@@ -65,9 +63,9 @@ void TDerleyici::kalem(const TSatir& k) {
         i->Set_BtoFlag(QStringLiteral("X"));
         head_->Get_Transit()->Set_BtoFlag(QStringLiteral("X"));  // stays for the document
     }
-    const std::optional<TSatir> odeme = ilkSatir(
-        QStringLiteral("SELECT * FROM KALEMODEMESEKLI WITH(NOLOCK) WHERE KALEMID = ?"), {kalemID});
-    const QString odemeKodu = odeme ? odeme->metin("ODEMESEKLIKODU") : k.metin("ODEMESEKLI");
+    const TSatirlar& odeme = kalemSatirlari("KALEMODEMESEKLI", kalemID);
+    const QString odemeKodu =
+        odeme.isEmpty() ? k.metin("ODEMESEKLI") : odeme.first().metin("ODEMESEKLIKODU");
     i->Set_PaymentTypeCode(odemeKodu);
     i->Set_PaymentTypeDesc(kodAdi("ODEMESEKILLERI", odemeKodu));
     i->Set_TransactionTypeCode(k.metin("KALEMISLEMNITELIGI"));
@@ -92,8 +90,8 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_InvIncentiveNo(QString());
     i->Set_SurveillanceIncrease(QString());
     i->Set_ValidationMethod(QString());
-    if (const std::optional<TSatir> m = ilkSatir(
-            QStringLiteral("SELECT * FROM MARKA WITH(NOLOCK) WHERE KALEMID = ?"), {kalemID})) {
+    if (const TSatirlar& marka = kalemSatirlari("MARKA", kalemID); !marka.isEmpty()) {
+        const TSatir* m = &marka.first();
         const QString tur = m->metin("MARKA_TURU");
         if (tur.startsWith(u'0'))
             i->Set_Type(QStringLiteral("TESCİLSİZ"));

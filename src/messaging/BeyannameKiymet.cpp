@@ -60,9 +60,7 @@ void TDerleyici::kiymetBeyani() {
         IXMLCustDec_Head_Vdf_VdfItem* item = v->Get_VdfItem()->Add();
         ov::Currency A, komisyon, royalti, navlun, sigorta;
         const int kalemID = s.tam("KALEMID");
-        if (const std::optional<TSatir> l =
-                ilkSatir(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
-                         {kalemID})) {
+        if (const std::optional<TSatir> l = kalemGetir(kalemID)) {
             const QString doviz = l->metin("FATURADK");
             item->Set_DeclItemNo(l->tam("KALEMSIRANO"));
             item->Set_HsCode(NoktaSil(l->metin("GTIP")).left(12));
@@ -78,10 +76,9 @@ void TDerleyici::kiymetBeyani() {
                 A = *t;
                 item->Set_Field12(CurrencyToXMLDecimal(A));
             }
-            if (const std::optional<TSatir> yd = ilkSatir(
-                    QStringLiteral(
-                        "SELECT * FROM KALEMYURTDISITUTARDETAY WITH(NOLOCK) WHERE KALEMID = ?"),
-                    {kalemID})) {
+            if (const TSatirlar& ydSatirlari = kalemSatirlari("KALEMYURTDISITUTARDETAY", kalemID);
+                !ydSatirlari.isEmpty()) {
+                const TSatir* yd = &ydSatirlari.first();
                 const QString ydDoviz = l->metin("YURTDISIHARCAMALARDK");
                 if (yd->para("KOMISYONLAR") > ov::Currency())
                     if (const auto t = tl(ydDoviz, yd->para("KOMISYONLAR"), "Field13a")) {

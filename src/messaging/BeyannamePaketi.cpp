@@ -11,42 +11,50 @@ namespace beyanname {
 
 // ---- rows --------------------------------------------------------------------------------
 
-const QVariant& TSatir::deger(const char* kolon) const {
+const TSatir::THucre& TSatir::hucre(const char* kolon) const {
+    if (!kolonlar_)
+        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(kolon));
+    if (const auto it = kolonlar_->isaret.constFind(kolon); it != kolonlar_->isaret.constEnd())
+        return hucreler_[*it];
     const QString ad = QString::fromLatin1(kolon).toUpper();
-    const auto it = kolonlar_ ? kolonlar_->constFind(ad) : QHash<QString, int>::const_iterator();
-    if (!kolonlar_ || it == kolonlar_->constEnd())
+    const auto it = kolonlar_->ad.constFind(ad);
+    if (it == kolonlar_->ad.constEnd())
         throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(ad));
-    return degerler_.at(*it);
+    kolonlar_->isaret.insert(kolon, *it);
+    return hucreler_[*it];
 }
 
 bool TSatir::isNull(const char* kolon) const {
-    const QVariant& v = deger(kolon);
-    return !v.isValid() || v.isNull();
+    return hucre(kolon).tur == THucre::Bos;
 }
 
 QString TSatir::metin(const char* kolon) const {
-    const QVariant& v = deger(kolon);
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
-}
-
-int TSatir::tam(const char* kolon) const {
-    const QVariant& v = deger(kolon);
-    if (!v.isValid() || v.isNull())
-        return 0;
-    if (v.typeId() == QMetaType::QString)
-        return v.toString().trimmed().toInt();
-    return static_cast<int>(v.toDouble());
+    const THucre& h = hucre(kolon);
+    switch (h.tur) {
+        case THucre::Bos:
+            return {};
+        case THucre::Metin:
+            return metinGorunumu(h).toString();
+        case THucre::Tarih:
+            return ov::TDateTime(h.sayi).toDatabaseText();
+        case THucre::Sayi:
+            break;
+    }
+    return QString::number(h.sayi, 'g', 15);
 }
 
 double TSatir::sayi(const char* kolon) const {
-    const QVariant& v = deger(kolon);
-    if (!v.isValid() || v.isNull())
-        return 0;
-    return v.toDouble();
+    const THucre& h = hucre(kolon);
+    if (h.tur == THucre::Metin)
+        return metinGorunumu(h).trimmed().toDouble();
+    return h.sayi;
+}
+
+int TSatir::tam(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    if (h.tur == THucre::Metin)
+        return metinGorunumu(h).trimmed().toInt();
+    return static_cast<int>(h.sayi);
 }
 
 ov::Currency TSatir::para(const char* kolon) const {
@@ -54,41 +62,62 @@ ov::Currency TSatir::para(const char* kolon) const {
 }
 
 ov::TDateTime TSatir::tarih(const char* kolon) const {
-    const QVariant& v = deger(kolon);
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QString)
-        return ov::TDateTime::fromDatabaseText(v.toString());
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
-        return ov::TDateTime::fromDateTime(v.toDateTime());
-    return ov::TDateTime(v.toDouble());
+    const THucre& h = hucre(kolon);
+    switch (h.tur) {
+        case THucre::Bos:
+            return {};
+        case THucre::Metin:
+            return ov::TDateTime::fromDatabaseText(metinGorunumu(h).toString());
+        case THucre::Tarih:
+        case THucre::Sayi:
+            break;
+    }
+    return ov::TDateTime(h.sayi);
 }
 
 bool TSatir::mantik(const char* kolon) const {
-    const QVariant& v = deger(kolon);
-    if (!v.isValid() || v.isNull())
-        return false;
-    if (v.typeId() == QMetaType::QString) {
-        const QString t = v.toString().trimmed();
+    const THucre& h = hucre(kolon);
+    if (h.tur == THucre::Metin) {
+        const QStringView t = metinGorunumu(h).trimmed();
         return t.compare(u"true", Qt::CaseInsensitive) == 0 || t.toInt() != 0;
     }
-    return v.toDouble() != 0;
+    return h.sayi != 0;
 }
 
 TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariantList& params) {
     TSatirlar sonuc;
     auto cur = c.cursor(sql, params);
-    auto kolonlar = std::make_shared<QHash<QString, int>>();
+    auto kolonlar = std::make_shared<TSatir::TKolonlar>();
     const auto& bilgi = cur->columns();
     const int n = static_cast<int>(bilgi.size());
     for (int i = 0; i < n; ++i)
-        kolonlar->insert(bilgi[i].name.toUpper(), i);
+        kolonlar->ad.insert(bilgi[i].name.toUpper(), i);
     while (cur->next()) {
         TSatir s;
         s.kolonlar_ = kolonlar;
-        s.degerler_.reserve(n);
-        for (int i = 0; i < n; ++i)
-            s.degerler_ << (cur->isNull(i) ? QVariant() : cur->value(i));
+        s.hucreler_.resize(n);
+        for (int i = 0; i < n; ++i) {
+            TSatir::THucre& h = s.hucreler_[i];
+            if (cur->isNull(i))
+                continue;
+            if (cur->isText(i)) {
+                const QStringView t = cur->text(i);
+                h.tur = TSatir::THucre::Metin;
+                h.bas = s.metinler_.size();
+                h.uzunluk = t.size();
+                s.metinler_.append(t);
+                continue;
+            }
+            // Numbers, and the dates a server returns as such.
+            const QVariant v = cur->value(i);
+            if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
+                h.tur = TSatir::THucre::Tarih;
+                h.sayi = ov::TDateTime::fromDateTime(v.toDateTime()).days();
+            } else {
+                h.tur = TSatir::THucre::Sayi;
+                h.sayi = v.toDouble();
+            }
+        }
         sonuc << std::move(s);
     }
     return sonuc;
@@ -100,6 +129,23 @@ std::optional<TSatir> TSorgu::ilkSatir(ov::Connection& c, const QString& sql,
     if (s.isEmpty())
         return std::nullopt;
     return s.first();
+}
+
+namespace {
+
+QString sagdanKirp(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.left(n);
+}
+
+}  // namespace
+
+bool AyniMetin(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    return TurkceUpperCase(sagdanKirp(a)) == TurkceUpperCase(sagdanKirp(b));
 }
 
 // ---- the build ---------------------------------------------------------------------------
@@ -115,15 +161,100 @@ std::optional<TSatir> TDerleyici::ilkSatir(const QString& sql, const QVariantLis
     return TSorgu::ilkSatir(c_, sql, params);
 }
 
+namespace {
+
+QHash<int, TSatirlar> grupla(const TSatirlar& satirlar, const char* anahtar) {
+    QHash<int, TSatirlar> g;
+    for (const TSatir& s : satirlar)
+        g[s.tam(anahtar)] << s;
+    return g;
+}
+
+const TSatirlar& bosSatirlar() {
+    static const TSatirlar bos;
+    return bos;
+}
+
+}  // namespace
+
+const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
+    const QString anahtar = QLatin1String("K:") + QLatin1String(tablo);
+    auto it = altSatirlar_.find(anahtar);
+    if (it == altSatirlar_.end())
+        it = altSatirlar_.insert(
+            anahtar, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                         QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
+                                                        "KALEMID FROM KALEMLER WITH(NOLOCK) "
+                                                        "WHERE DOSYAID = ?)"),
+                                     {dosyaID_}),
+                            "KALEMID"));
+    const auto satir = it->constFind(kalemID);
+    return satir == it->constEnd() ? bosSatirlar() : *satir;
+}
+
+const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {
+    if (!onayliCevap_)
+        return bosSatirlar();
+    const QString anahtar = QLatin1String("C:") + QLatin1String(tablo);
+    auto it = altSatirlar_.find(anahtar);
+    if (it == altSatirlar_.end())
+        it = altSatirlar_.insert(
+            anahtar,
+            grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                QStringLiteral(" WITH(NOLOCK) WHERE KALEMCEVAPID IN (SELECT "
+                                               "KALEMCEVAPID FROM KALEMCEVAP WITH(NOLOCK) WHERE "
+                                               "DOSYACEVAPID = ?)"),
+                            {onayliCevap_->tam("DOSYACEVAPID")}),
+                   "KALEMCEVAPID"));
+    const auto satir = it->constFind(kalemCevapID);
+    return satir == it->constEnd() ? bosSatirlar() : *satir;
+}
+
+const TSatirlar& TDerleyici::dosyaKalemleri() {
+    if (!kalemler_) {
+        kalemler_ = satirlar(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = "
+                                            "? ORDER BY KALEMSIRANO"),
+                             {dosyaID_});
+        for (int i = 0; i < kalemler_->size(); ++i)
+            kalemSirasi_.insert(kalemler_->at(i).tam("KALEMID"), i);
+    }
+    return *kalemler_;
+}
+
+std::optional<TSatir> TDerleyici::kalemGetir(int kalemID) {
+    const TSatirlar& k = dosyaKalemleri();
+    if (const auto it = kalemSirasi_.constFind(kalemID); it != kalemSirasi_.constEnd())
+        return k.at(*it);
+    return ilkSatir(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
+                    {kalemID});
+}
+
+std::optional<TSatir> TDerleyici::kalemCevabi(int kalemSiraNo) {
+    if (!onayliCevap_)
+        return std::nullopt;
+    if (!kalemCevaplari_) {
+        kalemCevaplari_.emplace();
+        for (const TSatir& s : satirlar(
+                 QStringLiteral("SELECT * FROM KALEMCEVAP WITH(NOLOCK) WHERE DOSYACEVAPID = ?"),
+                 {onayliCevap_->tam("DOSYACEVAPID")}))
+            if (!kalemCevaplari_->contains(s.tam("KALEMSIRANO")))
+                kalemCevaplari_->insert(s.tam("KALEMSIRANO"), s);
+    }
+    const auto it = kalemCevaplari_->constFind(kalemSiraNo);
+    if (it == kalemCevaplari_->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
 QString TDerleyici::kodAdi(const char* tablo, const QString& kod) {
     if (kod.isEmpty())
         return {};
-    const QString anahtar = QLatin1String(tablo) + u'\x1f' + kod;
-    const auto it = kodAdlari_.constFind(anahtar);
-    if (it != kodAdlari_.constEnd())
+    QHash<QString, QString>& adlar = kodAdlari_[tablo];
+    const auto it = adlar.constFind(kod);
+    if (it != adlar.constEnd())
         return *it;
     const QString ad = KodAdiGetir(QLatin1String(tablo), kod);
-    kodAdlari_.insert(anahtar, ad);
+    adlar.insert(kod, ad);
     return ad;
 }
 
@@ -144,12 +275,13 @@ const TKurSatiri* TDerleyici::kurSatiri() {
 
 std::optional<ov::Currency> TDerleyici::tl(const QString& doviz, ov::Currency tutar,
                                            const char* eleman) {
-    TCevrilmisTutar t;
-    const TKurHatasi neden = TutarCevirSatirdan(beyanTuru_, doviz, kurSatiri(), tutar, t);
-    if (neden == TKurHatasi::Yok)
-        return t.TLTutar;
+    auto k = dovizKurlari_.constFind(doviz);
+    if (k == dovizKurlari_.constEnd())
+        k = dovizKurlari_.insert(doviz, DovizKuruBul(beyanTuru_, doviz, kurSatiri()));
+    if (k->Hata == TKurHatasi::Yok)
+        return TutarCevirHesapla(doviz, tutar, k->Kur, k->USDKuru, k->EURKuru).TLTutar;
     if (tutar != ov::Currency())
-        kurHatasi(neden, doviz, kurTarihi_, eleman);
+        kurHatasi(k->Hata, doviz, kurTarihi_, eleman);
     return std::nullopt;
 }
 

@@ -25,6 +25,10 @@ class Connection;
 
 namespace beyanname {
 
+// Texts compared the way the database compares codes: Turkish case-insensitive, trailing
+// blanks ignored.
+bool AyniMetin(const QString& a, const QString& b);
+
 // An inland cost row of the head and of an item: its code, description and amount column.
 struct TYurticiMasraf {
     const char* kod;
@@ -48,12 +52,31 @@ public:
     ov::Currency para(const char* kolon) const;
     ov::TDateTime tarih(const char* kolon) const;
     bool mantik(const char* kolon) const;
-    const QVariant& deger(const char* kolon) const;
 
 private:
     friend class TSorgu;
-    std::shared_ptr<const QHash<QString, int>> kolonlar_;
-    QVariantList degerler_;
+    // The columns of a query by upper-case name, and by the address of the literal a caller
+    // names them with (found once per query and literal: the lookup of every value read).
+    struct TKolonlar {
+        QHash<QString, int> ad;
+        mutable QHash<const char*, int> isaret;
+    };
+    // A value of the row: a number, a date (days) or a piece of the row's text buffer; a
+    // row's texts share one buffer, which saves an allocation per value of wide rows.
+    struct THucre {
+        enum Tur : quint8 { Bos, Sayi, Tarih, Metin } tur = Bos;
+        double sayi = 0;
+        qsizetype bas = 0;
+        qsizetype uzunluk = 0;
+    };
+    const THucre& hucre(const char* kolon) const;
+    QStringView metinGorunumu(const THucre& h) const {
+        return QStringView(metinler_).mid(h.bas, h.uzunluk);
+    }
+
+    std::shared_ptr<const TKolonlar> kolonlar_;
+    std::vector<THucre> hucreler_;
+    QString metinler_;
 };
 using TSatirlar = QList<TSatir>;
 
@@ -123,6 +146,18 @@ private:
     // Queries on the build's connection.
     TSatirlar satirlar(const QString& sql, const QVariantList& params = {});
     std::optional<TSatir> ilkSatir(const QString& sql, const QVariantList& params = {});
+    // The rows of a table keyed by KALEMID for one line of the file, and of a table keyed by
+    // KALEMCEVAPID for one line answer of the approved response. Each table is read once for
+    // every line of the file (a declaration of 999 lines would otherwise cost thousands of
+    // queries); a line's rows keep the order the database returned them in.
+    const TSatirlar& kalemSatirlari(const char* tablo, int kalemID);
+    const TSatirlar& cevapSatirlari(const char* tablo, int kalemCevapID);
+    // The lines of the file by KALEMSIRANO, and one line of it by KALEMID (read alone when it
+    // belongs to another file).
+    const TSatirlar& dosyaKalemleri();
+    std::optional<TSatir> kalemGetir(int kalemID);
+    // The approved response's answer of a line.
+    std::optional<TSatir> kalemCevabi(int kalemSiraNo);
     // Name of a code in a Tesnar code table, and a party; the same code is read once a build.
     QString kodAdi(const char* tablo, const QString& kod);
     const TAdresBilgileri& adresBilgileri(int AdresID);
@@ -156,10 +191,15 @@ private:
     bool dolarSatiri_ = false;
     TVergiler vergiToplamlari_;
 
+    std::optional<TSatirlar> kalemler_;
+    QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
+    std::optional<QHash<int, TSatir>> kalemCevaplari_;
+    QHash<QString, QHash<int, TSatirlar>> altSatirlar_;
     bool kurOkundu_ = false;
     std::optional<TKurSatiri> kurSatiri_;
-    QHash<QString, QString> kodAdlari_;
+    QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code
     QHash<int, TAdresBilgileri> adresler_;
+    QHash<QString, TDovizKuru> dovizKurlari_;  // of the rate date
 };
 
 }  // namespace beyanname
