@@ -188,8 +188,16 @@ const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
                                                         "WHERE DOSYAID = ?)"),
                                      {dosyaID_}),
                             "KALEMID"));
-    const auto satir = it->constFind(kalemID);
-    return satir == it->constEnd() ? bosSatirlar() : *satir;
+    auto satir = it->constFind(kalemID);
+    if (satir != it->constEnd())
+        return *satir;
+    dosyaKalemleri();
+    if (kalemSirasi_.contains(kalemID))
+        return bosSatirlar();
+    // A line of another file (a value line may name one): read on its own.
+    return *it->insert(kalemID, satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                             QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
+                                         {kalemID}));
 }
 
 const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {

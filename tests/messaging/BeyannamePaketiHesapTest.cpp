@@ -324,11 +324,14 @@ TEST_F(Kiymet, ValueLinesInTheirOrderAndWithoutDeclarationLine) {
     insert("KIYMETKALEMLER",
            {{"GUMRUKKIYMETID", g}, {"KIYMETKALEMNO", 3}, {"KALEMID", 999}, {"TELLALIYE", 5}});
     // A value line may name a line of another file: it is read on its own.
-    const int baska = kalem(dosya(), {{"KALEMSIRANO", 8}, {"FATURATUTARI", 3}});
+    const int baska =
+        kalem(dosya(), {{"KALEMSIRANO", 8}, {"FATURATUTARI", 3}, {"YURTDISIHARCAMALARDK", "USD"}});
     insert("KIYMETKALEMLER", {{"GUMRUKKIYMETID", g}, {"KIYMETKALEMNO", 4}, {"KALEMID", baska}});
+    insert("KALEMYURTDISITUTARDETAY", {{"KALEMID", baska}, {"KOMISYONLAR", 1}});
     auto doc = paket(id);
     EXPECT_EQ(deger(*doc, "Head/Vdf/VdfItem[3]/DeclItemNo"), "8");
     EXPECT_EQ(deger(*doc, "Head/Vdf/VdfItem[3]/Field12"), "15");
+    EXPECT_EQ(deger(*doc, "Head/Vdf/VdfItem[3]/Field13a"), "5");
     EXPECT_EQ(deger(*doc, "Head/Vdf/VdfItem[0]/DeclItemNo"), "2");
     EXPECT_EQ(deger(*doc, "Head/Vdf/VdfItem[1]/DeclItemNo"), "1");
     EXPECT_EQ(adlar(*doc, "Head/Vdf/VdfItem[2]").first(), "Field13b");
