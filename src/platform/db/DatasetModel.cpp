@@ -78,6 +78,10 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == HiddenByDefaultRole && orientation == Qt::Horizontal) {
+        const int field = fieldOfColumn(section);
+        return field >= 0 && ds_ ? QVariant(ds_->field(field).hiddenByDefault()) : QVariant();
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
