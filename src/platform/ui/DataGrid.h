@@ -186,6 +186,8 @@ private:
     void fitColumnWidths(bool shownOnly = false);
     void fitColumnWidthsOnce();
     void restoreKeptLayout();
+    QStringList currentColumnNames() const;
+    void addUnnamedColumns();
     void widenToSum(int column);
     void bindDataset();
     int datasetRowOf(int row) const;
@@ -204,9 +206,13 @@ private:
     int configuredColumns_ = 0;
     bool widthsFitted_ = false;
     int columnsShown_ = 0;
-    GridLayout keptLayout_;  // while the model has no columns
+    GridLayout keptLayout_;  // while the model has no columns, or across a reset
     bool hasKeptLayout_ = false;
-    bool layoutOrdered_ = false;  // a restored layout placed the items on screen
+    bool keptWidthsFitted_ = false;  // the kept widths were fitted or stored
+    QStringList keptNames_;          // the columns before a reset
+    QHash<QString, QString> keptCaptions_;
+    QSet<QString> defaultHiddenNames_;  // hidden until the view names them
+    bool layoutOrdered_ = false;        // a restored layout placed the items on screen
     QSet<int> hidden_;
     QMap<int, int> widths_;  // of hidden columns, for when they come back
     mutable QHash<QString, int> keyIndex_;

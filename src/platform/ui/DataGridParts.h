@@ -108,7 +108,10 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         const int row = grid_->currentRow();
-        if (row >= 0 && grid_->hasDetail() && e->modifiers() == Qt::NoModifier) {
+        // "+" as typed: shifted on many keyboards, or on the keypad.
+        const bool plainKey =
+            (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+        if (row >= 0 && grid_->hasDetail() && plainKey) {
             if (e->key() == Qt::Key_Plus) {
                 grid_->setExpanded(row, true);
                 return;
@@ -139,7 +142,9 @@ private:
 class BandedHeader : public QHeaderView {
 public:
     BandedHeader(DataGrid* grid, QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
+        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {
+        setSectionsClickable(true);  // a caption click sorts where sorting is on
+    }
 
     QSize sizeHint() const override {
         QSize s = QHeaderView::sizeHint();
@@ -206,7 +211,9 @@ private:
 class ExpanderHeader : public QHeaderView {
 public:
     ExpanderHeader(DataGrid* grid, QWidget* parent)
-        : QHeaderView(Qt::Vertical, parent), grid_(grid) {}
+        : QHeaderView(Qt::Vertical, parent), grid_(grid) {
+        setSectionsClickable(true);  // a click on the box opens or closes the details
+    }
     QSize sizeHint() const override { return {kExpanderWidth, grid_->baseRowHeight()}; }
 
 protected:
