@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/forms/GridColors.h"
+#include "platform/ui/ReadableColors.h"
 #include "support/QtPrint.h"
 
 namespace {
@@ -29,17 +30,26 @@ TEST(GridColors, TheRulesKeepTheirFillsWithReadableText) {
         if (c.zemin.isValid()) {
             EXPECT_EQ(*r.zemin, c.zemin);
         }
-        EXPECT_GE(KontrastOrani(*r.zemin, *r.yazi), 4.5) << r.yazi->name().toStdString();
+        EXPECT_GE(ov::contrastRatio(*r.zemin, *r.yazi), 4.5) << r.yazi->name().toStdString();
     }
     const TSatirRengi kapali =
         FaturaSatirRengi(5, ov::TDateTime(kSimdi.days() - 9), true, false, kSimdi, 3, 5);
     EXPECT_FALSE(kapali.zemin) << "closed invoices keep the list's colours";
 }
 
+TEST(GridColors, SecondaryTextStillReads) {
+    for (const QPalette& p : {QPalette(Qt::white), QPalette(QColor(0xef, 0xef, 0xef)),
+                              QPalette(QColor(0x30, 0x30, 0x30))}) {
+        const QColor grey = ov::secondaryTextColor(p);
+        EXPECT_GE(ov::contrastRatio(grey, p.color(QPalette::Window)), 4.5);
+        EXPECT_NE(grey, p.color(QPalette::WindowText)) << "still a grey, not the text colour";
+    }
+}
+
 TEST(GridColors, ContrastRatio) {
-    EXPECT_NEAR(KontrastOrani(Qt::black, Qt::white), 21.0, 0.01);
-    EXPECT_NEAR(KontrastOrani(QColor(255, 166, 168), Qt::white), 1.9, 0.1)
+    EXPECT_NEAR(ov::contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(ov::contrastRatio(QColor(255, 166, 168), Qt::white), 1.9, 0.1)
         << "white on the overdue fill was hard to read";
-    EXPECT_EQ(OkunurYaziRengi(QColor(255, 166, 168)), QColor(Qt::black));
-    EXPECT_EQ(OkunurYaziRengi(QColor(65, 105, 225)), QColor(Qt::white));
+    EXPECT_EQ(ov::readableTextOn(QColor(255, 166, 168)), QColor(Qt::black));
+    EXPECT_EQ(ov::readableTextOn(QColor(65, 105, 225)), QColor(Qt::white));
 }

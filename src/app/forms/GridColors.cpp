@@ -2,30 +2,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <algorithm>
-#include <cmath>
 
-namespace {
-
-double goreliParlaklik(const QColor& c) {
-    const auto kanal = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
-}
-
-}  // namespace
-
-double KontrastOrani(const QColor& a, const QColor& b) {
-    const double x = goreliParlaklik(a), y = goreliParlaklik(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-QColor OkunurYaziRengi(const QColor& zemin) {
-    const QColor siyah(Qt::black), beyaz(Qt::white);
-    return KontrastOrani(zemin, siyah) >= KontrastOrani(zemin, beyaz) ? siyah : beyaz;
-}
+#include "platform/ui/ReadableColors.h"
 
 TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZamani, bool Kapatildi,
                              bool Secili, ov::TDateTime Simdi, int Gun1, int Gun2) {
@@ -37,7 +15,7 @@ TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZaman
             r.zemin = QColor(65, 105, 225);
         } else {
             r.zemin = QColor(255, 192, 203);
-            r.yazi = OkunurYaziRengi(*r.zemin);
+            r.yazi = ov::readableTextOn(*r.zemin);
         }
     }
     if (!AracGelisZamani.isNull() && !Kapatildi) {
@@ -47,7 +25,7 @@ TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZaman
                 r.yazi = QColor(Qt::yellow);
             } else {
                 r.zemin = pal.color(QPalette::ToolTipBase);
-                r.yazi = OkunurYaziRengi(*r.zemin);
+                r.yazi = ov::readableTextOn(*r.zemin);
             }
         }
         if (gecen > Gun2) {
@@ -55,7 +33,7 @@ TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZaman
                 r.yazi = QColor(255, 166, 168);
             } else {
                 r.zemin = QColor(255, 166, 168);
-                r.yazi = OkunurYaziRengi(*r.zemin);
+                r.yazi = ov::readableTextOn(*r.zemin);
             }
         }
     }

@@ -13,11 +13,6 @@ struct TSatirRengi {
     bool operator==(const TSatirRengi&) const = default;
 };
 
-// Black or white, whichever reads better on `zemin` (by the contrast of their luminances).
-QColor OkunurYaziRengi(const QColor& zemin);
-// The contrast ratio of two colours, 1 to 21.
-double KontrastOrani(const QColor& a, const QColor& b);
-
 // The invoice list's colours: rows not created in the invoice form (FaturaOlusturanID null or
 // 0), then open invoices whose vehicle arrived more than Gun1, then more than Gun2 days ago
 // (the later rule wins). Text on a fill of these rules is black or white, as reads better.

@@ -129,7 +129,7 @@ std::optional<QDateTime> aracGelisZamaniDialog(QWidget* parent, const QDateTime&
             "Girilen tarih, listede seçili faturaların araç geliş zamanı olarak yazılır."),
         &d);
     dipnot->setWordWrap(true);
-    dipnot->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    ikincilYazi(dipnot);
     l->addWidget(dipnot);
     auto* dugmeler = new QDialogButtonBox(&d);
     dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
@@ -700,19 +700,24 @@ void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
 
 void TfrmMain::detaylariBagla() {
     // The lines are loaded once for the whole list; expanding a row shows its own.
-    auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar) {
+    auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar,
+                    const QStringList& alanlar) {
         const int m = g->columnByName(anahtar);
         int d = -1;
         for (int c = 0; c < detay->columnCount() && d < 0; ++c)
             if (detay->fieldOfColumn(c) == detay->dataset()->fieldByName(anahtar).index())
                 d = c;
         if (m >= 0 && d >= 0)
-            g->setDetail(g->keyedDetail(detay, d, m));
+            g->setDetail(g->keyedDetail(detay, d, m), [alanlar](ov::DataGrid& satirlar) {
+                anaPencere::alanlariGoster(&satirlar, alanlar, {});
+            });
     };
     if (fatura_->active() && faturaKalem_->active())
-        bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"));
+        bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"),
+              anaPencere::kFaturaKalemAlanlari);
     if (onBeyanname_->active() && onBeyannameKalem_->active())
-        bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"));
+        bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"),
+              anaPencere::kOnBeyannameKalemAlanlari);
 }
 
 TSqlKosul TfrmMain::firmaKosulu(const QString& alan) const {
@@ -738,7 +743,10 @@ QString kisaTarih(const QDate& d) {
 void kaydedildi(const QString& dosya) {
     ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + dosya +
                      QStringLiteral(" adıyla kaydedilmiştir."));
-    ov::ui().openWithAssociatedProgram(dosya);
+    // Where no program opens it, the user must still find the file.
+    if (!ov::ui().openWithAssociatedProgram(dosya))
+        ov::ui().message(QStringLiteral("UYARI: Dosya açılamadı. Dosyanız ") + dosya +
+                         QStringLiteral(" adıyla kaydedilmiştir."));
 }
 
 void odaktakiListeyiYaz(ov::DataGrid* grid, ov::Dataset& ana, ov::Dataset& detay,

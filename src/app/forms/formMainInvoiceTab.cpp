@@ -54,6 +54,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/db/FieldText.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/Clock.h"
@@ -91,7 +92,8 @@ const QStringList kFaturaAlanlari =
         "BankaKodu,AracGelisZamani,UzatmaGunSayisi,UzatmaGunNedeni,Notlar,Onaylandi,Kapatildi,"
         "IhrBeyanTipi,IhrBeyanTarihi,IhrBeyanNo,KKDFTutari,Gonderildi_Str,FZVGonderildi_Str,"
         "FaturaPDFBelirlendi_Str,FaturaImageGonderildi_Str,FaturaOlusturanID,FaturaOlusturmaZamani,"
-        "FaturaGuncelleyenID,FaturaGuncellemeZamani,FaturaKopyalayanID,FaturaKopyalamaZamani")
+        "FaturaGuncelleyenID,FaturaGuncellemeZamani,FaturaKopyalayanID,FaturaKopyalamaZamani,"
+        "AliciSaticiIliskisiStr")
         .split(QLatin1Char(','));
 using anaPencere::Basliklar;
 const Basliklar kFaturaBasliklari = {{"TesellumOnayi_Str", "Tesell.Onay"},
@@ -99,6 +101,19 @@ const Basliklar kFaturaBasliklari = {{"TesellumOnayi_Str", "Tesell.Onay"},
                                      {"Gonderildi_Str", "FD Gitti"}};
 
 }  // namespace
+
+namespace anaPencere {
+const QStringList kFaturaKalemAlanlari =
+    QStringLiteral(
+        "FaturaKalemID,FaturaID,Sira,Tutari,TutarCIF,BrutKG,NetKG,Miktar,MiktarBirimi,MiktarZEV,"
+        "MiktarBirimiZEV,ParcaKodu,ParcaTanimi,GTIP,BirimFiyati,IstatistikiMiktar,"
+        "IstatistikiMiktarBirimi,MenseiUlke,MDMenseUlkeStr,TarifeMenseiUlke,IrsaliyeNo,"
+        "MalzemeSeriNo,CevrimSonrasiMiktar,CevrimSonrasiMiktarBirimi,KDVOrani,DIIBNo,DIIBSatirKodu,"
+        "DIIBMiktar,DIIBMiktarBirimi,AracMotorNumarasi,AracSaseNumarasi,Marka_Turu,Marka_TescilNo,"
+        "Marka_Adi,Marka_ReferansNo,Marka_ModelYili,Marka_Model,Marka_MotorHacmi,"
+        "Marka_SilindirAdedi,Marka_Renk,Marka_Vites,Marka_MotorTipi,Marka_MotorGucu,Kapatildi")
+        .split(QLatin1Char(','));
+}  // namespace anaPencere
 
 using namespace anaPencere;
 
@@ -439,8 +454,9 @@ void TfrmMain::SorguSonrasiOzetGoster() {
         }
     }
     LabelIthalatNoSayisi->setText(QString::number(ithalatNolari.size()));
-    LabelBrutKGToplam->setText(QString::number(brut, 'g', 15));
-    LabelNetKGToplam->setText(QString::number(net, 'g', 15));
+    // As the grid writes numbers: by the regional settings.
+    LabelBrutKGToplam->setText(ov::fieldText(ov::FieldType::Float, brut));
+    LabelNetKGToplam->setText(ov::fieldText(ov::FieldType::Float, net));
 }
 
 void TfrmMain::BitBtn27Click() {

@@ -100,6 +100,16 @@ const Basliklar kOnBeyannameBasliklari = {{"BeyanTuru", "Türü"},
 
 }  // namespace
 
+namespace anaPencere {
+const QStringList kOnBeyannameKalemAlanlari =
+    QStringLiteral(
+        "OnBeyannameKalemID,OnBeyannameID,FaturaKalemID,FaturaNoStr,SiraStr,ParcaKoduStr,"
+        "BeyannameKalemSiraNo,BeyannameKalemDigerID,GTIP,Miktar,MiktarBirimi,FaturaTutari,BtutKG,"
+        "NetKG,IstatistikiMiktar,IstatistikiMiktarBirimi,RejimKodu,FaturaGonderildi_Str,"
+        "FaturaImageGonderildi_str,FZVGonderildi_Str")
+        .split(QLatin1Char(','));
+}  // namespace anaPencere
+
 using namespace anaPencere;
 
 QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
@@ -157,7 +167,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     auto* not_ = new QLabel(QStringLiteral("Fatura No / Tescil No / TalimatNo herhangi biri "
                                            "girildiğinde tarih aralığı devre dışı kalır."),
                             memoKutu);
-    not_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    ikincilYazi(not_);
     ml->addWidget(not_, 1, 0, 1, 4);
     kriter->addWidget(memoKutu, 1);
     auto* dg = new QVBoxLayout;

@@ -78,9 +78,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == HiddenByDefaultRole && orientation == Qt::Horizontal) {
+    if ((role == HiddenByDefaultRole || role == FieldNameRole) && orientation == Qt::Horizontal) {
         const int field = fieldOfColumn(section);
-        return field >= 0 && ds_ ? QVariant(ds_->field(field).hiddenByDefault()) : QVariant();
+        if (field < 0 || !ds_)
+            return {};
+        return role == FieldNameRole ? QVariant(ds_->field(field).fieldName())
+                                     : QVariant(ds_->field(field).hiddenByDefault());
     }
     if (role != Qt::DisplayRole)
         return {};

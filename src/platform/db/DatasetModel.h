@@ -8,7 +8,9 @@
 
 namespace ov {
 
-// Header role: true for a column that views show only where they name it.
+// Header roles: the name of the field behind a column, and true for a column that views show
+// only where they name it.
+inline constexpr int FieldNameRole = Qt::UserRole + 100;
 inline constexpr int HiddenByDefaultRole = Qt::UserRole + 101;
 
 // A grid's model over a dataset: one column per visible field (header: display label), rows

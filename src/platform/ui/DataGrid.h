@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/DatasetModel.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridLayout.h"
 
@@ -24,9 +25,8 @@ namespace ov {
 
 class Dataset;
 
-// Header role under which a model names the field behind a column; without it the display
-// header is taken as the name.
-inline constexpr int FieldNameRole = Qt::UserRole + 100;
+// FieldNameRole (the field behind a column; without it the display header is taken as the
+// name) and HiddenByDefaultRole come from the dataset model, which answers both.
 
 // The colours of one row; an invalid colour keeps the default.
 struct RowStyle {

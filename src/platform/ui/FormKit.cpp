@@ -1,4 +1,6 @@
 #include "platform/ui/FormKit.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/ReadableColors.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -58,12 +60,8 @@ QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString&
     auto* kutu = new QGroupBox(baslik, parent);
     l = new QGridLayout(kutu);
     l->setContentsMargins(6, 2, 6, 2);
-    d1 = new QDateEdit(kutu);
-    d2 = new QDateEdit(kutu);
-    for (QDateEdit* d : {d1, d2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    d1 = new ov::DateBox(kutu);
+    d2 = new ov::DateBox(kutu);
     l->addWidget(new QLabel(bas, kutu), 0, 0);
     l->addWidget(d1, 0, 1);
     l->addWidget(new QLabel(bit, kutu), 1, 0);
@@ -79,13 +77,22 @@ QPlainTextEdit* yeniMemo(QWidget* parent) {
     return m;
 }
 
+void ikincilYazi(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ov::secondaryTextColor(p));
+    w->setPalette(p);
+}
+
 QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent) {
     auto* kutu = new QWidget(parent);
     auto* l = new QVBoxLayout(kutu);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(1);
     auto* lab = new QLabel(etiket, kutu);
-    lab->setStyleSheet(QStringLiteral("color: palette(dark); font-size: 8pt;"));
+    QFont f = lab->font();
+    f.setPointSizeF(8);
+    lab->setFont(f);
+    ikincilYazi(lab);
     l->addWidget(lab);
     l->addWidget(w);
     l->addStretch(1);
