@@ -176,6 +176,8 @@ bool VarsayilanGizliAlan(const ov::Field& alan) {
     if (alan.dataType() == ov::FieldType::Boolean)
         return true;
     const QString& ad = alan.fieldName();
+    if (ad.endsWith(QLatin1String("GUID"), Qt::CaseInsensitive))
+        return false;  // an identifier users read and search by, not a key
     return ad.endsWith(QLatin1String("ID")) || ad.endsWith(QLatin1String("Id"));
 }
 

@@ -40,8 +40,8 @@ TEST(AlanEtiketleri, KeysAndFlagsAreHiddenByDefaultAndLabelsComeWithEveryOpening
     auto db = ov::Connection::sqlite(":memory:");
     db->exec(
         "CREATE TABLE OV_Fatura (FaturaID INTEGER PRIMARY KEY, FaturaNo VARCHAR(30), "
-        "FirmaID INT, Onaylandi BIT, BrutKG FLOAT, KayitZamani DATETIME)");
-    db->exec("INSERT INTO OV_Fatura VALUES (1, 'A', 2, 1, 1.5, '2024-01-02 10:00:00.000')");
+        "FirmaID INT, Onaylandi BIT, BrutKG FLOAT, KayitZamani DATETIME, FaturaGUID VARCHAR(40))");
+    db->exec("INSERT INTO OV_Fatura VALUES (1, 'A', 2, 1, 1.5, '2024-01-02 10:00:00.000', 'G-1')");
     ov::Dataset ds(db.get());
     ds.setSql("SELECT * FROM OV_Fatura");
     AlanEtiketleriniBagla(ds);
@@ -59,7 +59,7 @@ TEST(AlanEtiketleri, KeysAndFlagsAreHiddenByDefaultAndLabelsComeWithEveryOpening
             {"FirmaID", "Firma ID", true},     {"Onaylandi", "Onaylandı", true},
             {"BrutKG", "Brüt Ağırlık", false}, {"KayitZamani", "Kayıt Zamanı", false},
         };
-        ASSERT_EQ(model.columnCount(), 6) << "hidden by default, still offered";
+        ASSERT_EQ(model.columnCount(), 7) << "hidden by default, still offered";
         for (const auto& c : cases) {
             const int f = ds.fieldByName(c.alan).index();
             EXPECT_EQ(model.headerData(f, Qt::Horizontal).toString(), QString::fromUtf8(c.etiket))

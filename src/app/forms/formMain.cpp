@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -46,6 +47,7 @@
 #include "app/forms/MainCommands.h"
 #include "app/forms/SearchSql.h"
 #include "core/ConnectionSettings.h"
+#include "core/FormHelpers.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
@@ -270,7 +272,11 @@ TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     AracGelisZamaniSor = [this](const QDateTime& simdi) {
         return aracGelisZamaniDialog(this, simdi);
     };
-    resize(1366, 800);
+    // As large as the design, but never past the screen's free area.
+    QSize boyut(1366, 800);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        boyut = boyut.boundedTo(ekran->availableGeometry().size());
+    resize(boyut);
     FormCreate();
 }
 
@@ -426,6 +432,7 @@ void TfrmMain::FormShow() {
         return;
     DM.BeyanTurleriGoster = CB_BeyanTurleri->isChecked();
     ComboFaturaSahibiFirma();
+    FormGorunumAyarla(this);
     {
         const QSignalBlocker b(PageControl1);
         PageControl1->setCurrentIndex(0);
@@ -702,14 +709,20 @@ void TfrmMain::detaylariBagla() {
     // The lines are loaded once for the whole list; expanding a row shows its own.
     auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar,
                     const QStringList& alanlar) {
+        // A line's double click is its master's (each opens the master's form).
         const int m = g->columnByName(anahtar);
         int d = -1;
         for (int c = 0; c < detay->columnCount() && d < 0; ++c)
             if (detay->fieldOfColumn(c) == detay->dataset()->fieldByName(anahtar).index())
                 d = c;
         if (m >= 0 && d >= 0)
-            g->setDetail(g->keyedDetail(detay, d, m), [alanlar](ov::DataGrid& satirlar) {
+            g->setDetail(g->keyedDetail(detay, d, m), [g, alanlar](ov::DataGrid& satirlar) {
                 anaPencere::alanlariGoster(&satirlar, alanlar, {});
+                QObject::connect(&satirlar, &ov::DataGrid::rowActivated, g, [g, &satirlar] {
+                    for (int r : g->expandedRows())
+                        if (g->detailGrid(r) == &satirlar)
+                            emit g->rowActivated(r);
+                });
             });
     };
     if (fatura_->active() && faturaKalem_->active())

@@ -29,7 +29,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
+#include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -65,6 +67,7 @@
 #include "platform/ui/WorkFolder.h"
 
 #include "app/forms/formMainParts.h"
+#include "core/FormHelpers.h"
 #include "core/InvoiceApproval.h"
 #include "core/Lookups.h"
 #include "core/formFirmaBankaListe.h"
@@ -73,6 +76,7 @@
 #include "core/formSabitler.h"
 #include "core/formSecim.h"
 #include "platform/ui/DatasetExport.h"
+#include "platform/ui/FlowLayout.h"
 #include "platform/ui/FormKit.h"
 
 namespace {
@@ -142,7 +146,9 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     tl->addWidget(RadioGroup_Fat_ImEx, 4, 0, 1, 2);
     k->addWidget(tarihKutu);
 
-    auto* metinKutu = new QGroupBox(QStringLiteral("Kriterler"), kriter);
+    // The text criteria scroll sideways on a small screen; the dates, the options, the search
+    // button and the totals stay in view.
+    auto* metinKutu = new QGroupBox(QStringLiteral("Kriterler"));
     auto* ml = new QGridLayout(metinKutu);
     ml->setContentsMargins(6, 2, 6, 2);
     ml->setHorizontalSpacing(6);
@@ -187,7 +193,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     dl->addWidget(Edit_FaturaDoviziText, 1);
     sl->addWidget(etiketli(QStringLiteral("Fatura Dövizi"), doviz, sag));
     ml->addWidget(sag, 0, 7, 2, 1);
-    k->addWidget(metinKutu, 1);
+    k->addWidget(yatayKaydirilir(metinKutu, kriter), 1);
     connect(BitBtn6, &QPushButton::clicked, this, [this] {
         korumali([&] {
             Edit_FaturaDovizi->setText(SecimYap(QStringLiteral("Filitrelenecek Fatura Dövizi"),
@@ -243,6 +249,18 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     BitBtn27->setToolTip(QStringLiteral("Fatura No ve Fatura GUID kaldır."));
     dg->addWidget(BitBtn_F_Sorgula);
     dg->addWidget(BitBtn27);
+    // On: every row loaded, captions sort; off: rows come as the list scrolls, no sorting.
+    auto* kaydirici = new QHBoxLayout;
+    AdvSmoothSlider1 = new QSlider(Qt::Horizontal, dugmeler);
+    AdvSmoothSlider1->setObjectName(QStringLiteral("AdvSmoothSlider1"));
+    AdvSmoothSlider1->setRange(0, 1);
+    AdvSmoothSlider1->setPageStep(1);
+    AdvSmoothSlider1->setValue(1);
+    AdvSmoothSlider1->setFixedWidth(36);
+    LabelSiralamaModu = new QLabel(QStringLiteral("Sıralama Modu"), dugmeler);
+    kaydirici->addWidget(AdvSmoothSlider1);
+    kaydirici->addWidget(LabelSiralamaModu, 1);
+    dg->addLayout(kaydirici);
     dg->addStretch(1);
     auto* ozet = new QGroupBox(QString(), dugmeler);
     auto* ol = new QGridLayout(ozet);
@@ -285,9 +303,16 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     cxGrid1DBTableView1->view()->installEventFilter(this);
     cxGrid1DBTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* alt = new QHBoxLayout;
+    // The navigator and the buttons wrap onto a second row where the window is narrow.
+    auto* altSerit = new QWidget(tab);
+    auto* alt = new ov::FlowLayout(altSerit);
+    cxGrid1DBTableView1Navigator = KayitGezgini(altSerit, [this](TGezginAdimi git) {
+        if (fatura_->active() && !fatura_->isEmpty())
+            (fatura_->*git)();
+    });
+    alt->addWidget(cxGrid1DBTableView1Navigator);
     for (const TAnaKomut& c : AnaPencereKomutlari(TAnaKomut::Yer::FaturaSekmesi)) {
-        auto* b = new QPushButton(c.baslik, tab);
+        auto* b = new QPushButton(c.baslik, altSerit);
         b->setObjectName(c.handler);
         b->setEnabled(c.hazir);
         QAction* a = komut(c.handler);
@@ -296,8 +321,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
         FaturaButonlari.insert(c.handler, b);
         alt->addWidget(b);
     }
-    alt->addStretch(1);
-    ana->addLayout(alt);
+    ana->addWidget(altSerit);
 
     PopupMenuFatura = new QMenu(tab);
     for (const TAnaKomut& c : AnaPencereKomutlari(TAnaKomut::Yer::FaturaPopup)) {
@@ -322,7 +346,12 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     connect(CB_BeyanTurleri, &QCheckBox::clicked, this, [this] { CB_BeyanTurleriClick(); });
     connect(BitBtn_F_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_F_SorgulaClick(); });
     connect(BitBtn27, &QPushButton::clicked, this, [this] { BitBtn27Click(); });
+    connect(AdvSmoothSlider1, &QSlider::valueChanged, this,
+            [this] { AdvSmoothSlider1StateChanged(); });
 
+    // A double click on an invoice or on one of its lines opens it, as "Güncelle".
+    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
+            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
     connect(cxGrid1DBTableView1, &ov::DataGrid::selectionChanged, this,
             [this] { kopyalaDurumu(); });
     return tab;
@@ -432,6 +461,20 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
     }
     QApplication::restoreOverrideCursor();
     return ok;
+}
+
+void TfrmMain::AdvSmoothSlider1StateChanged() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool siralama = AdvSmoothSlider1->value() == 1;
+    LabelSiralamaModu->setText(siralama ? QStringLiteral("Sıralama Modu")
+                                        : QStringLiteral("Performans Modu"));
+    if (siralama) {
+        cxGrid1DBTableView1->fetchAll();  // every row, so that a sort orders them all
+    } else {
+        cxGrid1DBTableView1->sortByColumn(-1, Qt::AscendingOrder);  // the search's order
+    }
+    cxGrid1DBTableView1->setSortingEnabled(siralama);
+    QApplication::restoreOverrideCursor();
 }
 
 void TfrmMain::SorguSonrasiOzetGoster() {

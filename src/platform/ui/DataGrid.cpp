@@ -327,16 +327,19 @@ int DataGrid::rowOfDatasetRow(int datasetRow) const {
 void DataGrid::fitColumnWidths(bool shownOnly) {
     // Widths from the captions and the first rows.
     QHeaderView* h = view_->horizontalHeader();
-    h->setResizeContentsPrecision(60);
     for (int c = 0; c < proxy_->columnCount(); ++c) {
         if (shownOnly && h->isSectionHidden(c))
             continue;
-        const int fitted = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c),
-                                    h->sectionSizeHint(c));
-        setColumnWidth(c, std::clamp(fitted + 8, 40, kMaxFittedWidth));
+        fitColumn(c);
     }
     for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it)
         widenToSum(it.key());
+}
+
+void DataGrid::fitColumn(int column) {
+    const int fitted = std::max(view_->contentWidth(column, 60),
+                                view_->horizontalHeader()->sectionSizeHint(column));
+    setColumnWidth(column, std::clamp(fitted + 8, 40, kMaxFittedWidth));
 }
 
 void DataGrid::fitColumnWidthsOnce() {
@@ -384,12 +387,15 @@ int DataGrid::columnByName(const QString& name) const {
 
 void DataGrid::setItems(const QStringList& fieldNames) {
     QList<int> items;
+    QList<int> shownNow;
     for (const QString& name : fieldNames) {
         const int c = columnByName(name);
         if (c >= 0 && !items.contains(c))
             items << c;
-        if (c >= 0 && defaultHiddenNames_.remove(columnName(c)))
+        if (c >= 0 && defaultHiddenNames_.remove(columnName(c))) {
             hidden_.remove(c);  // named by the view: shown
+            shownNow << c;
+        }
     }
     // The same items again (a list opened anew) keep the order the user gave them on screen,
     // and a restored layout's order wins over the item order.
@@ -400,6 +406,11 @@ void DataGrid::setItems(const QStringList& fieldNames) {
     for (int i = 0; !same && i < items_.size(); ++i)
         h->moveSection(h->visualIndex(items_[i]), i);
     applyItems();
+    // Columns hidden until now were left out when the widths were fitted.
+    if (widthsFitted_ && model_ && model_->rowCount() > 0)
+        for (int c : shownNow)
+            if (!widths_.contains(c))
+                fitColumn(c);
 }
 
 int DataGrid::itemColumn(int itemIndex) const {

@@ -185,6 +185,7 @@ private:
     void applyItems();
     void fitColumnWidths(bool shownOnly = false);
     void fitColumnWidthsOnce();
+    void fitColumn(int column);
     void restoreKeptLayout();
     QStringList currentColumnNames() const;
     void addUnnamedColumns();

@@ -93,6 +93,20 @@ class DataGridView : public QTableView {
 public:
     explicit DataGridView(DataGrid* grid) : QTableView(grid), grid_(grid) {}
 
+    // The width the first `rows` rows of a column need, whether or not the view has been laid
+    // out yet (the view's own measure takes only the rows its viewport shows).
+    int contentWidth(int column, int rows) const {
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        int w = 0;
+        const int n = std::min(rows, model()->rowCount());
+        for (int r = 0; r < n; ++r) {
+            const QModelIndex i = model()->index(r, column);
+            w = std::max(w, itemDelegate()->sizeHint(opt, i).width());
+        }
+        return w + (showGrid() ? 1 : 0);
+    }
+
 protected:
     void scrollContentsBy(int dx, int dy) override {
         QTableView::scrollContentsBy(dx, dy);

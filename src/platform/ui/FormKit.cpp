@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -73,8 +75,40 @@ QPlainTextEdit* yeniMemo(QWidget* parent) {
     auto* m = new QPlainTextEdit(parent);
     m->setTabChangesFocus(true);
     m->setFixedHeight(m->fontMetrics().height() * 3 + 12);
-    m->setMinimumWidth(110);
+    m->setMinimumWidth(90);
     return m;
+}
+
+namespace {
+
+class YatayKaydirma : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override {
+        const QWidget* w = widget();
+        const int h = (w ? w->minimumSizeHint().height() : 0) +
+                      horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+        return {120, h};
+    }
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        return {(w ? w->sizeHint().width() : 0) + 2 * frameWidth(), minimumSizeHint().height()};
+    }
+};
+
+}  // namespace
+
+QScrollArea* yatayKaydirilir(QWidget* icerik, QWidget* parent) {
+    auto* a = new YatayKaydirma(parent);
+    a->setFrameShape(QFrame::NoFrame);
+    a->setWidgetResizable(true);
+    a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    a->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    a->setWidget(icerik);
+    icerik->setAutoFillBackground(false);
+    a->viewport()->setAutoFillBackground(false);
+    return a;
 }
 
 void ikincilYazi(QWidget* w) {
