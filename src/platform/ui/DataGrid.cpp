@@ -187,6 +187,8 @@ void DataGrid::setModel(QAbstractItemModel* model) {
         columnsShown_ = model_->columnCount();
         if (columnsBack || otherColumns)
             restoreKeptLayout();
+        if (columnsBack && !widthsFitted_)
+            fitColumnWidths(true);  // the captions at least, until rows come
         changed();
         fitColumnWidthsOnce();
     });

@@ -237,6 +237,8 @@ TEST(DataGridWidthTest, WidthsFitTheFirstRowsAfterAnEmptyStart) {
     ds.open();
     grid.setItems({"FaturaID", "SaticiStr"});
     const int empty = grid.columnWidth(1);
+    EXPECT_GE(empty, grid.view()->horizontalHeader()->sectionSizeHint(1))
+        << "an empty list's columns show their captions";
     const QString name = QStringLiteral("ANADOLU MÜŞAVİRLİK VE DIŞ TİCARET ANONİM ŞİRKETİ");
     db->exec("INSERT INTO OV_Fatura VALUES (1, ?)", {name});
     ds.close();
