@@ -77,7 +77,7 @@ TEST(FormMain, InvoiceSearchListsWhatTheCriteriaSay) {
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     EXPECT_EQ(faturaNolari(w), QStringList({"KAPALI", "ONAYLI", "ONAYSIZ"}));
     EXPECT_EQ(w.AQOV_FaturaKalem_Grid->recordCount(), 3);  // the lines of the listed invoices
-    EXPECT_EQ(w.LabelBrutKGToplam->text(), "31.5");
+    EXPECT_EQ(w.LabelBrutKGToplam->text(), "31,5") << "by the regional settings, as the grid";
 
     // A chassis number lifts the date range; one that no line has lists nothing.
     w.MemoSaseNo->setPlainText("SASE-ESKI\n  \n");

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include "core/formFirmaBankaGir.h"
@@ -326,6 +327,11 @@ TEST_F(FirmaBankaTest, Screenshot) {
     calistir(secici, [&] {
         EXPECT_TRUE(secici.grab().save(klasor + QStringLiteral("/getfirmabankalar.png")));
     });
+}
+
+TEST_F(FirmaBankaTest, TheLeftListOpensWideEnoughForItsColumns) {
+    TfrmFirmaBankaListe f;
+    solListeGenisligiDenetle(f, f.GridFirmalar, f.GridBankalar);
 }
 
 }  // namespace

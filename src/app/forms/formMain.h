@@ -30,6 +30,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QButtonGroup;
 class QStatusBar;
 class QTabWidget;
@@ -105,6 +106,9 @@ public:
     TRadioGroup* RadioGroupYon;
     QPushButton* BitBtn_F_Sorgula;
     QPushButton* BitBtn27;
+    QSlider* AdvSmoothSlider1;  // 1 "Sıralama Modu", 0 "Performans Modu"
+    QLabel* LabelSiralamaModu;
+    QWidget* cxGrid1DBTableView1Navigator;  // first, prior, next, last invoice
     QLabel* LabelIthalatNoSayisi;
     QLabel* LabelBrutKGToplam;
     QLabel* LabelNetKGToplam;
@@ -133,6 +137,7 @@ public:
     QPushButton* BitBtn11;
     // The pre-declaration grid; its line level keeps its layout as "cxGrid3DBTableView2".
     ov::DataGrid* cxGrid3DBBandedTableView1;
+    QMenu* PopupMenuOnBeyanname;
 
     // --- export tab
     QDateEdit* DateTimePicker3;
@@ -185,6 +190,7 @@ public:
     bool BitBtn_F_SorgulaClick();
     TFaturaAramaKriterleri FaturaKriterleri() const;
     void SorguSonrasiOzetGoster();
+    void AdvSmoothSlider1StateChanged();
     void BitBtn27Click();
 
     // --- bulk invoice commands
@@ -207,6 +213,8 @@ public:
     bool BitBtn_OB_SorgulaClick();
     TOnBeyannameAramaKriterleri OnBeyannameKriterleri() const;
     void BitBtn29Click();
+    // The update of the focused pre-declaration ("Güncelleme", a double click on either view).
+    void OnBeyannameGuncelle();
     void BitBtn_OB_SilClick();
     void BitBtn11Click();
 
