@@ -731,7 +731,7 @@ bool TfrmMain::listeyiAc(ov::Dataset& ds, const TSqlKosul& sql) {
 namespace anaPencere {
 
 QString kisaTarih(const QDate& d) {
-    return d.toString(ov::RegionalSettings::current().shortDateFormat);
+    return ov::dateForFileName(d);  // a "/" of the user's format would make a folder
 }
 
 void kaydedildi(const QString& dosya) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/db/DbError.h"
+#include "platform/sheet/SheetError.h"
 #include "platform/ui/FormKit.h"
 
 namespace ov {
@@ -14,6 +15,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const DbError& e) {
         hataGoster(e.text());
+    } catch (const SheetError& e) {
+        hataGoster(e.message());
     } catch (const std::exception& e) {
         hataGoster(QString::fromLocal8Bit(e.what()));
     } catch (...) {
