@@ -348,9 +348,9 @@ void TfrmMain::FaturaSatirlariniSec(const QList<int>& Satirlar) {
 }
 
 void TfrmMain::kopyalaDurumu() {
-    // Copy is offered for a single selected invoice; the copy form is not in this build, so
-    // the command stays disabled until it is.
-    const bool hazir = false;
+    // Copy is offered for a single selected invoice, once the copy form registers it.
+    const bool hazir =
+        TKomutKayitlari::genel().kayitli(QStringLiteral("BitBtn_FaturaKopyalaClick"));
     komut(QStringLiteral("BitBtn_FaturaKopyalaClick"))
         ->setEnabled(hazir && cxGrid1DBTableView1->selectedRows().size() <= 1);
 }
