@@ -8,19 +8,13 @@
 #include "platform/sheet/SheetError.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/FormKit.h"
+#include "platform/ui/GridExport.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
 
 namespace ov {
 
 namespace {
-
-QString columnLetters(int column) {  // 1 -> "A", 27 -> "AA"
-    QString out;
-    for (int c = column; c > 0; c = (c - 1) / 26)
-        out.prepend(QChar('A' + (c - 1) % 26));
-    return out;
-}
 
 // Walks the records from the first with the bound controls quiet, and goes back to the record
 // that was current whatever happens.

@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
@@ -13,20 +11,13 @@
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/WorkFolder.h"
+#include "support/Openpyxl.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
 using namespace ov;
 
 namespace {
-
-const QString kPython = QStringLiteral("/usr/bin/python3");
-
-bool openpyxlAvailable() {
-    QProcess p;
-    p.start(kPython, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // What openpyxl makes of the file: per cell "type value", the sheet name and the bold cells.
 QJsonObject readWithOpenpyxl(const QString& path) {
@@ -45,11 +36,7 @@ for row in ws.iter_rows():
 widths = sorted(k for k, v in ws.column_dimensions.items() if v.customWidth)
 print(json.dumps({"title": ws.title, "cells": cells, "bold": bold, "widths": widths}))
 )";
-    QProcess p;
-    p.start(kPython, {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QJsonObject{{"error", QString::fromUtf8(p.readAllStandardError())}};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return test::runPythonJson(script, {path});
 }
 
 // A parts list with a column of every kind the exports type.
@@ -112,7 +99,7 @@ TEST_F(ExportTest, DatasetExportWritesVisibleFieldsOfEveryRecordAndOpensTheFile)
 }
 
 TEST_F(ExportTest, DatasetExportCellTypesAsAnotherReaderSeesThem) {
-    if (!openpyxlAvailable())
+    if (!test::openpyxlAvailable())
         GTEST_SKIP() << "python3-openpyxl is not installed: /usr/bin/python3 cannot import it";
     test::ScriptedUiGuard ui;
     ui->expectOpenWith(startsWith(dir.path()));

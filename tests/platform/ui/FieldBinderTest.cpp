@@ -221,7 +221,8 @@ TEST_P(FieldBinderTest, LoadEditPostAndCancelThroughTheWidget) {
     // Post: the table holds what was entered, and the widget still shows it.
     k.edit(w);
     ds->post();
-    EXPECT_TRUE(stored(k.field).startsWith(QString::fromUtf8(k.stored))) << stored(k.field).toStdString();
+    EXPECT_TRUE(stored(k.field).startsWith(QString::fromUtf8(k.stored)))
+        << stored(k.field).toStdString();
     EXPECT_EQ(k.shown(w), after) << "post";
 
     // Reopened elsewhere, the record shows again by itself.
