@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
@@ -58,6 +59,7 @@ public:
     bool kayitli(const QString& handler) const { return kayitlar_.contains(handler); }
     // Null when the handler is not registered.
     const TKomutKaydi* bul(const QString& handler) const;
+    QStringList handlerlar() const { return kayitlar_.keys(); }
 
 private:
     QHash<QString, TKomutKaydi> kayitlar_;

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 
 #include "MainFixture.h"
+#include "app/forms/AppCommands.h"
 #include "app/forms/MainCommands.h"
 #include "app/forms/formMain.h"
 #include "core/Commands.h"
@@ -155,4 +157,16 @@ TEST(CommandRegistry, EveryCatalogueRowStaysAndReadyFollowsRegistration) {
     }
     for (const TAnaKomut& c : AnaPencereKomutlari())
         EXPECT_EQ(c.hazir, TKomutKayitlari::genel().kayitli(c.handler));
+}
+
+// A handler registered under a name the catalogue does not know would never be reachable.
+TEST(CommandRegistry, EveryRegisteredHandlerIsACatalogueRow) {
+    KomutlariKaydet();
+    QSet<QString> katalog;
+    for (const TAnaKomut& c : AnaPencereKomutlari())
+        katalog.insert(c.handler);
+    const QStringList kayitli = TKomutKayitlari::genel().handlerlar();
+    EXPECT_FALSE(kayitli.isEmpty());
+    for (const QString& h : kayitli)
+        EXPECT_TRUE(katalog.contains(h)) << h.toStdString();
 }
