@@ -4,10 +4,11 @@
 #include "core/TDM1.h"
 #include "partnerdocs/PartnerNamespace.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ov::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oravik"));
     // No display name: the platform would add it to every window title, which already names
     // the program where it should.
