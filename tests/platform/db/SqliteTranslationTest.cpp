@@ -143,8 +143,11 @@ TEST_F(SqliteRun, TranslatedStatementsGiveSqlServersResults) {
         {"SELECT COUNT(*) FROM T WHERE Ad = 'İSMAİL'", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ış%'", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE '[ÇZ]%'", "2"},
-        {"SELECT COUNT(*) FROM T WHERE Ad LIKE '%[^a-z]%'", "0"},  // ç, ğ, ı, ş lie in a-z
-        {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail '", "0"},
+        {"SELECT COUNT(*) FROM T WHERE RTRIM(Ad) LIKE '%[^a-z]%'", "0"},  // ç, ğ, ı, ş in a-z
+        // the value's trailing blanks may be matched or left off; the pattern's must be there
+        {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail '", "1"},
+        {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail   '", "0"},
+        {"SELECT COUNT(*) FROM T WHERE Ad LIKE '% '", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail'", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'i_mail'", "1"},
         {"SELECT COUNT(*) FROM T WHERE YEAR(Tarih) = 2024", "2"},
