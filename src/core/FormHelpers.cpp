@@ -298,7 +298,7 @@ QWidget* KayitGezgini(QWidget* parent, std::function<void(TGezginAdimi)> adim) {
             try {
                 adim(git);
             } catch (const ov::DbError& e) {
-                ov::ui().message(e.text());
+                ov::ui().message(ov::userMessage(e));
             }
         });
         l->addWidget(b);

@@ -344,7 +344,7 @@ void TfrmSecim::korumali(F f) {
     try {
         f();
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text());
+        ov::ui().message(ov::userMessage(e));
     }
 }
 
