@@ -436,8 +436,15 @@ void eksikKodlariEkle(SchemaExecutor& db, const KodTablosu& t) {
 
 void CreateTesnarStandIn(SchemaExecutor& db, const SchemaDialect& dialect) {
     const SchemaStepsScope adimlar(db, dialect);
-    for (const TableDef& t : TesnarTables())
-        dialect.createTableIfMissing(db, t);
+    for (const TableDef& t : TesnarTables()) {
+        if (dialect.createTableIfMissing(db, t))
+            continue;
+        // A table of an earlier stand-in gets the columns added since.
+        for (const Column& c : t.columns)
+            if (c.rule != ColumnRule::Identity)
+                dialect.addColumn(db, t.name, c.name, c.type.sql(), QStringLiteral("NULL"),
+                                  std::nullopt);
+    }
     // The codes are checked at every start, by code: a start that stopped between creating a
     // code table and filling it (a full disk) is completed by the next one. One query when
     // nothing is missing.
