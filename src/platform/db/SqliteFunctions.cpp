@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/text/DateTime.h"
@@ -672,9 +673,31 @@ private:
     size_t tail_ = 0;  // first position of the trailing run of '%'
 };
 
+// The common pattern of a plain text, optionally followed by '%' (a prefix search): compared
+// in place, with no compiled pattern. nullopt for any other pattern.
+std::optional<bool> plainLike(QStringView text, QStringView pattern, QChar escape) {
+    qsizetype n = pattern.size();
+    while (n > 0 && pattern[n - 1] == u'%')
+        --n;
+    const bool prefix = n < pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern[i];
+        if (c == u'%' || c == u'_' || c == u'[' || (!escape.isNull() && c == escape))
+            return std::nullopt;
+    }
+    if (text.size() < n)
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[i] != pattern[i] && weight(text[i]) != weight(pattern[i]))
+            return false;
+    return prefix || rtrimBlanks(text.mid(n)).isEmpty();
+}
+
 }  // namespace
 
 bool likeTurkishCi(QStringView text, QStringView pattern, QChar escape) {
+    if (const std::optional<bool> r = plainLike(text, pattern, escape))
+        return *r;
     return LikePattern(pattern, escape).matches(text);
 }
 
@@ -688,8 +711,10 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         esc = e[0];
     }
-    // The pattern is compiled once per statement while it stays the same.
     const QStringView pattern = textArg(argv[0]);
+    if (const std::optional<bool> r = plainLike(textArg(argv[1]), pattern, esc))
+        return sqlite3_result_int(ctx, *r ? 1 : 0);
+    // Any other pattern is compiled once per statement while it stays the same.
     auto* compiled = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
     if (compiled && compiled->sameAs(pattern, esc))
         return sqlite3_result_int(ctx, compiled->matches(textArg(argv[1])) ? 1 : 0);

@@ -48,6 +48,9 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
         {"SELECT TOP 5 A FROM T WHERE B = ?", "SELECT A FROM T WHERE B = ?1 LIMIT 5"},
         // functions
         {"SELECT ISNULL(A, 0) FROM T", "SELECT IFNULL(A, 0) FROM T"},
+        {"SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM OPENJSON(?) AS M WHERE T.A = M.[value])",
+         "SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM json_each(?1) AS M WHERE T.A = "
+         "M.\"value\")"},
         {"SELECT LEFT(A, 3), RIGHT(A, 2) FROM T LEFT JOIN U ON 1 = 1",
          "SELECT tsql_left(A, 3), tsql_right(A, 2) FROM T LEFT JOIN U ON 1 = 1"},
         {"SELECT GETDATE(), YEAR(D), MONTH(D), DAY(D), LEN(A), CHARINDEX('x', A) FROM T",
