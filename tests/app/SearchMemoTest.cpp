@@ -64,12 +64,15 @@ TEST(SearchMemo, LongMemoStatementIsTheBoundTsqlForm) {
         satirlar << QStringLiteral("F\"%1'").arg(i);
     const TSqlKosul k =
         AlternatifKosulu(satirlar.join(QLatin1Char('\n')), QStringLiteral("F.FaturaNo"), true);
-    EXPECT_EQ(k.sql, QStringLiteral("(EXISTS (SELECT 1 FROM OPENJSON(?) AS M WHERE F.FaturaNo "
-                                    "LIKE M.[value]))"));
+    EXPECT_EQ(k.sql,
+              QStringLiteral(
+                  "(EXISTS (SELECT 1 FROM OPENJSON(CAST(? AS nvarchar(max))) AS M WHERE F.FaturaNo "
+                  "LIKE M.[value]))"));
     EXPECT_EQ(
         AlternatifKosulu(satirlar.join(QLatin1Char('\n')), QStringLiteral("F.Konsimento"), false)
             .sql,
-        QStringLiteral("(F.Konsimento IN (SELECT M.[value] FROM OPENJSON(?) AS M))"));
+        QStringLiteral(
+            "(F.Konsimento IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))"));
     ASSERT_EQ(k.params.size(), 1);
     EXPECT_TRUE(k.params[0].toString().startsWith(QStringLiteral("[\"F\\\"0'%\",\"F\\\"1'%\"")))
         << k.params[0].toString().left(40).toStdString();

@@ -30,12 +30,16 @@ TSqlKosul AlternatifKosulu(const QString& Memo, const QString& Alan, bool Onek) 
         degerler << (Onek ? s + QLatin1Char('%') : s);
     if (degerler.size() > kMemoTekTekSiniri) {
         // SQL Server takes at most 2,100 parameters and SQLite nests at most 1,000 ORs: a long
-        // memo goes as one bound JSON array, read back as rows.
+        // memo goes as one bound JSON array, read back as rows. The cast: ODBC sends a long
+        // text as ntext, which OPENJSON does not take.
         // Equal values as a plain list, read once; patterns each against the row.
-        k.sql = Onek ? QStringLiteral("(EXISTS (SELECT 1 FROM OPENJSON(?) AS M WHERE ") + Alan +
-                           QStringLiteral(" LIKE M.[value]))")
-                     : QLatin1Char('(') + Alan +
-                           QStringLiteral(" IN (SELECT M.[value] FROM OPENJSON(?) AS M))");
+        k.sql =
+            Onek ? QStringLiteral(
+                       "(EXISTS (SELECT 1 FROM OPENJSON(CAST(? AS nvarchar(max))) AS M WHERE ") +
+                       Alan + QStringLiteral(" LIKE M.[value]))")
+                 : QLatin1Char('(') + Alan +
+                       QStringLiteral(
+                           " IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))");
         k.params << QString::fromUtf8(
             QJsonDocument(QJsonArray::fromStringList(degerler)).toJson(QJsonDocument::Compact));
         return k;

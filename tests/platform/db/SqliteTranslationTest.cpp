@@ -51,6 +51,8 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
         {"SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM OPENJSON(?) AS M WHERE T.A = M.[value])",
          "SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM json_each(?1) AS M WHERE T.A = "
          "M.\"value\")"},
+        {"SELECT value FROM OPENJSON(CAST(? AS nvarchar(max)))",
+         "SELECT value FROM json_each(tsql_varchar(?1, -1))"},
         {"SELECT LEFT(A, 3), RIGHT(A, 2) FROM T LEFT JOIN U ON 1 = 1",
          "SELECT tsql_left(A, 3), tsql_right(A, 2) FROM T LEFT JOIN U ON 1 = 1"},
         {"SELECT GETDATE(), YEAR(D), MONTH(D), DAY(D), LEN(A), CHARINDEX('x', A) FROM T",
