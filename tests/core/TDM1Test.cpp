@@ -186,10 +186,9 @@ TEST_F(StartUp, ConnectionFailureShowsOnlyItsMessage) {
 TEST_F(StartUp, UnreachableSqlServerShowsOnlyItsMessage) {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
         GTEST_SKIP() << "Qt's QODBC driver (libqt6sql6-odbc) is not installed";
-    // The advice, then the cause: no server at the address (the driver's own text follows).
-    ui->expectMessage(ov::startsWith(
-        kBaglantiHatasi + QStringLiteral("\nVeritabanı sunucusuna ulaşılamadı ya da bağlantı "
-                                         "koptu.\n")));
+    // The advice, then the cause in the program's wording and the driver's own text (which
+    // cause is the driver's to tell: DbErrorTest has them).
+    ui->expectMessage(ov::startsWith(kBaglantiHatasi + QStringLiteral("\nVeritabanı ")));
     TDM1 dm;
     configure(dm);
     dm.BaglantiAyarlariGetir = [] {
