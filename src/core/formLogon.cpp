@@ -258,7 +258,7 @@ void TfrmLogon::girisDene() {
         s = denetim_.dene(Edit1->text(), Edit2->text());
     } catch (const ov::DbError& e) {
         // A failed query shows its text and leaves the dialog open, as any handler's error.
-        hataGoster(e.text());
+        hataGoster(hataMetni(e));
         return;
     }
     if (!s.mesaj.isEmpty())

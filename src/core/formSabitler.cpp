@@ -456,16 +456,29 @@ void TfrmSabitler::alanlariDoldur() {
 void TfrmSabitler::kaydet() {
     ov::Dataset& sb = *DM1->AQOV_Sabitler;
     ov::Dataset& zs = *DM1->AQZevSabit;
+    // Both rows or neither: a failure rolls back the one already written.
     try {
+        ov::TransactionScope islem(*DM1->TesnarDB);
         sb.post();
-        sb.edit();
         zs.fieldByName(QStringLiteral("SECILENFIRMA")).setAsInteger(SecilenFirmaID);
         zs.post();
-        zs.edit();
+        islem.commit();
     } catch (const ov::DbError& e) {
-        hataGoster(e.text());  // the screen stays open with what was typed
+        // A row posted into the rolled-back transaction is typed again, so that the next save
+        // writes it; the screen stays open with what was typed.
+        for (ov::Dataset* ds : {&sb, &zs}) {
+            if (ds->state() != ov::DatasetState::Browse)
+                continue;
+            ds->edit();
+            for (int i = 0; i < ds->fieldCount(); ++i)
+                if (!ds->field(i).isCalculated())
+                    ds->field(i).setValue(ds->field(i).value());
+        }
+        hataGoster(hataMetni(e));
         return;
     }
+    sb.edit();
+    zs.edit();
     accept();
 }
 

@@ -245,6 +245,21 @@ TEST_F(FirmaBankaTest, PriorityChangeWritesOnlyANewWholeNumber) {
     EXPECT_EQ(ui->shown().front().caption, QStringLiteral("Öncelik Düzenleme"));
 }
 
+// A whole number the database does not take is no typing error: its own cause is shown, and
+// the priority stays as it was.
+TEST_F(FirmaBankaTest, PriorityTheDatabaseRefusesShowsTheDatabasesCause) {
+    banka(zev, "0010", 2);
+    TfrmFirmaBankaListe f;
+    dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));  // the screen's connection
+    ui->expectInput(QStringLiteral("Öncelik"), QStringLiteral("5"))
+        .expectMessage(QStringLiteral("HATA: Veritabanına yazılamadı: veritabanı salt okunur.\n"
+                                      "attempt to write a readonly database"));
+    f.BtnOncelik->click();
+    dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    EXPECT_EQ(t->db().scalar(QStringLiteral("SELECT [Öncelik] FROM OV_FirmaBanka")).toInt(), 2);
+    EXPECT_EQ(f.QryBankalar->state(), ov::DatasetState::Browse);
+}
+
 TEST_F(FirmaBankaTest, PickerListsByPriorityAndStandsOnThePassedBank) {
     banka(zev, "0064", 2);
     banka(zev, "0010", 1);

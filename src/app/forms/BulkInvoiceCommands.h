@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ov {
@@ -27,6 +29,16 @@ bool faturaOnBeyannameYapildimiInfo(ov::Connection& Db, int FaturaID);
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID,
                      const std::function<void()>& BeforeCommit = {});
 
+// The delete of the bulk command: the pre-declaration check and the cascade in one transaction.
+// False (nothing deleted) when a pre-declaration uses the invoice; errors are thrown on.
+bool FaturaKullanilmiyorsaSil(ov::Connection& Db, int FaturaID,
+                              const std::function<void()>& BeforeCommit = {});
+// The one message after a bulk delete: the counts (the invoices a pre-declaration uses are not
+// deleted, so they count as such), then the invoices a pre-declaration uses, then per cause
+// of failure (`Hatalar`: "<no> nolu (<guid>)" and the error text) its invoices; at most 20
+// named per reason.
+QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
+                        const QList<QPair<QString, QString>>& Hatalar);
 // The PDF file expected for an invoice: the pool folder, a "\" when it does not end with one,
 // the GUID and ".pdf". The separator is the folder setting's own (a Windows path as stored).
 // Empty for a GUID holding a path separator.

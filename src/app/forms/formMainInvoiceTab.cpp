@@ -663,7 +663,7 @@ void TfrmMain::BitBtnFaturaSilClick() {
             return;
         FaturaSilKaskad(db(), id);
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text() +
+        ov::ui().message(ov::userMessage(e) +
                          QStringLiteral("\r\rFatura silme işlemi gerçekleştirilemedi...!"));
         return;
     }
@@ -683,7 +683,9 @@ void TfrmMain::TopluFaturaSil1Click() {
                      ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    int silinen = 0, silinemeyen = 0;
+    int silinen = 0;
+    QStringList kullanilanlar;
+    QList<QPair<QString, QString>> hatalar;
     for (int i = 0; i < ids.size(); ++i) {
         ProgressBar1->setValue(i + 1);
         QApplication::processEvents();
@@ -700,26 +702,21 @@ void TfrmMain::TopluFaturaSil1Click() {
             }
             c.reset();
             const QString kim = no + QStringLiteral(" nolu (") + guid + QLatin1Char(')');
-            if (faturaOnBeyannameYapildimiInfo(db(), id)) {
-                ov::ui().message(kim +
-                                 QStringLiteral(" silmek istediğiniz fatura bir ön "
-                                                "beyannamede kullanıldığı için silinemedi..."));
-                continue;
-            }
-            FaturaSilKaskad(db(), id);
-            ++silinen;
+            if (FaturaKullanilmiyorsaSil(db(), id))
+                ++silinen;
+            else
+                kullanilanlar << kim;
         } catch (const ov::DbError& e) {
-            ++silinemeyen;
-            ov::ui().message(e.text() + QLatin1Char('\r') + no + QStringLiteral(" nolu (") + guid +
-                             QStringLiteral(")\rfatura için silme işlemi gerçekleştirilemedi...!"));
+            hatalar.append(
+                {no + QStringLiteral(" nolu (") + guid + QLatin1Char(')'), ov::userMessage(e)});
         }
     }
+    // One message at the end, however many failed: a failing database would otherwise stop
+    // the user at every invoice.
     BitBtn_F_SorgulaClick();
     ProgressBar1->setValue(0);
     QApplication::restoreOverrideCursor();
-    ov::ui().message(QStringLiteral("BİLGİ: \rSilinen Fatura Sayısı: ") + QString::number(silinen) +
-                     QStringLiteral("\rSilinemeyen Fatura Sayısı: ") +
-                     QString::number(silinemeyen));
+    ov::ui().message(TopluSilmeOzeti(silinen, kullanilanlar, hatalar));
 }
 
 void TfrmMain::alanTemizle(const QString& alan, const QString& soru) {

@@ -320,7 +320,7 @@ void TfrmMain::BitBtn_OB_SilClick() {
     try {
         OnBeyannameSilKaskad(db(), id);
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text() +
+        ov::ui().message(ov::userMessage(e) +
                          QStringLiteral("\r\rÖn Beyanname Silme işlemi gerçekleştirilemedi...!"));
         return;
     }

@@ -1116,7 +1116,6 @@ std::vector<TableDef> makeTables() {
          .columns =
              {
                  {"TAMAMLAYICIBILGIID", Int(), Identity},
-                 {"GMRAMBALAJLAR", Varchar(255)},
                  {"KALEMID", Int()},
                  {"KAPADEDI", Int()},
                  {"KAPCINSI", Varchar(255)},

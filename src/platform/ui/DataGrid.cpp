@@ -1,5 +1,6 @@
 #include "platform/ui/DataGrid.h"
 
+#include "platform/db/DbError.h"
 #include "platform/ui/DataGridParts.h"
 
 namespace ov {
@@ -113,6 +114,8 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
                         syncing_ = true;
                         try {
                             dataset_->setRecNo(target + 1);
+                        } catch (const DbError& e) {
+                            ui().message(userMessage(e));
                         } catch (const std::exception& e) {
                             ui().message(QString::fromUtf8(e.what()));
                         }

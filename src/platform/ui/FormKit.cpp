@@ -48,7 +48,7 @@ QString hataMetni(const QString& metin) {
 }
 
 QString hataMetni(const ov::DbError& e) {
-    return hataMetni(e.text());
+    return ov::userMessage(e);
 }
 
 void hataGoster(const QString& metin) {

@@ -32,7 +32,8 @@ private:
     QButtonGroup* group_;
 };
 
-// The text an error is shown with: "HATA: " before it unless it already starts so.
+// The text an error is shown with: "HATA: " before it unless it already starts so; a database
+// error's cause in Turkish before the database's text (ov::userMessage).
 QString hataMetni(const QString& metin);
 QString hataMetni(const ov::DbError& e);
 // Shows `metin` as an error (hataMetni) after lifting any busy cursor left by the handler.
@@ -44,7 +45,7 @@ void korumali(F&& f) {
     try {
         std::forward<F>(f)();
     } catch (const ov::DbError& e) {
-        hataGoster(e.text());
+        hataGoster(hataMetni(e));
     }
 }
 
