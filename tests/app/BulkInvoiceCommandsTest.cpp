@@ -3,6 +3,7 @@
 #include "MainFixture.h"
 #include "app/forms/BulkInvoiceCommands.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 
 namespace {
@@ -121,7 +122,10 @@ TEST(BulkInvoiceCommands, UseCheckAndDeleteAreOneTransaction) {
 
     auto baska = ov::Connection::sqlite(f.t.path());
     baska->open();
-    baska->exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        baska->exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    }
     const int kalemA =
         f.t.db().scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {a}).toInt();
     QString araya;

@@ -665,7 +665,10 @@ TEST(FormMain, BulkDeleteOnAFailingDatabaseShowsOneSummary) {
     TfrmMain w(f.dm);
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     sec(w, {"A", "B", "C"});
-    f.dm.TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        f.dm.TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));
+    }
     ui->expectAsk("Toplam 3 adet fatura silinecektir! Onaylıyor musunuz?", Ui::Answer::Ok);
     ui->expectMessage(
         "BİLGİ: \rSilinen Fatura Sayısı: 0\rSilinemeyen Fatura Sayısı: 3\r\rHATA: "
@@ -673,7 +676,10 @@ TEST(FormMain, BulkDeleteOnAFailingDatabaseShowsOneSummary) {
         "database\rA nolu (G-A), B nolu (G-B), C nolu (G-C)\rfatura için silme işlemi "
         "gerçekleştirilemedi...!");
     w.TopluFaturaSil1Click();
-    f.dm.TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        f.dm.TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    }
     EXPECT_EQ(ui->messages().size(), 1);
     EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaNo IN ('A', 'B', 'C')"), 3);
 }

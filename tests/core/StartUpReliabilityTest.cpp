@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SchemaConnection.h"
 #include "platform/db/SchemaSqlite.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 
 using namespace ov;
@@ -45,6 +46,7 @@ QSet<QString> satirlar(Connection& db, const QString& sql) {
 
 // What a complete start would have and this database lacks, one line each.
 QStringList eksikler(Connection& db) {
+    const ov::UntracedSqlScope sqliteCatalogue;
     QStringList eksik;
     const QSet<QString> kolonlar =
         satirlar(db, QStringLiteral("SELECT m.name || '.' || p.name FROM sqlite_master AS m JOIN "
@@ -85,7 +87,10 @@ QStringList eksikler(Connection& db) {
 std::unique_ptr<Connection> ac(const QString& path) {
     auto db = Connection::sqlite(path);
     db->open();
-    db->exec(QStringLiteral("PRAGMA synchronous = OFF"));  // no flush to disk: only speed
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        db->exec(QStringLiteral("PRAGMA synchronous = OFF"));  // no flush to disk: only speed
+    }
     return db;
 }
 
@@ -103,8 +108,11 @@ TEST(StartUpOnAFullDisk, WhatTheFirstStartLeftIsCompletedByTheNext) {
         bool tamamlandi = false;
         {
             auto db = ac(path);
-            // A pragma takes no bound value; the number is the test's own.
-            db->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
+            {
+                // A pragma takes no bound value; the number is the test's own.
+                const ov::UntracedSqlScope sqliteOnly;
+                db->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
+            }
             try {
                 baslangicAdimlari(*db);
                 tamamlandi = true;

@@ -20,6 +20,7 @@
 #include "core/formGuncellemeSorusu.h"
 #include "core/formLogon.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlTrace.h"
 #include "support/MapSecretStore.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
@@ -360,11 +361,16 @@ TEST_F(StartUp, FullDiskOrReadOnlyDatabaseShowsTheCauseAndTheNextStartCompletes)
     } cases[] = {
         {"full disk",
          [](ov::Connection& c) {
+             const ov::UntracedSqlScope sqliteOnly;
              const int sayfa = c.scalar(QStringLiteral("PRAGMA page_count")).toInt();
              c.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
          },
          "HATA: Veritabanına yazılamadı: disk dolu.\ndatabase or disk is full"},
-        {"read-only", [](ov::Connection& c) { c.exec(QStringLiteral("PRAGMA query_only = 1")); },
+        {"read-only",
+         [](ov::Connection& c) {
+             const ov::UntracedSqlScope sqliteOnly;
+             c.exec(QStringLiteral("PRAGMA query_only = 1"));
+         },
          "HATA: Veritabanına yazılamadı: veritabanı salt okunur.\nattempt to write a readonly "
          "database"},
     };

@@ -9,6 +9,7 @@
 #include "core/formGetFirmaBankalar.h"
 #include "core/formSabitlerFixture.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/ui/DataGrid.h"
 
 namespace ov::test {
@@ -250,12 +251,18 @@ TEST_F(FirmaBankaTest, PriorityChangeWritesOnlyANewWholeNumber) {
 TEST_F(FirmaBankaTest, PriorityTheDatabaseRefusesShowsTheDatabasesCause) {
     banka(zev, "0010", 2);
     TfrmFirmaBankaListe f;
-    dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));  // the screen's connection
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));  // the screen's connection
+    }
     ui->expectInput(QStringLiteral("Öncelik"), QStringLiteral("5"))
         .expectMessage(QStringLiteral("HATA: Veritabanına yazılamadı: veritabanı salt okunur.\n"
                                       "attempt to write a readonly database"));
     f.BtnOncelik->click();
-    dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    }
     EXPECT_EQ(t->db().scalar(QStringLiteral("SELECT [Öncelik] FROM OV_FirmaBanka")).toInt(), 2);
     EXPECT_EQ(f.QryBankalar->state(), ov::DatasetState::Browse);
 }

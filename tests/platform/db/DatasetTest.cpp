@@ -297,6 +297,7 @@ TEST_F(DatasetTest, ChangedColumnWithoutTableOrKeyIsRefused) {
 TEST_F(DatasetTest, WriteBackThatWouldTouchMoreThanOneRowIsRefused) {
     db->exec(QStringLiteral("CREATE TABLE NOTLAR (Kod varchar(5) COLLATE TURKISH_CI, Adet int)"));
     auto notlar = [&] {
+        const UntracedSqlScope sqliteOnly;
         return db
             ->scalar(QStringLiteral("SELECT group_concat(Kod || Adet, ',') FROM (SELECT Kod, "
                                     "Adet FROM NOTLAR ORDER BY Kod, Adet)"))

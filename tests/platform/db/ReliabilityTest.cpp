@@ -159,8 +159,11 @@ TEST_F(Reliability, ProcessKilledInATransactionLeavesNoTrace) {
 // The disk fills during a save: the save fails with the cause in Turkish, the database holds
 // what it held, the typed row waits in the dataset, and saving it again once there is room works.
 TEST_F(Reliability, FullDiskDuringASaveKeepsTheRowForTheNextTry) {
-    db->exec(QStringLiteral("PRAGMA max_page_count = %1")
-                 .arg(db->scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    {
+        const UntracedSqlScope sqliteOnly;
+        db->exec(QStringLiteral("PRAGMA max_page_count = %1")
+                     .arg(db->scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    }
     try {
         for (int i = 0;; ++i)
             db->exec(QStringLiteral("INSERT INTO FATURA (FirmaID, FaturaNo) VALUES (1, ?)"),
@@ -190,7 +193,10 @@ TEST_F(Reliability, FullDiskDuringASaveKeepsTheRowForTheNextTry) {
     EXPECT_FALSE(db->inTransaction());
     EXPECT_EQ(snapshot(*db), full);
 
-    db->exec(QStringLiteral("PRAGMA max_page_count = 100000"));
+    {
+        const UntracedSqlScope sqliteOnly;
+        db->exec(QStringLiteral("PRAGMA max_page_count = 100000"));
+    }
     ds.post();
     EXPECT_EQ(
         db->scalar(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FaturaNo = 'YENI'")).toInt(),
