@@ -194,6 +194,22 @@ std::vector<std::pair<QString, QByteArray>> oddSheets() {
          "\"Oravik\">]><worksheet><sheetData>"
          "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&ad;</t></is></c></row></sheetData>"
          "</worksheet>"},
+        {"line breaks",
+         sheetOf("\r\n<row r=\"1\"\r\n><c r=\"A1\" t=\"inlineStr\"><is><t>a\rb</t></is></c>"
+                 "\r\n</row>")},
+        {"phonetic inline",
+         sheetOf("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><t>漢</t></r><rPh sb=\"0\" "
+                 "eb=\"1\"><t>かん</t></rPh><phoneticPr fontId=\"1\"/></is></c>"
+                 "<c r=\"B1\" t=\"inlineStr\"><is><t>x</t><t>y</t></is><v>z</v></c>"
+                 "<c r=\"C1\" t=\"str\"><is><t>iç</t></is><v>dış</v></c>"
+                 "<c r=\"D1\"><is><t>yalnız</t></is></c><c r=\"E1\" t=\"s\"><v>0</v><v>1</v>"
+                 "</c></row>")},
+        {"references in attributes",
+         sheetOf("<row r=\"1\" spans=\"1:&#50;\" x14ac:dyDescent=\"&lt;0&gt;\"><c r=\"A1\" "
+                 "cm=\"a&amp;b\"><v>1</v></c><c r=\"&#66;1\"><v>2</v></c></row>")},
+        {"byte order mark",
+         "\xEF\xBB\xBF" + sheetOf("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>")},
+        {"empty sheet part", QByteArray()},
         {"after data", sheetOf("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>") + "<unclosed>"},
         {"no sheet data", QByteArray("<worksheet xmlns=\"") + kMain + "\"/>"},
         {"empty sheet data",
@@ -258,6 +274,10 @@ QString readEverything() {
     }
     for (const auto& [name, sheet] : oddSheets())
         out += dump(package(sheet, kShared), QStringLiteral("odd/") + name);
+    const QByteArray plain = sheetOf("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+    out += dump(package(plain, QByteArray()), QStringLiteral("odd/empty shared strings"));
+    out +=
+        dump(package(plain, "<sst><si><t>a</t></si>"), QStringLiteral("odd/broken shared strings"));
     return out;
 }
 
