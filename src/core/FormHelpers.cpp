@@ -21,6 +21,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
 namespace ov {
@@ -294,13 +295,8 @@ QWidget* KayitGezgini(QWidget* parent, std::function<void(TGezginAdimi)> adim) {
         b->setToolTip(QString::fromUtf8(d.ipucu));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(b, &QToolButton::clicked, w, [adim, git = d.git] {
-            try {
-                adim(git);
-            } catch (const ov::DbError& e) {
-                ov::ui().message(e.text());
-            }
-        });
+        QObject::connect(b, &QToolButton::clicked, w,
+                         [adim, git = d.git] { korumali([&] { adim(git); }); });
         l->addWidget(b);
     }
     l->addStretch(1);

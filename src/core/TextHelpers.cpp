@@ -156,10 +156,7 @@ TSqlKosul TarihAraligiSQL(const QString& Alan, ov::TDateTime Tarih1, ov::TDateTi
 }
 
 QChar TurkceBuyukHarf(QChar Karakter) {
-    char16_t c = Karakter.unicode();
-    bool mapped = (c >= u'a' && c <= u'z') || c == u'ı' || c == u'ç' || c == u'ö' || c == u'ü' ||
-                  c == u'ğ' || c == u'ş';
-    return mapped ? ov::turkishUpper(Karakter) : Karakter;
+    return ov::turkishUpperLetter(Karakter);
 }
 
 QString TurkceUpperCase(const QString& Metin) {

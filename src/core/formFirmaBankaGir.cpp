@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/Lookups.h"
-#include "core/formSabitlerOrtak.h"
+#include "core/ListScreenKit.h"
 #include "platform/ui/Ui.h"
 
 TFirmaBankaGirisSonucu FirmaBankaGirisDenetle(const QString& oncelikMetni, const QString& firmaID,

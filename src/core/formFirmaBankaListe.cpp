@@ -7,7 +7,7 @@
 #include "core/FormHelpers.h"
 #include "core/TDM1.h"
 #include "core/formFirmaBankaGir.h"
-#include "core/formSabitlerOrtak.h"
+#include "core/ListScreenKit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"

@@ -7,7 +7,7 @@
 #include "core/FormHelpers.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
-#include "core/formSabitlerOrtak.h"
+#include "core/ListScreenKit.h"
 #include "platform/db/Dataset.h"
 
 TfrmGetMyCompanies::TfrmGetMyCompanies(QWidget* parent)

@@ -17,6 +17,7 @@
 #include "platform/text/TurkishText.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DomainLogon.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -255,7 +256,7 @@ void TfrmLogon::girisDene() {
         s = denetim_.dene(Edit1->text(), Edit2->text());
     } catch (const ov::DbError& e) {
         // A failed query shows its text and leaves the dialog open, as any handler's error.
-        ov::ui().message(e.text());
+        hataGoster(e.text());
         return;
     }
     if (!s.mesaj.isEmpty())

@@ -16,12 +16,13 @@
 #include <QVBoxLayout>
 
 #include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
 #include "core/Lookups.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
-#include "core/formSabitlerOrtak.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -497,7 +498,7 @@ void TfrmSabitler::kaydet() {
         zs.post();
         zs.edit();
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text());  // the screen stays open with what was typed
+        hataGoster(e.text());  // the screen stays open with what was typed
         return;
     }
     accept();
@@ -515,11 +516,7 @@ void TfrmSabitler::kapat() {
 
 void TfrmSabitler::done(int result) {
     if (acik_) {
-        try {
-            kapat();
-        } catch (const ov::DbError& e) {
-            ov::ui().message(e.text());
-        }
+        korumali([&] { kapat(); });
     }
     QDialog::done(result);
 }

@@ -24,6 +24,7 @@
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -336,16 +337,6 @@ TfrmSecim::~TfrmSecim() {
 
 ov::Dataset& TfrmSecim::liste() const {
     return *DM1->QryGenel;
-}
-
-// A database error of an event is shown, not let through the event loop.
-template <typename F>
-void TfrmSecim::korumali(F f) {
-    try {
-        f();
-    } catch (const ov::DbError& e) {
-        ov::ui().message(e.text());
-    }
 }
 
 void TfrmSecim::showEvent(QShowEvent* e) {

@@ -92,8 +92,6 @@ private:
     void satiraGit();
     void memoGuncelle();
     void sec();
-    template <typename F>
-    void korumali(F f);
 
     ov::Dataset& liste() const;
     bool kodVar_ = false;

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "core/DataModuleFixture.h"
-#include "core/formSabitlerOrtak.h"
+#include "core/ListScreenKit.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 

@@ -14,6 +14,8 @@
 #include "app/forms/InvoiceSearch.h"
 #include "app/forms/PreDeclarationSearch.h"
 #include "core/SqlCondition.h"
+#include "platform/ui/DatasetExport.h"
+#include "platform/ui/FormKit.h"
 
 class QAction;
 class QCheckBox;
@@ -44,19 +46,6 @@ class Dataset;
 class DatasetModel;
 }  // namespace ov
 
-// A radio group as the forms know it: a captioned box with items and an item index.
-class TRadioGroup : public QGroupBox {
-public:
-    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
-                bool yatay = false);
-    int itemIndex() const;
-    void setItemIndex(int i);
-    QButtonGroup* group() const { return group_; }
-
-private:
-    QButtonGroup* group_;
-};
-
 // The grid-layout INI file of a build: the executable's name with its extension replaced by
 // the build number and ".ini", in the program's work folder.
 QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme);
@@ -66,10 +55,6 @@ void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& Once
                               const QString& KorunanDosya = {});
 // The firm id of a firm selector entry ("NAME  - [12]"); 0 without the marker or an id.
 int GetFirmaID(const QString& Entry);
-
-// Writes every field and row of a list's data to an Excel workbook (".xls" names become
-// ".xlsx"); the written name in Yazilan. False after an error, which has been shown.
-bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan = nullptr);
 
 // The program's main window.
 class TfrmMain : public QMainWindow {

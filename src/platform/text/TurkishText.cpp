@@ -12,6 +12,13 @@ QChar turkishUpper(QChar c) {
     return c.toUpper();
 }
 
+QChar turkishUpperLetter(QChar c) {
+    const char16_t u = c.unicode();
+    const bool harf = (u >= u'a' && u <= u'z') || u == u'ı' || u == u'ç' || u == u'ö' ||
+                      u == u'ü' || u == u'ğ' || u == u'ş';
+    return harf ? turkishUpper(c) : c;
+}
+
 QString turkishUpper(const QString& text) {
     QString out;
     out.reserve(text.size());

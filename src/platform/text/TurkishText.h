@@ -9,6 +9,9 @@ namespace ov {
 QString turkishUpper(const QString& text);
 QString turkishLower(const QString& text);
 QChar turkishUpper(QChar c);
+// Only the 29 letters of the Turkish alphabet are raised (a..z and ç ğ ı ö ş ü); any other
+// character stays as typed.
+QChar turkishUpperLetter(QChar c);
 
 // Windows code page 1254 (Turkish). Characters outside it become `substitute`.
 QByteArray toCp1254(const QString& text, char substitute = '?');

@@ -1,4 +1,4 @@
-#include "core/formSabitlerOrtak.h"
+#include "core/ListScreenKit.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -9,7 +9,6 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "core/FormHelpers.h"
 #include "core/TextHelpers.h"
@@ -46,26 +45,6 @@ ov::DataGrid* SaltOkunurListe(ov::Dataset* ds, QWidget* parent) {
     grid->view()->horizontalHeader()->setStretchLastSection(true);
     GridSatirRenklendir(*grid);
     return grid;
-}
-
-namespace {
-
-// Upper-cases what is typed before the box takes it, so the text the box reports (and a
-// bound field gets) is already upper case.
-class TurkceBuyukHarfDogrulayici : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& metin, int&) const override {
-        for (QChar& c : metin)
-            c = TurkceBuyukHarf(c);
-        return Acceptable;
-    }
-};
-
-}  // namespace
-
-void TurkceBuyukHarfGir(QLineEdit* edit) {
-    edit->setValidator(new TurkceBuyukHarfDogrulayici(edit));
 }
 
 QWidget* Gezgin(ov::Dataset* ds, QWidget* parent) {

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/ui/FormKit.h"
+
 class QDialog;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +19,8 @@ class DataGrid;
 }  // namespace ov
 
 // What the settings, firm-rights and firm-bank screens share: their one way into the lookup
-// dialog, their read-only lists and their upper-case code boxes.
+// dialog, their read-only lists, navigators and the two-list and picker layouts. The
+// upper-case code box is in platform/ui/FormKit.h.
 
 // The lookup dialog as these screens open it: caption, table, listed fields, key field, current
 // value, name order, address kind. Returns the picked key, or the current value when nothing
@@ -33,9 +36,6 @@ TSecimYapIslevi AyarSecimYapDegistir(TSecimYapIslevi islev);
 // A read-only list over `ds` in the grid row colours; the grid's current row and the dataset's
 // cursor follow each other.
 ov::DataGrid* SaltOkunurListe(ov::Dataset* ds, QWidget* parent);
-
-// Every character typed into `edit` becomes Turkish upper case.
-void TurkceBuyukHarfGir(QLineEdit* edit);
 
 // The navigator of a list: first, prior, next and last.
 QWidget* Gezgin(ov::Dataset* ds, QWidget* parent);

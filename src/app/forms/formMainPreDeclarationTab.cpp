@@ -1,0 +1,297 @@
+#include "app/forms/formMain.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/forms/BulkInvoiceCommands.h"
+#include "app/forms/ExportTab.h"
+#include "app/forms/GridColors.h"
+#include "app/forms/MainCommands.h"
+#include "app/forms/SearchSql.h"
+#include "core/ConnectionSettings.h"
+#include "core/Settings.h"
+#include "core/TDM1.h"
+#include "core/TextHelpers.h"
+#include "core/formAbout.h"
+#include "platform/db/AdHocQuery.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/text/RegionalSettings.h"
+#include "platform/text/TurkishText.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/GridExport.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/WorkFolder.h"
+
+#include "app/forms/formMainParts.h"
+#include "core/InvoiceApproval.h"
+#include "core/Lookups.h"
+#include "core/formFirmaBankaListe.h"
+#include "core/formGetMyCompanies.h"
+#include "core/formKullaniciFirmaListe.h"
+#include "core/formSabitler.h"
+#include "core/formSecim.h"
+#include "platform/ui/DatasetExport.h"
+#include "platform/ui/FormKit.h"
+
+namespace {
+
+// The fields the pre-declaration list shows, with the captions that differ from the name.
+const QStringList kOnBeyannameAlanlari =
+    QStringLiteral(
+        "OnBeyannameID,BeyanTuru,FirmaID,OnBeyannameFirmaStr,OnBeyannameYili,OnBeyannameNoStr,"
+        "TesnarDosyaIDStr,TesnarFaturaIDStr,TesnarDekontIDStr,TescilTarihiStr,"
+        "TescilNoStr,RejimKodu,SorumluPersonelIDStr,KayitZamani,TescilGitti_Str,BeyannameGitti_Str,"
+        "HizmetFaturasiGitti_Str,KapanisGitti_Str,BeyannamePDFBelirlendi_Str,BeyannameImageGitti_"
+        "Str")
+        .split(QLatin1Char(','));
+using anaPencere::Basliklar;
+const Basliklar kOnBeyannameBasliklari = {{"BeyanTuru", "Türü"},
+                                          {"OnBeyannameYili", "Yılı"},
+                                          {"OnBeyannameNoStr", "Numarası"},
+                                          {"TescilNoStr", "Tescil Numarası"},
+                                          {"RejimKodu", "Rejim Kodu"},
+                                          {"KayitZamani", "Kayıt Zamanı"},
+                                          {"TescilGitti_Str", "Tescil"},
+                                          {"BeyannameGitti_Str", "Beyan"},
+                                          {"HizmetFaturasiGitti_Str", "HizFat"},
+                                          {"KapanisGitti_Str", "Kapanış"},
+                                          {"BeyannameImageGitti_Str", "Bey.İmaj"}};
+
+}  // namespace
+
+using namespace anaPencere;
+
+QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
+    auto* tab = new QWidget;
+    auto* ana = new QVBoxLayout(tab);
+    ana->setContentsMargins(4, 4, 4, 4);
+    auto* kriter = new QHBoxLayout;
+    RadioGroup_OB_BeyanTur =
+        new TRadioGroup(QStringLiteral("Beyan Türü"),
+                        {QStringLiteral("ANTREPO (AN)"), QStringLiteral("İTHALAT (IM)"),
+                         QStringLiteral("IHRACAT (EX)"), QStringLiteral("TRIM (TR)")},
+                        tab);
+    kriter->addWidget(RadioGroup_OB_BeyanTur);
+    QGridLayout* tl = nullptr;
+    auto* tarihKutu =
+        tarihKutusu(QStringLiteral("Tarih"), QStringLiteral("Başlangıç Tarihi"),
+                    QStringLiteral("Bitiş Tarihi"), DateTimePicker5, DateTimePicker6, tab, tl);
+    RG_OBTarihFiltresi = new TRadioGroup(
+        QStringLiteral("Tarih Filtresi"),
+        {QStringLiteral("Kayıt Tarihi"), QStringLiteral("Tescil Tarihi")}, tarihKutu, true);
+    tl->addWidget(RG_OBTarihFiltresi, 2, 0, 1, 2);
+    kriter->addWidget(tarihKutu);
+
+    auto* memoKutu = new QGroupBox(QStringLiteral("Kriterler"), tab);
+    auto* ml = new QGridLayout(memoKutu);
+    ml->setContentsMargins(6, 2, 6, 2);
+    Memo_OB_TescilNo = yeniMemo(memoKutu);
+    Memo_OB_FaturaNo = yeniMemo(memoKutu);
+    Memo_OB_TalimatNo = yeniMemo(memoKutu);
+    ml->addWidget(etiketli(QStringLiteral("Tescil Numarası"), Memo_OB_TescilNo, memoKutu), 0, 0);
+    ml->addWidget(etiketli(QStringLiteral("Fatura No"), Memo_OB_FaturaNo, memoKutu), 0, 1);
+    ml->addWidget(
+        etiketli(QStringLiteral("İthalat/İhracat No (Talimat No)"), Memo_OB_TalimatNo, memoKutu), 0,
+        2);
+    auto* yilNo = new QWidget(memoKutu);
+    auto* yl = new QHBoxLayout(yilNo);
+    yl->setContentsMargins(0, 0, 0, 0);
+    EditOnBeyannameYil = new QLineEdit(yilNo);
+    EditOnBeyannameNo = new QLineEdit(yilNo);
+    EditOnBeyannameYil->setMaximumWidth(60);
+    yl->addWidget(EditOnBeyannameYil);
+    yl->addWidget(new QLabel(QStringLiteral("/"), yilNo));
+    yl->addWidget(EditOnBeyannameNo);
+    auto* sagKutu = new QWidget(memoKutu);
+    auto* skl = new QVBoxLayout(sagKutu);
+    skl->setContentsMargins(0, 0, 0, 0);
+    skl->addWidget(etiketli(QStringLiteral("Ön Beyanname Yıl / No"), yilNo, sagKutu));
+    ChkMesajiGitmeyenler =
+        new QCheckBox(QStringLiteral("Tescil,Beyan.,Kapanış İmaj gitmeyenler"), sagKutu);
+    ChkHizmetFaturasiGitmeyenler =
+        new QCheckBox(QStringLiteral("Hizmet faturası gitmeyenler"), sagKutu);
+    skl->addWidget(ChkMesajiGitmeyenler);
+    skl->addWidget(ChkHizmetFaturasiGitmeyenler);
+    ml->addWidget(sagKutu, 0, 3);
+    auto* not_ = new QLabel(QStringLiteral("Fatura No / Tescil No / TalimatNo herhangi biri "
+                                           "girildiğinde tarih aralığı devre dışı kalır."),
+                            memoKutu);
+    not_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    ml->addWidget(not_, 1, 0, 1, 4);
+    kriter->addWidget(memoKutu, 1);
+    auto* dg = new QVBoxLayout;
+    BitBtn_OB_Sorgula = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
+                                        QStringLiteral("Sorgula (F7)"), tab);
+    BitBtn_OB_Sorgula->setMinimumHeight(40);
+    BitBtn29 = new QPushButton(QStringLiteral("X"), tab);
+    BitBtn29->setToolTip(QStringLiteral("Tescil numarası kaldır."));
+    dg->addWidget(BitBtn_OB_Sorgula);
+    dg->addWidget(BitBtn29);
+    dg->addStretch(1);
+    kriter->addLayout(dg);
+    ana->addLayout(kriter);
+
+    auto* bolucu = new QSplitter(Qt::Vertical, tab);
+    onBeyannameModel_ = new ov::DatasetModel(onBeyanname_, this);
+    onBeyannameKalemModel_ = new ov::DatasetModel(onBeyannameKalem_, this);
+    cxGrid3DBBandedTableView1 =
+        yeniIzgara(bolucu, QStringLiteral("cxGrid3DBBandedTableView1"), onBeyannameModel_);
+    bolucu->addWidget(cxGrid3DBBandedTableView1);
+    ana->addWidget(bolucu, 1);
+
+    auto* alt = new QHBoxLayout;
+    BitBtn_OB_Guncelleme = new QPushButton(QStringLiteral("Güncelleme"), tab);
+    BitBtn_OB_Sil = new QPushButton(QStringLiteral("Sil"), tab);
+    BitBtn_OB_Kopyala = new QPushButton(QStringLiteral("Kopyala"), tab);
+    BitBtn11 = new QPushButton(QStringLiteral("ÖB Excel Liste"), tab);
+    // The pre-declaration form and its copy form are not in this build.
+    BitBtn_OB_Guncelleme->setEnabled(false);
+    BitBtn_OB_Kopyala->setEnabled(false);
+    for (QPushButton* b : {BitBtn_OB_Guncelleme, BitBtn_OB_Sil, BitBtn_OB_Kopyala, BitBtn11})
+        alt->addWidget(b);
+    alt->addStretch(1);
+    ana->addLayout(alt);
+
+    for (TRadioGroup* g : {RadioGroup_OB_BeyanTur, RG_OBTarihFiltresi})
+        connect(g->group(), &QButtonGroup::idClicked, this, [this] { BitBtn_OB_SorgulaClick(); });
+    connect(ChkMesajiGitmeyenler, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            ChkHizmetFaturasiGitmeyenler->setChecked(false);
+    });
+    connect(ChkHizmetFaturasiGitmeyenler, &QCheckBox::clicked, this, [this](bool on) {
+        if (on)
+            ChkMesajiGitmeyenler->setChecked(false);
+    });
+    connect(BitBtn_OB_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_OB_SorgulaClick(); });
+    connect(BitBtn29, &QPushButton::clicked, this, [this] { BitBtn29Click(); });
+    connect(BitBtn_OB_Sil, &QPushButton::clicked, this, [this] { BitBtn_OB_SilClick(); });
+    connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+    return tab;
+}
+
+// ---- pre-declaration tab -----------------------------------------------------------------------
+
+TOnBeyannameAramaKriterleri TfrmMain::OnBeyannameKriterleri() const {
+    TOnBeyannameAramaKriterleri k;
+    k.BeyanTuru = RadioGroup_OB_BeyanTur->itemIndex();
+    k.BaslangicTarihi = DateTimePicker5->date();
+    k.BitisTarihi = DateTimePicker6->date();
+    k.TarihFiltresi = RG_OBTarihFiltresi->itemIndex();
+    k.TescilNo = Memo_OB_TescilNo->toPlainText();
+    k.FaturaNo = Memo_OB_FaturaNo->toPlainText();
+    k.TalimatNo = Memo_OB_TalimatNo->toPlainText();
+    k.OnBeyannameYil = EditOnBeyannameYil->text();
+    k.OnBeyannameNo = EditOnBeyannameNo->text();
+    k.MesajiGitmeyenler = ChkMesajiGitmeyenler->isChecked();
+    k.HizmetFaturasiGitmeyenler = ChkHizmetFaturasiGitmeyenler->isChecked();
+    return k;
+}
+
+bool TfrmMain::BitBtn_OB_SorgulaClick() {
+    const TOnBeyannameAramaKriterleri k = OnBeyannameKriterleri();
+    const QString red = OnBeyannameAramaKontrolu(k);
+    if (!red.isEmpty()) {
+        ov::ui().message(red);
+        DateTimePicker5->setFocus();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const TSqlKosul kosul = OnBeyannameAramaKosulu(k, firmaKosulu(QStringLiteral("FirmaID")));
+        onBeyanname_->disableControls();
+        listeyiAc(*onBeyanname_, OnBeyannameListeSQL(kosul));
+        listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
+        onBeyanname_->enableControls();  // the grid sees the list's columns from here
+        alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari, kOnBeyannameBasliklari);
+        detaylariBagla();
+        ilkSatiriSec(cxGrid3DBBandedTableView1);
+    } catch (const ov::DbError& e) {
+        onBeyanname_->close();
+        onBeyannameKalem_->close();
+        if (onBeyanname_->controlsDisabled())
+            onBeyanname_->enableControls();
+        QApplication::restoreOverrideCursor();
+        ov::ui().message(hataMetni(e));
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+void TfrmMain::BitBtn29Click() {
+    Memo_OB_TescilNo->clear();
+    Memo_OB_FaturaNo->clear();
+    Memo_OB_TalimatNo->clear();
+}
+
+void TfrmMain::BitBtn_OB_SilClick() {
+    if (!onBeyanname_->active() || onBeyanname_->isEmpty())
+        return;
+    const int id = onBeyanname_->fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
+    if (onBeyanname_->fieldByName(QStringLiteral("TesnarDosyaID")).asInteger() != 0) {
+        ov::ui().message(
+            QStringLiteral("Bu ön beyanname TESNAR beyannamesine bağlı olduğu için silinemez."));
+        return;
+    }
+    if (ov::ui().ask(QStringLiteral("Bu ön beyanname bilgisi silinsin mi?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    try {
+        OnBeyannameSilKaskad(db(), id);
+    } catch (const ov::DbError& e) {
+        ov::ui().message(e.text() +
+                         QStringLiteral("\r\rÖn Beyanname Silme işlemi gerçekleştirilemedi...!"));
+        return;
+    }
+    BitBtn_OB_SorgulaClick();
+}
+
+void TfrmMain::BitBtn11Click() {
+    const QString dosya = listeDosyasiSor(QStringLiteral("Fatura Listesi Kaydet"),
+                                          QStringLiteral("ÖnBeyanname_Liste_"),
+                                          DateTimePicker5->date(), DateTimePicker6->date());
+    if (dosya.isEmpty() || !onBeyanname_->active())
+        return;
+    odaktakiListeyiYaz(cxGrid3DBBandedTableView1, *onBeyanname_, *onBeyannameKalem_, dosya);
+}

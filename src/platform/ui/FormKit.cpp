@@ -1,0 +1,113 @@
+#include "platform/ui/FormKit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+#include "platform/text/TurkishText.h"
+#include "platform/ui/Ui.h"
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
+                         bool yatay)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
+    QBoxLayout* l = yatay ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                          : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setSpacing(1);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        group_->addButton(b, i);
+        l->addWidget(b);
+    }
+    setItemIndex(0);
+}
+
+int TRadioGroup::itemIndex() const {
+    return group_->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int i) {
+    if (auto* b = group_->button(i))
+        b->setChecked(true);
+}
+
+QString hataMetni(const QString& metin) {
+    return metin.startsWith(QLatin1String("HATA")) ? metin : QStringLiteral("HATA: ") + metin;
+}
+
+QString hataMetni(const ov::DbError& e) {
+    return hataMetni(e.text());
+}
+
+void hataGoster(const QString& metin) {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    ov::ui().message(hataMetni(metin));
+}
+
+QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString& bit,
+                       QDateEdit*& d1, QDateEdit*& d2, QWidget* parent, QGridLayout*& l) {
+    auto* kutu = new QGroupBox(baslik, parent);
+    l = new QGridLayout(kutu);
+    l->setContentsMargins(6, 2, 6, 2);
+    d1 = new QDateEdit(kutu);
+    d2 = new QDateEdit(kutu);
+    for (QDateEdit* d : {d1, d2}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    l->addWidget(new QLabel(bas, kutu), 0, 0);
+    l->addWidget(d1, 0, 1);
+    l->addWidget(new QLabel(bit, kutu), 1, 0);
+    l->addWidget(d2, 1, 1);
+    return kutu;
+}
+
+QPlainTextEdit* yeniMemo(QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setTabChangesFocus(true);
+    m->setFixedHeight(m->fontMetrics().height() * 3 + 12);
+    m->setMinimumWidth(110);
+    return m;
+}
+
+QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent) {
+    auto* kutu = new QWidget(parent);
+    auto* l = new QVBoxLayout(kutu);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(1);
+    auto* lab = new QLabel(etiket, kutu);
+    lab->setStyleSheet(QStringLiteral("color: palette(dark); font-size: 8pt;"));
+    l->addWidget(lab);
+    l->addWidget(w);
+    l->addStretch(1);
+    return kutu;
+}
+
+namespace {
+
+// Upper-cases what is typed before the box takes it, so the text the box reports (and a
+// bound field gets) is already upper case.
+class TurkceBuyukHarfDogrulayici : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int&) const override {
+        for (QChar& c : metin)
+            c = ov::turkishUpperLetter(c);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void TurkceBuyukHarfGir(QLineEdit* edit) {
+    edit->setValidator(new TurkceBuyukHarfDogrulayici(edit));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <utility>
+
+#include "platform/db/DbError.h"
+
+class QButtonGroup;
+class QDateEdit;
+class QGridLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// What every form of the program builds itself from: the radio group, the guarded handler and
+// its error text, the labelled boxes and the upper-case code box.
+
+// A radio group as the forms know it: a captioned box with items and an item index.
+class TRadioGroup : public QGroupBox {
+public:
+    TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
+                bool yatay = false);
+    int itemIndex() const;
+    void setItemIndex(int i);
+    QButtonGroup* group() const { return group_; }
+
+private:
+    QButtonGroup* group_;
+};
+
+// The text an error is shown with: "HATA: " before it unless it already starts so.
+QString hataMetni(const QString& metin);
+QString hataMetni(const ov::DbError& e);
+// Shows `metin` as an error (hataMetni) after lifting any busy cursor left by the handler.
+void hataGoster(const QString& metin);
+
+// Runs an event handler; a database error it throws is shown and goes no further.
+template <typename F>
+void korumali(F&& f) {
+    try {
+        std::forward<F>(f)();
+    } catch (const ov::DbError& e) {
+        hataGoster(e.text());
+    }
+}
+
+// A box with a start and an end date picker under their labels; the layout is handed back for
+// more rows.
+QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString& bit,
+                       QDateEdit*& d1, QDateEdit*& d2, QWidget* parent, QGridLayout*& l);
+// A three-line memo that tabs on to the next control.
+QPlainTextEdit* yeniMemo(QWidget* parent);
+// `w` under a small grey label.
+QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent);
+
+// Every character typed into `edit` becomes Turkish upper case before the box takes it.
+void TurkceBuyukHarfGir(QLineEdit* edit);
