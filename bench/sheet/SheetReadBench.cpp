@@ -3,7 +3,6 @@
 // openpyxl's speed on one core and 12 times on every core; a peak memory of the read under 10
 // times the file's size, at 20,000 rows and at 80,000.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sched.h>
 
 #include <QCoreApplication>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../PeakMemory.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/sheet/WorkbookWriter.h"
 
@@ -92,35 +92,8 @@ double oravikSeconds();
 double openpyxlSeconds();
 bool gMet = true;
 
-// The process's resident and peak resident memory in bytes (Linux).
-qint64 statusBytes(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(static_cast<qsizetype>(std::strlen(key)))
-                       .trimmed()
-                       .split(' ')[0]
-                       .toLongLong() *
-                   1024;
-    return -1;
-}
-
-// How far one open and read of the file lifts the process's memory above what it held before.
-qint64 peakOfRead(const QString& path) {
-    malloc_trim(0);  // what the writer freed must not serve the read unseen
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-        return -1;  // the peak cannot be reset here
-    clear.close();
-    const qint64 before = statusBytes("VmRSS:");
-    benchmark::DoNotOptimize(readAll(path));
-    return statusBytes("VmHWM:") - before;
-}
-
 void printPeak(const QString& path, int rows) {
-    const qint64 peak = peakOfRead(path);
+    const qint64 peak = ov::bench::peakOf([&] { benchmark::DoNotOptimize(readAll(path)); });
     const double file = static_cast<double>(QFileInfo(path).size());
     if (peak < 0) {
         std::printf("%d rows: peak memory not measurable here\n", rows);
