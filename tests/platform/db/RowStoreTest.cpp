@@ -78,8 +78,9 @@ TEST(RowStoreTest, KeepsEveryValueAcrossBlocksEditsAndRemovals) {
     expectSame(store, model, "edited");
 
     // Removals at the start, across a block boundary, in the middle and at the end.
-    const int ids[] = {0, 4096, 4095, 4500, kRows - 5, store.rowCount() - 1};
-    for (int row : ids) {
+    for (int row : {0, 4096, 4095, 4500, kRows - 10, -1}) {
+        if (row < 0)
+            row = store.rowCount() - 1;  // the last one as it is then
         store.removeRow(row);
         model.rows.erase(model.rows.begin() + row);
     }
