@@ -36,8 +36,9 @@ struct Run {
             // adds up.
             auto db = ov::Connection::sqlite(file);
             db->open();
-            db->exec(QStringLiteral("UPDATE OV_FaturaKalem SET IstatistikiMiktar = 1, "
-                                    "IstatistikiMiktarBirimi = 'ADET'"));
+            db->exec(
+                QStringLiteral("UPDATE OV_FaturaKalem SET IstatistikiMiktar = 1, "
+                               "IstatistikiMiktarBirimi = 'ADET'"));
         }
         ov::setUi(&ui);
         dm.TesnarDB = ov::Connection::sqlite(file);

@@ -137,7 +137,6 @@ TEST_P(BulkApprovalRun, GivesTheseFlagsAndMessages) {
     EXPECT_FALSE(inv.f.t.db().inTransaction());
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Commands, BulkApprovalRun,
     ::testing::Values(
