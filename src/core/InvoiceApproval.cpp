@@ -202,7 +202,7 @@ struct TFaturaOnayCalismasi::Icerik {
         ov::Dataset::QuietVisit gez(*satirlar);
         for (int r : faturaSatirlari.value(FaturaID)) {
             gez.go(r);
-            if (silindi && !silindi->isNull() && silindi->asInteger() == 1)
+            if (silindi && silindi->asInteger() == 1)  // null reads 0
                 continue;
             liste.append(alanlar->oku());
         }
@@ -276,23 +276,23 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
     ov::Currency tutarToplami;
     double brutToplami = 0, netToplami = 0;
     for (const Kalem& k : liste) {
-        const QString sira = QString::number(k.Sira);
+        const auto sira = [&k] { return QString::number(k.Sira); };
         tutarToplami += k.Tutari;
         brutToplami += k.BrutKG;
         netToplami += k.NetKG;
         if (k.MenseiUlke.trimmed().isEmpty())
-            A << sira;
+            A << sira();
         if ((k.Bedelsiz || faturaBedelsiz) && (!k.DIIBSatirKodu.isEmpty() || !k.DIIBNo.isEmpty())) {
             if (faturaBedelsiz)
                 bedelsizIsareti = QStringLiteral("Evet");
-            F << sira;
+            F << sira();
         }
         if (DortHaneEsit(k.NetKG, 0))
-            C << sira;
+            C << sira();
         if (k.IstatistikiMiktarBirimi.trimmed().isEmpty() || !(k.IstatistikiMiktar > 0))
-            B << sira;
+            B << sira();
         if (k.MiktarBirimi == QLatin1String("KGM") && !DortHaneEsit(k.Miktar, k.NetKG))
-            D << sira;
+            D << sira();
         if (k.Sira < 0)
             E << k.ParcaKodu;
     }
