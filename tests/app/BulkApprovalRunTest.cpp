@@ -55,12 +55,20 @@ struct Invoices {
         const int used = add("KULLANILMIS", true, true);
         add("ONAYLI", true, true);
         add("KAPALI", true, true, true);
+        // A line marked removed counts for nothing: not in the sums, not as used.
+        const int removed = add("SILINMIS", true, true);
+        const int removedLine = f.t.insert("OV_FaturaKalem", {{"FaturaID", removed},
+                                                              {"Sira", 3},
+                                                              {"Tutari", 500.0},
+                                                              {"BrutKG", 1.0},
+                                                              {"RemovedLine", 1}});
         const int line =
             f.t.db()
                 .scalar("SELECT MAX(FaturaKalemID) FROM OV_FaturaKalem WHERE FaturaID = ?", {used})
                 .toInt();
         const int ob = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
         f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", line}});
+        f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", removedLine}});
     }
 };
 
@@ -154,16 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "kalemlerinde, DIIB Bilgisi bulunanan sıra numaraları:\r"
                  "\rFatura No: ONAYSIZ Fatura GUID: G-ONAYSIZ\rFatura onaylandı.\r",
              {"KAPALI 1 1 -", "KULLANILMIS 1 0 -", "ONAYLI 1 0 -", "ONAYSIZ 1 0 18",
-              "TUTARSIZ 0 0 -"}},
+              "SILINMIS 1 0 -", "TUTARSIZ 0 0 -"}},
         Case{"remove approval",
              &TfrmMain::BitBtn8Click,
-             {"ONAYSIZ", "KULLANILMIS", "ONAYLI", "TUTARSIZ"},
-             "2 Adet fatura onayı kaldırılacaktır. Devam etmek istiyor musunuz?",
+             {"ONAYSIZ", "KULLANILMIS", "ONAYLI", "SILINMIS", "TUTARSIZ"},
+             "3 Adet fatura onayı kaldırılacaktır. Devam etmek istiyor musunuz?",
              "\rFatura No: KULLANILMIS Fatura GUID: G-KULLANILMIS\rFatura bir ön beyannamede "
              "kullanıldığı için ONAYSIZ hale getirilemez!\r"
-             "\rFatura No: ONAYLI Fatura GUID: G-ONAYLI\rFatura onayı kaldırıldı.\r",
+             "\rFatura No: ONAYLI Fatura GUID: G-ONAYLI\rFatura onayı kaldırıldı.\r"
+             "\rFatura No: SILINMIS Fatura GUID: G-SILINMIS\rFatura onayı kaldırıldı.\r",
              {"KAPALI 1 1 -", "KULLANILMIS 1 0 -", "ONAYLI 0 0 -", "ONAYSIZ 0 0 -",
-              "TUTARSIZ 0 0 -"}},
+              "SILINMIS 0 0 -", "TUTARSIZ 0 0 -"}},
         Case{"close",
              &TfrmMain::BitBtn2Click,
              {"ONAYLI", "TUTARSIZ", "KAPALI", "KULLANILMIS"},
@@ -172,14 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
                  QDate::currentDate().startOfDay().addSecs(3600).toString("dd.MM.yyyy HH:mm:ss") +
                  " HATA: Onaylanmamış bir fatura kapatılamaz!",
              {"KAPALI 1 1 -", "KULLANILMIS 1 1 -", "ONAYLI 1 1 -", "ONAYSIZ 0 0 -",
-              "TUTARSIZ 0 0 -"}},
+              "SILINMIS 1 0 -", "TUTARSIZ 0 0 -"}},
         Case{"reopen",
              &TfrmMain::BitBtn12Click,
              {"KAPALI", "ONAYLI"},
              "1 Adet fatura açılacaktır. Devam etmek istiyor musunuz?",
              "Toplam 1 adet fatura tekrar açıldı.",
              {"KAPALI 1 0 -", "KULLANILMIS 1 0 -", "ONAYLI 1 0 -", "ONAYSIZ 0 0 -",
-              "TUTARSIZ 0 0 -"}}),
+              "SILINMIS 1 0 -", "TUTARSIZ 0 0 -"}}),
     [](const ::testing::TestParamInfo<Case>& i) {
         QString n = QString::fromLatin1(i.param.name);
         return n.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
