@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/OkumaSorgusu.h"
 #include "core/TDM1.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
+// The file name of a stored path, whichever separators it was written with.
 QString dosyaAdi(const QString& yol) {
-    return QFileInfo(QDir::fromNativeSeparators(yol)).fileName();
+    return yol.mid(std::max(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\')) + 1);
 }
 
 QString pdfBase64(const QString& yol) {
