@@ -388,6 +388,8 @@ void TfrmMessagesFatura::kalemleriIsle() {
     if (!k.active()) {
         k.paramByName(QStringLiteral("FaturaID")).setValue(faturaID);
         k.open();
+    } else if (k.state() == ov::DatasetState::Browse) {
+        k.requery();  // the lines the package was built from, also those saved since opening
     }
     k.disableControls();
     try {
