@@ -212,7 +212,7 @@ void TfrmMessagesFatura::ListeTazele() {
     cxGrid1->setItems({QStringLiteral("IslemZamani"), QStringLiteral("GelenGidenStr"),
                        QStringLiteral("MesajTipi"), QStringLiteral("SonucKodStr"),
                        QStringLiteral("SonucStr"), QStringLiteral("KullaniciIDStr")});
-    const int genislikler[] = {140, 110, 100, 110, 260, 150};
+    const int genislikler[] = {140, 130, 100, 120, 260, 150};
     for (int i = 0; i < 6; ++i)
         cxGrid1->setColumnWidth(cxGrid1->itemColumn(i), genislikler[i]);
 }

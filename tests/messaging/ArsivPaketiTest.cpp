@@ -17,17 +17,8 @@
 namespace {
 
 using ov::NamedValues;
-
-void yaz(const QString& yol, const QByteArray& veri) {
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(veri);
-}
-
-QByteArray oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
+using ov::test::dosyaOku;
+using ov::test::dosyaYaz;
 
 ov::TDateTime besMart2024() {
     return ov::TDateTime::fromDate(QDate(2024, 3, 5));
@@ -80,15 +71,15 @@ TEST(ArsivPaketi, CopyIntoTheArchiveNeverOverwritesAndTheSourceGoesSeparately) {
     QTemporaryDir dir;
     const QString kaynak = dir.filePath("x.pdf");
     const QString hedef = dir.filePath("arsiv.pdf");
-    yaz(kaynak, "yeni");
+    dosyaYaz(kaynak, "yeni");
     EXPECT_EQ(PDFArsiveKopyala(kaynak, ""), "");
     EXPECT_EQ(PDFArsiveKopyala(kaynak, kaynak), "");
-    yaz(hedef, "eski");
+    dosyaYaz(hedef, "eski");
     EXPECT_EQ(PDFArsiveKopyala(kaynak, hedef), "");  // the archive already holds one
-    EXPECT_EQ(oku(hedef), "eski");
+    EXPECT_EQ(dosyaOku(hedef), "eski");
     QFile::remove(hedef);
     EXPECT_EQ(PDFArsiveKopyala(kaynak, hedef), hedef);
-    EXPECT_EQ(oku(hedef), "yeni");
+    EXPECT_EQ(dosyaOku(hedef), "yeni");
     EXPECT_TRUE(QFile::exists(kaynak));
     PDFKaynaginiSil(kaynak);
     EXPECT_FALSE(QFile::exists(kaynak));
@@ -105,7 +96,7 @@ protected:
         // 100 bytes: two lines of Base64, the first of 76 characters.
         QByteArray veri("%PDF-1.4\n");
         veri += QByteArray(91, 'x');
-        yaz(pdf, veri);
+        dosyaYaz(pdf, veri);
     }
     std::unique_ptr<ov::Dataset> satir(const char* tablo, const char* anahtar, int id) {
         auto d = std::make_unique<ov::Dataset>(dm->TesnarDB.get());
@@ -149,7 +140,7 @@ TEST_F(ArsivPaketiDbTest, InvoiceImageCarriesThePdfAndTheDigestOfItsBase64Text) 
         IXMLArchive_JobOrder_Documents* b = j->Get_Documents()->Get_Item(0);
         EXPECT_EQ(b->Get_Description(), "fatura 1.pdf");
         EXPECT_EQ(b->Get_DocType(), "INVOICE_IMAGE");
-        const QString base64 = Base64Satirli(oku(pdf));
+        const QString base64 = Base64Satirli(dosyaOku(pdf));
         // Read back from the text, the line breaks are an XML reader's LF.
         EXPECT_EQ(b->Get_Data(), QString(base64).remove(u'\r'));
         EXPECT_EQ(base64.indexOf("\r\n"), 76);
@@ -158,7 +149,7 @@ TEST_F(ArsivPaketiDbTest, InvoiceImageCarriesThePdfAndTheDigestOfItsBase64Text) 
             p.Ozet,
             QString::fromLatin1(
                 QCryptographicHash::hash(base64.toLatin1(), QCryptographicHash::Md5).toHex()));
-        EXPECT_NE(p.Ozet, MD5String(QString::fromLatin1(oku(pdf))));
+        EXPECT_NE(p.Ozet, MD5String(QString::fromLatin1(dosyaOku(pdf))));
         EXPECT_FALSE(var(j, "DeclarationNo"));
     }
 }
@@ -167,7 +158,7 @@ TEST_F(ArsivPaketiDbTest, TheDigestChangesWithThePdf) {
     const int f = insert("OV_Fatura", {{"FaturaNo", "A-1"}, {"FaturaImagePath", pdf}});
     auto d = satir("OV_Fatura", "FaturaID", f);
     const QString once = FaturaImagePaketHazirla(*d).Ozet;
-    yaz(pdf, "%PDF-1.5");
+    dosyaYaz(pdf, "%PDF-1.5");
     EXPECT_NE(FaturaImagePaketHazirla(*d).Ozet, once);
 }
 
@@ -215,15 +206,15 @@ TEST_F(ArsivPaketiDbTest, DeclarationImageWithAndWithoutItsTesnarFile) {
         EXPECT_EQ(j->Get_SendingDate(), c.tarih);
         EXPECT_FALSE(var(j, "AdditionalFields"));
         EXPECT_EQ(j->Get_Documents()->Get_Item(0)->Get_DocType(), "DECLARATION_IMAGE");
-        EXPECT_EQ(ozet, MD5String(Base64Satirli(oku(pdf))));
+        EXPECT_EQ(ozet, MD5String(Base64Satirli(dosyaOku(pdf))));
     }
 }
 
 TEST_F(ArsivPaketiDbTest, LookUpsFillOnlyAnEmptyPathWithAFileThatExists) {
     const QString kaynak = dir.filePath("gelen");
     QDir().mkpath(kaynak);
-    yaz(kaynak + "/G1.pdf", "%PDF");
-    yaz(kaynak + "/BEYANNAMEveEKLILISTE_R1_2024_000015.pdf", "%PDF");
+    dosyaYaz(kaynak + "/G1.pdf", "%PDF");
+    dosyaYaz(kaynak + "/BEYANNAMEveEKLILISTE_R1_2024_000015.pdf", "%PDF");
     const int dosya = insert("DOSYALAR", {{"DOSYAYIL", 2024}, {"DOSYANO", 15}, {"TESCILNO", "R1"}});
     struct Durum {
         const char* ad;

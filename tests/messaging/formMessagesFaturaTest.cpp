@@ -33,6 +33,8 @@
 namespace {
 
 using ov::NamedValues;
+using ov::test::dosyaOku;
+using ov::test::dosyaYaz;
 
 const QString kBasarili = QStringLiteral("Mesaj gönderiminiz başarılı bir şekilde tamamlandı.");
 const QString kKayitYok = QStringLiteral("HATA: Paket gönderildi ancak gönderim kaydı yazılamadı!");
@@ -45,17 +47,6 @@ struct Peer : ov::test::PartnerPeer {
     using PartnerPeer::url;
     static QString eksik() { return *missing_; }
 };
-
-QByteArray oku(const QString& yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
-}
-
-void yaz(const QString& yol, const QByteArray& veri) {
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(veri);
-}
 
 class MessagesFaturaTest : public ov::test::PaketTest {
 protected:
@@ -323,8 +314,8 @@ TEST_F(MessagesFaturaTest, TestModeWritesTheTwoFilesAndRecordsAsAfterASend) {
     ui->expectMessage(kBasarili);
     onizleme(true);
     tikla(form->BtnMesajGonder);
-    const QByteArray xml = oku(arsiv + "/Test/01_Fatura_A_17.xml");
-    const QByteArray base64 = oku(arsiv + "/Test/01_Fatura_Base64_A_17.txt");
+    const QByteArray xml = dosyaOku(arsiv + "/Test/01_Fatura_A_17.xml");
+    const QByteArray base64 = dosyaOku(arsiv + "/Test/01_Fatura_Base64_A_17.txt");
     EXPECT_TRUE(xml.startsWith("\xEF\xBB\xBF<?xml")) << xml.left(20).toStdString();
     EXPECT_TRUE(xml.endsWith("</WoIn>\r\n"));
     EXPECT_TRUE(base64.startsWith("\xEF\xBB\xBF"));
@@ -355,13 +346,13 @@ TEST_F(MessagesFaturaTest, UnattendedImageSendWithoutPdfStopsWithTheCheckAndClos
 TEST_F(MessagesFaturaTest, UnattendedImageSendAttachesTheWaitingPdfArchivesItAndLogsItsDigest) {
     PEER();
     const int f = fatura({{"FaturaGUID", "G1"}});
-    yaz(kaynak + "/G1.pdf", "%PDF-1.4 fatura");
+    dosyaYaz(kaynak + "/G1.pdf", "%PDF-1.4 fatura");
     ov::test::ScriptedUiGuard ui;
     ac(true, "FATURAPDF");
     EXPECT_TRUE(form->MesajGitti);
     EXPECT_EQ(form->HataMesaji, "");
     const QString arsivlenen = arsiv + "/2024/02/G1.pdf";
-    EXPECT_EQ(oku(arsivlenen), "%PDF-1.4 fatura");
+    EXPECT_EQ(dosyaOku(arsivlenen), "%PDF-1.4 fatura");
     EXPECT_FALSE(QFile::exists(kaynak + "/G1.pdf"));
     EXPECT_EQ(faturaAlani(f, "FaturaImagePath").toString(), QDir::toNativeSeparators(arsivlenen));
     EXPECT_TRUE(faturaAlani(f, "FaturaImageGonderildi").toBool());
@@ -383,16 +374,16 @@ TEST_F(MessagesFaturaTest, UnattendedImageSendAttachesTheWaitingPdfArchivesItAnd
 
 TEST_F(MessagesFaturaTest, AnArchiveHoldingTheNameAlreadyLeavesThePdfWhereItIs) {
     const QString pdf = kaynak + "/x.pdf";
-    yaz(pdf, "%PDF yeni");
+    dosyaYaz(pdf, "%PDF yeni");
     QDir().mkpath(arsiv + "/2024/02");
-    yaz(arsiv + "/2024/02/x.pdf", "%PDF eski");
+    dosyaYaz(arsiv + "/2024/02/x.pdf", "%PDF eski");
     const int f = fatura({{"FaturaImagePath", pdf}});
     ov::test::ScriptedUiGuard ui;
     ac(true, "FATURAPDF", false, true);
     EXPECT_TRUE(form->MesajGitti);
     EXPECT_EQ(form->HataMesaji, "");
-    EXPECT_EQ(oku(pdf), "%PDF yeni");
-    EXPECT_EQ(oku(arsiv + "/2024/02/x.pdf"), "%PDF eski");
+    EXPECT_EQ(dosyaOku(pdf), "%PDF yeni");
+    EXPECT_EQ(dosyaOku(arsiv + "/2024/02/x.pdf"), "%PDF eski");
     EXPECT_EQ(faturaAlani(f, "FaturaImagePath").toString(), pdf);
     EXPECT_TRUE(faturaAlani(f, "FaturaImageGonderildi").toBool());
     EXPECT_TRUE(QFile::exists(arsiv + "/Test/02_FaturaImaj_A-17.xml"));
@@ -413,7 +404,7 @@ TEST_F(MessagesFaturaTest, WhenTheRecordFailsAfterTheSendTheUserIsToldThePackage
     kayitBozulsun("OV_MesajBag");
     for (const Durum& c : durumlar) {
         const QString pdf = kaynak + "/y.pdf";
-        yaz(pdf, "%PDF");
+        dosyaYaz(pdf, "%PDF");
         const int f = fatura({{"FaturaImagePath", pdf}});
         const int k = kalem(f, 1, true);
         ov::test::ScriptedUiGuard ui;
@@ -475,7 +466,7 @@ TEST_F(MessagesFaturaTest, CtrlAltFClearsTheDataFlagForASuperUserOnly) {
 
 TEST_F(MessagesFaturaTest, PdfPathIsChosenAndClearedWithItsButtons) {
     const QString pdf = kaynak + "/secilen.pdf";
-    yaz(pdf, "%PDF");
+    dosyaYaz(pdf, "%PDF");
     const int f = fatura();
     ov::test::ScriptedUiGuard ui;
     ac();
