@@ -130,6 +130,8 @@ void TfrmFaturaDataGonderimOnay::Doldur(const TFaturaTopluGonderim& g) {
         CheckBoxTekrarGonder->setText(QStringLiteral(
             "Önceden fatura PDF gönderilmiş faturaların, tekrar fatura PDF dosyasını gönder"));
     }
+    // The PDF send always goes to the service: a box to save instead would mislead.
+    ChkTestDosyasiKaydet->setVisible(!pdf);
     EditSecilenToplamFaturaSayisi->setText(QString::number(g.SecilenSayisi));
     EditGonderilebilirFaturaSayisi->setText(QString::number(g.GonderilebilirSayisi));
     EditDahaOncedenGonderilenFaturaSayisi->setText(QString::number(g.Gonderilmisler.size()));

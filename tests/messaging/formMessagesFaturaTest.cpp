@@ -582,6 +582,7 @@ TEST_F(TopluGonderimTest, TheDialogShowsItsVariantAndConfirms) {
     EXPECT_EQ(d.MemoOnaylanmamisFaturalar->toPlainText(), "F2/20.02.2024, F5/21.02.2024");
     EXPECT_EQ(d.MemoGonderilmisFaturalar->toPlainText(), "F3/20.02.2024");
     d.show();
+    EXPECT_FALSE(d.ChkTestDosyasiKaydet->isVisible());
     QTest::mouseClick(d.CheckBoxTekrarGonder, Qt::LeftButton);
     QTest::mouseClick(d.BtnOnay, Qt::LeftButton);
     EXPECT_TRUE(d.Onaylandi);
