@@ -69,20 +69,28 @@ QString testKlasoru(const QString& ayar, const char* ad) {
     return QDir(ov::workFolder()).absolutePath() + u'/';
 }
 
+// The source folder with its own separator at the end (a Windows path as stored keeps "\\").
 QString kaynakTabani(const QString& klasor) {
-    QString t = QDir::fromNativeSeparators(klasor.trimmed());
-    if (!t.endsWith(u'/'))
-        t += u'/';
-    return t;
+    QString k = klasor.trimmed();
+    if (!k.endsWith(u'\\') && !k.endsWith(u'/'))
+        k += k.contains(u'/') && !k.contains(u'\\') ? u'/' : u'\\';
+    return k;
 }
 
-bool pdfCheck(ov::Dataset& d, const char* sutun, const QString& beklenen) {
+// A name from data names a file in the source folder, never another folder.
+bool klasorAyiraciVar(const QString& ad) {
+    return ad.contains(u'/') || ad.contains(u'\\');
+}
+
+bool pdfCheck(ov::Dataset& d, const char* sutun, const QString& kaynakKlasor,
+              const QString& beklenen) {
     ov::Field& yol = d.fieldByName(QLatin1String(sutun));
-    if (!yol.asString().isEmpty() || beklenen.isEmpty() || !QFileInfo::exists(beklenen))
+    if (!yol.asString().isEmpty() || kaynakKlasor.trimmed().isEmpty() || beklenen.isEmpty() ||
+        !QFileInfo::exists(beklenen))
         return false;
     if (d.state() == ov::DatasetState::Browse)
         d.edit();
-    yol.setValue(QDir::toNativeSeparators(beklenen));
+    yol.setValue(beklenen);
     d.post();
     d.edit();
     return true;
@@ -175,19 +183,17 @@ void PDFKaynaginiSil(const QString& Kaynak) {
 }
 
 QString FaturaPDFBeklenenYol(const QString& KaynakKlasor, const QString& FaturaGUID) {
-    if (KaynakKlasor.trimmed().isEmpty())
+    if (klasorAyiraciVar(FaturaGUID))
         return {};
-    return kaynakTabani(KaynakKlasor) + ov::cleanFileName(FaturaGUID + QStringLiteral(".pdf"));
+    return kaynakTabani(KaynakKlasor) + FaturaGUID + QStringLiteral(".pdf");
 }
 
 QString BeyannamePDFBeklenenYol(const QString& KaynakKlasor, const QString& TescilNo, int DosyaYil,
                                 int DosyaNo) {
-    if (KaynakKlasor.trimmed().isEmpty())
+    if (klasorAyiraciVar(TescilNo))
         return {};
-    return kaynakTabani(KaynakKlasor) +
-           ov::cleanFileName(QStringLiteral("BEYANNAMEveEKLILISTE_") + TescilNo + u'_' +
-                             QString::number(DosyaYil) + u'_' + SayiSifirDoldur(DosyaNo, 6) +
-                             QStringLiteral(".pdf"));
+    return kaynakTabani(KaynakKlasor) + QStringLiteral("BEYANNAMEveEKLILISTE_") + TescilNo + u'_' +
+           QString::number(DosyaYil) + u'_' + SayiSifirDoldur(DosyaNo, 6) + QStringLiteral(".pdf");
 }
 
 QString BeyannamePDFBeklenenYol(const QString& KaynakKlasor, int TesnarDosyaID) {
@@ -203,7 +209,7 @@ QString BeyannamePDFBeklenenYol(const QString& KaynakKlasor, int TesnarDosyaID) 
 }
 
 bool FaturaPDFCheck(ov::Dataset& Fatura, const QString& KaynakKlasor) {
-    return pdfCheck(Fatura, "FaturaImagePath",
+    return pdfCheck(Fatura, "FaturaImagePath", KaynakKlasor,
                     FaturaPDFBeklenenYol(
                         KaynakKlasor, Fatura.fieldByName(QStringLiteral("FaturaGUID")).asString()));
 }
@@ -212,7 +218,7 @@ bool BeyannamePDFCheck(ov::Dataset& OnBeyanname, const QString& KaynakKlasor) {
     if (!OnBeyanname.fieldByName(QStringLiteral("BeyannameImagePath")).asString().isEmpty())
         return false;
     return pdfCheck(
-        OnBeyanname, "BeyannameImagePath",
+        OnBeyanname, "BeyannameImagePath", KaynakKlasor,
         BeyannamePDFBeklenenYol(
             KaynakKlasor, OnBeyanname.fieldByName(QStringLiteral("TesnarDosyaID")).asInteger()));
 }

@@ -52,9 +52,10 @@ QString BeyannameTestDosyalariKlasoru(const QString& ArsivKlasoru);
 QString PDFArsiveKopyala(const QString& Kaynak, const QString& Hedef);
 void PDFKaynaginiSil(const QString& Kaynak);
 
-// The name a PDF waits under in the source folder: <FaturaGUID>.pdf for an invoice,
+// The file a PDF waits as in the source folder: the folder, its own separator ("\\" for a
+// Windows path as stored) when it does not end with one, and <FaturaGUID>.pdf for an invoice,
 // BEYANNAMEveEKLILISTE_<TESCILNO>_<DOSYAYIL>_<DOSYANO, 6 digits>.pdf for a declaration.
-// Empty when the source folder is not set.
+// Empty when the GUID or number holds a path separator.
 QString FaturaPDFBeklenenYol(const QString& KaynakKlasor, const QString& FaturaGUID);
 QString BeyannamePDFBeklenenYol(const QString& KaynakKlasor, const QString& TescilNo, int DosyaYil,
                                 int DosyaNo);

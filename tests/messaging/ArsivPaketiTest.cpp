@@ -61,10 +61,11 @@ TEST(ArsivPaketi, TestFoldersAreCreatedUnderTheArchive) {
 
 TEST(ArsivPaketi, ExpectedPdfNamesInTheSourceFolder) {
     EXPECT_EQ(FaturaPDFBeklenenYol("/gelen", "ABC123"), "/gelen/ABC123.pdf");
-    EXPECT_EQ(FaturaPDFBeklenenYol("/gelen/ ", "../../etc/x"), "/gelen/.._.._etc_x.pdf");
-    EXPECT_EQ(FaturaPDFBeklenenYol(" ", "ABC123"), "");
+    EXPECT_EQ(FaturaPDFBeklenenYol("/gelen/ ", "../../etc/x"), "");
+    EXPECT_EQ(FaturaPDFBeklenenYol("C:\\Gelen", "ABC123"), "C:\\Gelen\\ABC123.pdf");
     EXPECT_EQ(BeyannamePDFBeklenenYol("/gelen", "R1", 2024, 15),
               "/gelen/BEYANNAMEveEKLILISTE_R1_2024_000015.pdf");
+    EXPECT_EQ(BeyannamePDFBeklenenYol("/gelen", "R1/../x", 2024, 15), "");
 }
 
 TEST(ArsivPaketi, CopyIntoTheArchiveNeverOverwritesAndTheSourceGoesSeparately) {
@@ -224,7 +225,7 @@ TEST_F(ArsivPaketiDbTest, LookUpsFillOnlyAnEmptyPathWithAFileThatExists) {
         QString beklenen;
     };
     const Durum durumlar[] = {
-        {"found", "", kaynak, "G1", QDir::toNativeSeparators(kaynak + "/G1.pdf")},
+        {"found", "", kaynak, "G1", kaynak + "/G1.pdf"},
         {"path kept", "/baska.pdf", kaynak, "G1", "/baska.pdf"},
         {"no such file", "", kaynak, "G2", ""},
         {"no source folder", "", "", "G1", ""},
@@ -247,10 +248,9 @@ TEST_F(ArsivPaketiDbTest, LookUpsFillOnlyAnEmptyPathWithAFileThatExists) {
         auto b = satir("OV_OnBeyanname", "OnBeyannameID", ob);
         b->edit();
         BeyannamePDFCheck(*b, c.ayar);
-        const QString beyanname =
-            QString(c.guid) == "G1" && c.yol.isEmpty() && !c.ayar.isEmpty()
-                ? QDir::toNativeSeparators(kaynak + "/BEYANNAMEveEKLILISTE_R1_2024_000015.pdf")
-                : c.yol;
+        const QString beyanname = QString(c.guid) == "G1" && c.yol.isEmpty() && !c.ayar.isEmpty()
+                                      ? kaynak + "/BEYANNAMEveEKLILISTE_R1_2024_000015.pdf"
+                                      : c.yol;
         EXPECT_EQ(
             scalar("SELECT BeyannameImagePath FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {ob})
                 .toString(),

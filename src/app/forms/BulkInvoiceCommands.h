@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "messaging/ArsivPaketi.h"
+
 namespace ov {
 class Connection;
 }
@@ -27,10 +29,7 @@ bool faturaOnBeyannameYapildimiInfo(ov::Connection& Db, int FaturaID);
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID,
                      const std::function<void()>& BeforeCommit = {});
 
-// The PDF file expected for an invoice: the pool folder, a "\" when it does not end with one,
-// the GUID and ".pdf". The separator is the folder setting's own (a Windows path as stored).
-// Empty for a GUID holding a path separator.
-QString FaturaPDFBeklenenYol(const QString& HavuzKlasoru, const QString& FaturaGUID);
+// FaturaPDFBeklenenYol, the PDF file expected for an invoice, comes with the image packages.
 
 // Deletes one pre-declaration with its lines (and their openings), extra receipts and the
 // summary declarations that hang on it, in one transaction; errors are thrown on.
