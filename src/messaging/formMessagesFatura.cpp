@@ -27,6 +27,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/FieldBinder.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
@@ -186,6 +187,14 @@ TfrmMessagesFatura::TfrmMessagesFatura(QWidget* parent) : QDialog(parent) {
             [this] { korumali([&] { DataIsaretiKaldir(); }); });
     connect(BtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Shown, never typed into: the send, the buttons and Ctrl+Alt+F write these fields.
+    baglayici_ = new ov::FieldBinder(this);
+    ov::Dataset* f = DM1->AQOV_Fatura.get();
+    baglayici_->addCheck(CheckBoxGonderildi, f, QStringLiteral("Gonderildi"));
+    baglayici_->addCheck(CheckBoxFaturaImageGonderildi, f, QStringLiteral("FaturaImageGonderildi"));
+    baglayici_->addCheck(CheckBoxFZVGonderildi, f, QStringLiteral("FZVGonderildi"));
+    baglayici_->addText(EditFaturaImagePath, f, QStringLiteral("FaturaImagePath"));
+
     resize(FormGenislikSiniri(900), FormYukseklikSiniri(600));
     ListeTazele();
     isaretleriGoster();
@@ -218,12 +227,7 @@ void TfrmMessagesFatura::ListeTazele() {
 }
 
 void TfrmMessagesFatura::isaretleriGoster() {
-    ov::Dataset& f = fatura();
-    auto bayrak = [&](const char* ad) { return f.fieldByName(QLatin1String(ad)).asBoolean(); };
-    CheckBoxGonderildi->setChecked(bayrak("Gonderildi"));
-    CheckBoxFaturaImageGonderildi->setChecked(bayrak("FaturaImageGonderildi"));
-    CheckBoxFZVGonderildi->setChecked(bayrak("FZVGonderildi"));
-    EditFaturaImagePath->setText(f.fieldByName(QStringLiteral("FaturaImagePath")).asString());
+    baglayici_->toWidgets();
 }
 
 void TfrmMessagesFatura::faturaKaydet() {

@@ -17,6 +17,7 @@ class TRadioGroup;
 namespace ov {
 class DataGrid;
 class Dataset;
+class FieldBinder;
 }  // namespace ov
 
 // "Fatura Gelen & Giden Mesaj": sends the data package (WoIn) or the image package (Archive
@@ -83,5 +84,6 @@ private:
                          const QString& faturaNo, const QString& ozet);
     void kalemleriIsle();
 
+    ov::FieldBinder* baglayici_;  // the invoice's flags and PDF path
     bool gosterildi_ = false;
 };
