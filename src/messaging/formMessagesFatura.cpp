@@ -221,7 +221,7 @@ void TfrmMessagesFatura::ListeTazele() {
     cxGrid1->setItems({QStringLiteral("IslemZamani"), QStringLiteral("GelenGidenStr"),
                        QStringLiteral("MesajTipi"), QStringLiteral("SonucKodStr"),
                        QStringLiteral("SonucStr"), QStringLiteral("KullaniciIDStr")});
-    const int genislikler[] = {140, 130, 100, 120, 260, 150};
+    const int genislikler[] = {140, 130, 100, 120, 220, 150};
     for (int i = 0; i < 6; ++i)
         cxGrid1->setColumnWidth(cxGrid1->itemColumn(i), genislikler[i]);
 }
