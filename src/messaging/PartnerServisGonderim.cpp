@@ -32,7 +32,10 @@ QString AnsiKodSayfasindanGecir(const QString& metin, const QString& kodSayfasi)
 }
 
 QString PaketBase64(const QString& metin) {
-    const QByteArray utf8 = metin.toUtf8();
+    return Base64Satirli(metin.toUtf8());
+}
+
+QString Base64Satirli(const QByteArray& utf8) {
     QByteArray out = ov::base64WithLineBreaks(utf8);
     // The partner's lines end with CR LF even when the last one is full.
     const qsizetype encodedLength = (utf8.size() + 2) / 3 * 4;

@@ -18,6 +18,8 @@ QString AnsiKodSayfasindanGecir(const QString& metin, const QString& kodSayfasi)
 // The text as UTF-8 in Base64 with CR LF after every 76th character, also after a last line of
 // exactly 76.
 QString PaketBase64(const QString& metin);
+// The same for bytes as they are (a PDF file's content).
+QString Base64Satirli(const QByteArray& veri);
 
 struct TPaketMetni {
     QString AnsiMetin;    // what is logged and written into test files

@@ -48,6 +48,18 @@ protected:
     Clock* oncekiSaat = nullptr;
 };
 
+// A file's bytes ("<yok>" when it cannot be read) and a file written whole, for the tests of
+// the files the message forms write and move.
+inline QByteArray dosyaOku(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+}
+inline void dosyaYaz(const QString& yol, const QByteArray& veri) {
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(veri);
+}
+
 // The package indented, as the committed files hold it.
 inline QString girintili(const QString& xml) {
     auto doc = ov::xml::Document::fromText(xml);

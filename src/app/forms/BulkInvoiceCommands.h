@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "messaging/ArsivPaketi.h"
+
 namespace ov {
 class Connection;
 }
@@ -43,10 +45,7 @@ bool FaturaKullanilmiyorsaSil(ov::Connection& Db, int FaturaID,
 // named per reason.
 QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
                         const QList<QPair<QString, QString>>& Hatalar);
-// The PDF file expected for an invoice: the pool folder, a "\" when it does not end with one,
-// the GUID and ".pdf". The separator is the folder setting's own (a Windows path as stored).
-// Empty for a GUID holding a path separator.
-QString FaturaPDFBeklenenYol(const QString& HavuzKlasoru, const QString& FaturaGUID);
+// FaturaPDFBeklenenYol, the PDF file expected for an invoice, comes with the image packages.
 
 // Deletes one pre-declaration with its lines (and their openings), extra receipts and the
 // summary declarations that hang on it, in one transaction; errors are thrown on.
