@@ -1,15 +1,22 @@
 // Reading a 58-column × 20,000-row workbook cell by cell, against openpyxl in read-only mode
-// on the same file. Goals: under 1.5 s, and at least 5 times faster than openpyxl.
+// on the same file, on one core and on every core. Goals: under 1.5 s; at least 5 times
+// openpyxl's speed on one core and 12 times on every core; a peak memory of the read under 10
+// times the file's size, at 20,000 rows and at 80,000.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
+#include "../PeakMemory.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/sheet/WorkbookWriter.h"
 
@@ -17,16 +24,17 @@ namespace {
 
 constexpr int kColumns = 58;
 constexpr int kRows = 20000;
+constexpr int kLargeRows = 80000;
 QString gPath;
 
 // Like the invoice layout: codes, names, amounts, quantities and dates, most of them text.
-void writeWorkbook(const QString& path) {
+void writeWorkbook(const QString& path, int rows = kRows) {
     ov::WorkbookWriter w(QStringLiteral("Faturalar"));
     QStringList header;
     for (int c = 1; c <= kColumns; ++c)
         header << QStringLiteral("Sütun %1").arg(c);
     w.setHeader(header);
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         std::vector<ov::CellValue> row;
         row.reserve(kColumns);
         for (int c = 0; c < kColumns; ++c) {
@@ -80,6 +88,38 @@ BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+double oravikSeconds();
+double openpyxlSeconds();
+bool gMet = true;
+
+void printPeak(const QString& path, int rows) {
+    const qint64 peak = ov::bench::peakOf([&] { benchmark::DoNotOptimize(readAll(path)); });
+    const double file = static_cast<double>(QFileInfo(path).size());
+    if (peak < 0) {
+        std::printf("%d rows: peak memory not measurable here\n", rows);
+        return;
+    }
+    std::printf(
+        "%d rows: peak memory of the read %.1f MiB, file %.2f MB, ratio %.1fx (goal < 10x)\n", rows,
+        peak / 1048576.0, file / 1e6, peak / file);
+    gMet = gMet && peak / file < 10.0;
+}
+
+// Oravik against openpyxl on the cores the process may use now.
+void compare(const char* cores, double goal) {
+    double ours = oravikSeconds();
+    double theirs = openpyxlSeconds();
+    std::printf("%s: Oravik %.3f s", cores, ours);
+    if (theirs > 0) {
+        std::printf(", openpyxl read-only %.3f s, ratio %.1fx (goal >= %.0fx)\n", theirs,
+                    theirs / ours, goal);
+        gMet = gMet && theirs / ours >= goal;
+    } else {
+        std::printf(", openpyxl not available (python3-openpyxl)\n");
+    }
+    gMet = gMet && ours < 1.5;
+}
+
 double oravikSeconds() {
     double best = 1e9;
     for (int i = 0; i < 3; ++i) {
@@ -126,15 +166,26 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    double ours = oravikSeconds();
-    double theirs = openpyxlSeconds();
-    std::printf("\n%d x %d cells: Oravik %.3f s (goal < 1.5 s)", kColumns, kRows, ours);
-    if (theirs > 0)
-        std::printf(", openpyxl read-only %.3f s, ratio %.1fx (goal >= 5x)\n", theirs,
-                    theirs / ours);
-    else
-        std::printf(", openpyxl not available (python3-openpyxl)\n");
-    bool met = ours < 1.5 && (theirs < 0 || theirs / ours >= 5.0);
-    std::printf("%s\n", met ? "goals met" : "GOALS MISSED");
-    return met ? 0 : 1;
+    std::printf("\n%d x %d cells (goal < 1.5 s)\n", kColumns, kRows);
+    compare("every core", 12.0);
+    cpu_set_t all;
+    sched_getaffinity(0, sizeof all, &all);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    // The reader's threads and openpyxl inherit the one core.
+    sched_setaffinity(0, sizeof one, &one);
+    compare("one core", 5.0);
+    sched_setaffinity(0, sizeof all, &all);
+
+    printPeak(gPath, kRows);
+    const QString large = dir.filePath(QStringLiteral("large.xlsx"));
+    writeWorkbook(large, kLargeRows);
+    printPeak(large, kLargeRows);
+    std::printf("%s\n", gMet ? "goals met" : "GOALS MISSED");
+    return gMet ? 0 : 1;
 }

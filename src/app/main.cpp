@@ -3,8 +3,8 @@
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
 #include "partnerdocs/PartnerNamespace.h"
-#include "platform/ui/QtUi.h"
 #include "platform/ui/GuardedApplication.h"
+#include "platform/ui/QtUi.h"
 #include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {

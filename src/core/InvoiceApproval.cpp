@@ -1,8 +1,14 @@
 #include "core/InvoiceApproval.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "core/CurrencyRules.h"
 #include "core/Lookups.h"
@@ -20,8 +26,71 @@ const QString kKalemSorgusu = QStringLiteral(
     "SELECT * FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ? AND ISNULL(RemovedLine, 0) "
     "<> 1");
 
-// The lines with the columns the checks read.
-using Kalem = TOVFaturaKalemType;
+// A line with the columns the checks read.
+struct Kalem {
+    int FaturaKalemID = 0;
+    int Sira = 0;
+    QString ParcaKodu;
+    ov::Currency Tutari;
+    double BrutKG = 0;
+    double NetKG = 0;
+    double Miktar = 0;
+    QString MiktarBirimi;
+    double IstatistikiMiktar = 0;
+    QString IstatistikiMiktarBirimi;
+    QString MenseiUlke;
+    bool Bedelsiz = false;
+    QString DIIBSatirKodu;
+    QString DIIBNo;
+    QString GTIP;
+};
+
+// The fields of a line dataset, found once.
+struct KalemAlanlari {
+    explicit KalemAlanlari(ov::Dataset& q)
+        : FaturaKalemID(a(q, "FaturaKalemID")),
+          Sira(a(q, "Sira")),
+          ParcaKodu(a(q, "ParcaKodu")),
+          Tutari(a(q, "Tutari")),
+          BrutKG(a(q, "BrutKG")),
+          NetKG(a(q, "NetKG")),
+          Miktar(a(q, "Miktar")),
+          MiktarBirimi(a(q, "MiktarBirimi")),
+          IstatistikiMiktar(a(q, "IstatistikiMiktar")),
+          IstatistikiMiktarBirimi(a(q, "IstatistikiMiktarBirimi")),
+          MenseiUlke(a(q, "MenseiUlke")),
+          Bedelsiz(a(q, "Bedelsiz")),
+          DIIBSatirKodu(a(q, "DIIBSatirKodu")),
+          DIIBNo(a(q, "DIIBNo")),
+          GTIP(a(q, "GTIP")) {}
+
+    static ov::Field& a(ov::Dataset& q, const char* ad) { return q.fieldByName(QLatin1String(ad)); }
+
+    // The line the dataset stands on.
+    Kalem oku() const {
+        Kalem k;
+        k.FaturaKalemID = FaturaKalemID.asInteger();
+        k.Sira = Sira.asInteger();
+        k.ParcaKodu = ParcaKodu.asString();
+        k.Tutari = Tutari.asCurrency();
+        k.BrutKG = BrutKG.asFloat();
+        k.NetKG = NetKG.asFloat();
+        k.Miktar = Miktar.asFloat();
+        k.MiktarBirimi = MiktarBirimi.asString();
+        k.IstatistikiMiktar = IstatistikiMiktar.asFloat();
+        k.IstatistikiMiktarBirimi = IstatistikiMiktarBirimi.asString();
+        k.MenseiUlke = MenseiUlke.asString();
+        k.Bedelsiz = Bedelsiz.asBoolean();
+        k.DIIBSatirKodu = DIIBSatirKodu.asString();
+        k.DIIBNo = DIIBNo.asString();
+        k.GTIP = GTIP.asString();
+        return k;
+    }
+
+    ov::Field &FaturaKalemID, &Sira, &ParcaKodu, &Tutari, &BrutKG, &NetKG, &Miktar, &MiktarBirimi,
+        &IstatistikiMiktar, &IstatistikiMiktarBirimi, &MenseiUlke, &Bedelsiz, &DIIBSatirKodu,
+        &DIIBNo, &GTIP;
+};
 
 QList<Kalem> kalemler(int FaturaID) {
     ov::Dataset q(&TesnarBaglantisi());
@@ -29,26 +98,9 @@ QList<Kalem> kalemler(int FaturaID) {
     q.setParams({FaturaID});
     q.open();
     QList<Kalem> liste;
-    auto a = [&](const char* ad) -> ov::Field& { return q.fieldByName(QLatin1String(ad)); };
-    for (; !q.eof(); q.next()) {
-        Kalem k;
-        k.FaturaKalemID = a("FaturaKalemID").asInteger();
-        k.Sira = a("Sira").asInteger();
-        k.ParcaKodu = a("ParcaKodu").asString();
-        k.Tutari = a("Tutari").asCurrency();
-        k.BrutKG = a("BrutKG").asFloat();
-        k.NetKG = a("NetKG").asFloat();
-        k.Miktar = a("Miktar").asFloat();
-        k.MiktarBirimi = a("MiktarBirimi").asString();
-        k.IstatistikiMiktar = a("IstatistikiMiktar").asFloat();
-        k.IstatistikiMiktarBirimi = a("IstatistikiMiktarBirimi").asString();
-        k.MenseiUlke = a("MenseiUlke").asString();
-        k.Bedelsiz = a("Bedelsiz").asBoolean();
-        k.DIIBSatirKodu = a("DIIBSatirKodu").asString();
-        k.DIIBNo = a("DIIBNo").asString();
-        k.GTIP = a("GTIP").asString();
-        liste.append(k);
-    }
+    const KalemAlanlari alanlar(q);
+    for (; !q.eof(); q.next())
+        liste.append(alanlar.oku());
     q.close();
     return liste;
 }
@@ -84,10 +136,12 @@ bool kalemKullanilmis(int FaturaKalemID) {
         .isValid();
 }
 
-ov::Currency kkdf(const QList<Kalem>& liste) {
+using MuafMi = std::function<bool(const QString&)>;
+
+ov::Currency kkdf(const QList<Kalem>& liste, const MuafMi& muaf = KKDFMuaf) {
     ov::Currency toplam;
     for (const Kalem& k : liste)
-        if (!k.GTIP.trimmed().isEmpty() && !KKDFMuaf(GTIPFormatla(NoktaSil(k.GTIP.trimmed()))) &&
+        if (!k.GTIP.trimmed().isEmpty() && !muaf(GTIPFormatla(NoktaSil(k.GTIP.trimmed()))) &&
             k.DIIBSatirKodu.trimmed().isEmpty())
             toplam += k.Tutari;
     // 6 % of the exact sum, rounded once.
@@ -95,8 +149,8 @@ ov::Currency kkdf(const QList<Kalem>& liste) {
                                    : ov::Currency();
 }
 
-void kkdfDoldur(ov::Dataset& Sorgu, const QList<Kalem>& liste) {
-    if (const ov::Currency t = kkdf(liste); t > ov::Currency())
+void kkdfDoldur(ov::Dataset& Sorgu, const QList<Kalem>& liste, const MuafMi& muaf = KKDFMuaf) {
+    if (const ov::Currency t = kkdf(liste, muaf); t > ov::Currency())
         alan(Sorgu, "KKDFTutari").setAsCurrency(t);
 }
 
@@ -133,6 +187,55 @@ QString baslik(ov::Dataset& Sorgu) {
 
 }  // namespace
 
+struct TFaturaOnayCalismasi::Icerik {
+    ov::Dataset* satirlar = nullptr;  // null: lines from the database
+    std::optional<KalemAlanlari> alanlar;
+    ov::Field* silindi = nullptr;
+    QHash<int, QList<int>> faturaSatirlari;  // FaturaID: its rows in `satirlar`
+    QSet<int> kullanilanlar;
+    std::map<QString, bool> muaf;
+
+    QList<Kalem> kalemleri(int FaturaID) {
+        if (!satirlar)
+            return kalemler(FaturaID);
+        QList<Kalem> liste;
+        ov::Dataset::QuietVisit gez(*satirlar);
+        for (int r : faturaSatirlari.value(FaturaID)) {
+            gez.go(r);
+            if (silindi && silindi->asInteger() == 1)  // null reads 0
+                continue;
+            liste.append(alanlar->oku());
+        }
+        // The order the database gives them in alone.
+        std::stable_sort(liste.begin(), liste.end(), [](const Kalem& a, const Kalem& b) {
+            return a.FaturaKalemID < b.FaturaKalemID;
+        });
+        return liste;
+    }
+
+    bool muafMi(const QString& GTIP) {
+        auto it = muaf.find(GTIP);
+        if (it == muaf.end())
+            it = muaf.emplace(GTIP, KKDFMuaf(GTIP)).first;
+        return it->second;
+    }
+};
+
+TFaturaOnayCalismasi::TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar)
+    : d(std::make_unique<Icerik>()) {
+    d->kullanilanlar = std::move(Kullanilanlar);
+    if (!Kalemler.active() || Kalemler.filtered())
+        return;
+    d->satirlar = &Kalemler;
+    d->alanlar.emplace(Kalemler);
+    d->silindi = Kalemler.findField(QStringLiteral("RemovedLine"));
+    const int fatura = Kalemler.fieldByName(QStringLiteral("FaturaID")).index();
+    for (int r = 0; r < Kalemler.recordCount(); ++r)
+        d->faturaSatirlari[Kalemler.valueAt(r, fatura).toInt()].append(r);
+}
+
+TFaturaOnayCalismasi::~TFaturaOnayCalismasi() = default;
+
 bool FaturaKalemBirimKontrol(const QString& Mod, ov::Dataset& Sorgu, int FaturaID, QString& Rapor) {
     TopluDuzenleme duzenleme(Mod, Sorgu);
     bool sonuc = true;
@@ -159,35 +262,37 @@ bool FaturaKalemBirimKontrol(const QString& Mod, ov::Dataset& Sorgu, int FaturaI
     return sonuc;
 }
 
-bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int FaturaID,
-                  QString& Rapor) {
+bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int FaturaID, QString& Rapor,
+                  TFaturaOnayCalismasi* Calisma) {
     TopluDuzenleme duzenleme(Mod, Sorgu);
     Rapor = baslik(Sorgu);
     QStringList A, B, C, D, E, F;
     QString bedelsizIsareti = QStringLiteral("Hayır");
     const bool faturaBedelsiz = alan(Sorgu, "Bedelsiz").asBoolean();
 
-    const QList<Kalem> liste = kalemler(FaturaID);
+    const QList<Kalem> liste = Calisma ? Calisma->d->kalemleri(FaturaID) : kalemler(FaturaID);
+    const MuafMi muaf = Calisma ? MuafMi([&](const QString& g) { return Calisma->d->muafMi(g); })
+                                : MuafMi(KKDFMuaf);
     ov::Currency tutarToplami;
     double brutToplami = 0, netToplami = 0;
     for (const Kalem& k : liste) {
-        const QString sira = QString::number(k.Sira);
+        const auto sira = [&k] { return QString::number(k.Sira); };
         tutarToplami += k.Tutari;
         brutToplami += k.BrutKG;
         netToplami += k.NetKG;
         if (k.MenseiUlke.trimmed().isEmpty())
-            A << sira;
+            A << sira();
         if ((k.Bedelsiz || faturaBedelsiz) && (!k.DIIBSatirKodu.isEmpty() || !k.DIIBNo.isEmpty())) {
             if (faturaBedelsiz)
                 bedelsizIsareti = QStringLiteral("Evet");
-            F << sira;
+            F << sira();
         }
         if (DortHaneEsit(k.NetKG, 0))
-            C << sira;
+            C << sira();
         if (k.IstatistikiMiktarBirimi.trimmed().isEmpty() || !(k.IstatistikiMiktar > 0))
-            B << sira;
+            B << sira();
         if (k.MiktarBirimi == QLatin1String("KGM") && !DortHaneEsit(k.Miktar, k.NetKG))
-            D << sira;
+            D << sira();
         if (k.Sira < 0)
             E << k.ParcaKodu;
     }
@@ -206,16 +311,13 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
     if (tutarli && Onayla) {
         onaylandi.setAsBoolean(true);
         if (alan(Sorgu, "KKDFTutari").asCurrency() == ov::Currency())
-            kkdfDoldur(Sorgu, liste);
+            kkdfDoldur(Sorgu, liste, muaf);
         Rapor += QStringLiteral("\rFatura onaylandı.");
         sonuc = true;
     } else if (tutarli && !Onayla) {
-        bool kullanilmis = false;
-        for (const Kalem& k : liste)
-            if (kalemKullanilmis(k.FaturaKalemID)) {
-                kullanilmis = true;
-                break;
-            }
+        bool kullanilmis = Calisma && Calisma->d->kullanilanlar.contains(FaturaID);
+        for (int i = 0; !Calisma && !kullanilmis && i < liste.size(); ++i)
+            kullanilmis = kalemKullanilmis(liste[i].FaturaKalemID);
         const QString reddedildi = QStringLiteral(
             "\rFatura bir ön beyannamede kullanıldığı için ONAYSIZ hale getirilemez!");
         if (!kullanilmis) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <memory>
 
 #include "platform/text/Currency.h"
 
@@ -27,8 +29,26 @@ bool FaturaKalemBirimKontrol(const QString& Mod, ov::Dataset& Sorgu, int FaturaI
 // unit, a non-zero net weight, a KGM quantity equal to its net weight, a line number, and no
 // DİİB data on a free-of-charge line. Approval fills an empty KKDF amount. An invoice used in
 // a pre-declaration keeps its approval, unless a super-user in mode "Tek" confirms.
-bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int FaturaID,
-                  QString& Rapor);
+// `Calisma`: see TFaturaOnayCalismasi.
+class TFaturaOnayCalismasi;
+bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int FaturaID, QString& Rapor,
+                  TFaturaOnayCalismasi* Calisma = nullptr);
+
+// A run of FaturaOnayla in mode "Toplu" over many invoices, with what each of them would read
+// alone read once: the lines come from `Kalemler`, a dataset holding those of every invoice of
+// the run (the invoice search's; a closed or filtered one is not used and the lines are read
+// from the database), `Kullanilanlar` are the invoices a pre-declaration uses a line of (not
+// marked RemovedLine), and each tariff code's KKDF exemption is read once.
+class TFaturaOnayCalismasi {
+public:
+    TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar);
+    ~TFaturaOnayCalismasi();
+    TFaturaOnayCalismasi(const TFaturaOnayCalismasi&) = delete;
+    TFaturaOnayCalismasi& operator=(const TFaturaOnayCalismasi&) = delete;
+
+    struct Icerik;
+    std::unique_ptr<Icerik> d;
+};
 
 // The KKDF amount of an invoice: 6 % of the lines with a tariff code that is not exempt and
 // no DİİB line code, rounded to 2 decimals; 0 when no line counts.

@@ -111,6 +111,21 @@ QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
     return ozet;
 }
 
+QSet<int> OnBeyannamedeKullanilanFaturalar(ov::Connection& Db, const QList<int>& FaturaIDler) {
+    QSet<int> kullanilan;
+    parcalarla(FaturaIDler, [&](const QString& isaretler, const QVariantList& degerler) {
+        auto c = Db.cursor(
+            QStringLiteral("SELECT DISTINCT FK.FaturaID FROM OV_OnBeyannameKalem AS OBK "
+                           "WITH(NOLOCK) INNER JOIN OV_FaturaKalem AS FK WITH(NOLOCK) ON "
+                           "FK.FaturaKalemID = OBK.FaturaKalemID WHERE FK.FaturaID IN (") +
+                isaretler + QStringLiteral(") AND ISNULL(FK.RemovedLine, 0) <> 1"),
+            degerler);
+        while (c->next())
+            kullanilan.insert(c->value(0).toInt());
+    });
+    return kullanilan;
+}
+
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID, const std::function<void()>& BeforeCommit) {
     ov::TransactionScope t(Db);
     const QVariantList id{FaturaID};

@@ -272,6 +272,8 @@ private:
     QString listeDosyasiSor(const QString& baslik, const QString& onEk, const QDate& d1,
                             const QDate& d2);
     void onayDegistir(bool onayla);
+    void faturalardaToplu(const QList<int>& satirlar, const std::function<void()>& her,
+                          bool kumSaati);
     void dosyaGonderildiIsaretle(bool gonderildi, const QString& soru);
     bool listeyiAc(ov::Dataset& ds, const TSqlKosul& sql);
     int faturaSatirSayisi() const;

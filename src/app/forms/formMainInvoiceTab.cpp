@@ -512,6 +512,40 @@ void TfrmMain::BitBtn27Click() {
 
 // ---- bulk invoice commands ---------------------------------------------------------------------
 
+// Runs `her` with the invoice list standing on each of the rows in turn, the grid left where it
+// is, all in one transaction: each invoice is written by one statement, so that a failed one
+// leaves the others, and the run pays for one commit. When the run fails as a whole nothing of
+// it is written, and the list is searched again so that it shows what the database holds.
+// `kumSaati`: with the hourglass cursor.
+void TfrmMain::faturalardaToplu(const QList<int>& satirlar, const std::function<void()>& her,
+                                bool kumSaati) {
+    struct Imlec {
+        bool acik;
+        explicit Imlec(bool a) : acik(a) {
+            if (acik)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        ~Imlec() {
+            if (acik)
+                QApplication::restoreOverrideCursor();
+        }
+    } imlec(kumSaati);
+    try {
+        ov::TransactionScope islem(db());
+        {
+            ov::Dataset::QuietVisit gez(*fatura_);
+            for (int r : satirlar) {
+                gez.go(r);
+                her();
+            }
+        }
+        islem.commit();
+    } catch (...) {
+        BitBtn_F_SorgulaClick();
+        throw;
+    }
+}
+
 void TfrmMain::onayDegistir(bool onayla) {
     const QList<int> satirlar = SeciliFaturaSatirlari();
     if (satirlar.isEmpty()) {
@@ -536,21 +570,28 @@ void TfrmMain::onayDegistir(bool onayla) {
             ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
     QString toplam;
-    for (int r : satirlar) {
-        FaturaSatirinaGit(r);
-        if (fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() == onayla)
-            continue;
-        QString rapor;
-        try {
-            FaturaOnayla(QStringLiteral("Toplu"), onayla, *fatura_,
-                         fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger(), rapor);
-        } catch (const ov::DbError& e) {
-            if (fatura_->state() != ov::DatasetState::Browse)
-                fatura_->cancel();
-            rapor = hataMetni(e);
-        }
-        toplam += QLatin1Char('\r') + rapor;
-    }
+    // The lines come from the search; whether pre-declarations use the invoices is read once.
+    TFaturaOnayCalismasi calisma(
+        *faturaKalem_,
+        onayla ? QSet<int>() : OnBeyannamedeKullanilanFaturalar(db(), SeciliFaturaIDleri()));
+    faturalardaToplu(
+        satirlar,
+        [&] {
+            if (fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() == onayla)
+                return;
+            QString rapor;
+            try {
+                FaturaOnayla(QStringLiteral("Toplu"), onayla, *fatura_,
+                             fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger(), rapor,
+                             &calisma);
+            } catch (const ov::DbError& e) {
+                if (fatura_->state() != ov::DatasetState::Browse)
+                    fatura_->cancel();
+                rapor = hataMetni(e);
+            }
+            toplam += QLatin1Char('\r') + rapor;
+        },
+        false);
     if (!toplam.trimmed().isEmpty())
         ov::ui().message(toplam);
 }
@@ -580,29 +621,29 @@ void TfrmMain::BitBtn2Click() {
                 QStringLiteral(" Adet fatura kapatılacaktır. Devam etmek istiyor musunuz?"),
             ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int kapatilan = 0;
     QStringList hatalar;
-    for (int r : satirlar) {
-        FaturaSatirinaGit(r);
-        if (fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
-            continue;
-        const QString kim = QStringLiteral("Fatura No/Tarih: ") +
-                            fatura_->fieldByName(QStringLiteral("FaturaNo")).asString() +
-                            QLatin1Char('/') +
-                            fatura_->fieldByName(QStringLiteral("FaturaTarihi")).asString();
-        if (!fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
-            hatalar << kim + QStringLiteral(" HATA: Onaylanmamış bir fatura kapatılamaz!");
-            continue;
-        }
-        const QString hata = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
-                                     [](ov::Field& f) { f.setAsBoolean(true); });
-        if (hata.isEmpty())
-            ++kapatilan;
-        else
-            hatalar << kim + QLatin1Char(' ') + hata;
-    }
-    QApplication::restoreOverrideCursor();
+    faturalardaToplu(
+        satirlar,
+        [&] {
+            if (fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
+                return;
+            const QString kim = QStringLiteral("Fatura No/Tarih: ") +
+                                fatura_->fieldByName(QStringLiteral("FaturaNo")).asString() +
+                                QLatin1Char('/') +
+                                fatura_->fieldByName(QStringLiteral("FaturaTarihi")).asString();
+            if (!fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
+                hatalar << kim + QStringLiteral(" HATA: Onaylanmamış bir fatura kapatılamaz!");
+                return;
+            }
+            const QString hata = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
+                                         [](ov::Field& f) { f.setAsBoolean(true); });
+            if (hata.isEmpty())
+                ++kapatilan;
+            else
+                hatalar << kim + QLatin1Char(' ') + hata;
+        },
+        true);
     QString mesaj = QStringLiteral("Toplam ") + QString::number(kapatilan) +
                     QStringLiteral(" adet fatura kapatıldı.");
     const QString hata = hatalar.join(QLatin1Char('\r'));
@@ -626,21 +667,21 @@ void TfrmMain::BitBtn12Click() {
                          QStringLiteral(" Adet fatura açılacaktır. Devam etmek istiyor musunuz?"),
                      ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     int acilan = 0;
     QStringList hatalar;
-    for (int r : satirlar) {
-        FaturaSatirinaGit(r);
-        if (!fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
-            continue;
-        const QString hata = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
-                                     [](ov::Field& f) { f.setAsBoolean(false); });
-        if (hata.isEmpty())
-            ++acilan;
-        else
-            hatalar << hata;
-    }
-    QApplication::restoreOverrideCursor();
+    faturalardaToplu(
+        satirlar,
+        [&] {
+            if (!fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
+                return;
+            const QString hata = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
+                                         [](ov::Field& f) { f.setAsBoolean(false); });
+            if (hata.isEmpty())
+                ++acilan;
+            else
+                hatalar << hata;
+        },
+        true);
     QString mesaj = QStringLiteral("Toplam ") + QString::number(acilan) +
                     QStringLiteral(" adet fatura tekrar açıldı.");
     if (!hatalar.isEmpty())

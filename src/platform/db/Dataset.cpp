@@ -376,6 +376,7 @@ void Dataset::open() {
         }
     }
     fields_ = std::move(fields);
+    fieldsByName_.clear();
     columns_ = std::move(columns);
     baseResolved_ = connection_->kind() == DialectKind::Sqlite;
     store_ = std::move(store);
@@ -445,9 +446,14 @@ Field& Dataset::fieldByName(const QString& name) {
 }
 
 Field* Dataset::findField(const QString& name) {
+    // Bulk work asks for the same few names row after row, of lists with many fields.
+    if (Field* known = fieldsByName_.value(name))
+        return known;
     for (auto& f : fields_) {
-        if (sameName(f->fieldName(), name))
+        if (sameName(f->fieldName(), name)) {
+            fieldsByName_.insert(name, f.get());
             return f.get();
+        }
     }
     return nullptr;
 }
@@ -474,6 +480,10 @@ QVariant Dataset::readValue(int column) {
     if (row == kBufferRow) {
         if (calc && calcRow_ == -1)
             computeCalc(kBufferRow);
+        else if (!loaded_[column] && state_ == DatasetState::Edit) {
+            buffer_[column] = store_->value(view_[cur_], column);
+            loaded_[column] = 1;
+        }
         return buffer_[column];
     }
     if (row < 0)
@@ -491,10 +501,12 @@ void Dataset::writeValue(int column, const QVariant& v) {
             throw DbError(
                 QStringLiteral("HATA: Hesaplama sırasında yalnız hesaplanan alanlar "
                                "yazılabilir."));
-        if (calcRow_ == kBufferRow)
+        if (calcRow_ == kBufferRow) {
             buffer_[column] = v;
-        else
+            loaded_[column] = 1;
+        } else {
             store_->setValue(calcRow_, column, v);
+        }
         return;
     }
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
@@ -503,6 +515,7 @@ void Dataset::writeValue(int column, const QVariant& v) {
         throw DbError(QStringLiteral("HATA: %1 hesaplanan bir alan; değeri yazılamaz.")
                           .arg(fields_[column]->fieldName()));
     buffer_[column] = v;
+    loaded_[column] = 1;
     changed_[column] = 1;
     modified_ = true;
 }
@@ -520,9 +533,10 @@ void Dataset::computeCalc(int row) {
         if (!calcs_[i].compute)
             continue;
         const QVariant v = toFieldValue(calcs_[i].type, calcs_[i].compute(*this));
-        if (row == kBufferRow)
+        if (row == kBufferRow) {
             buffer_[first + i] = v;
-        else
+            loaded_[first + i] = 1;
+        } else
             store_->setValue(row, first + int(i), v);
     }
     if (onCalcFields)
@@ -596,6 +610,32 @@ void Dataset::setRecNo(int recNo) {
     bof_ = row == 0;
     eof_ = false;
     moveTo(row);
+}
+
+Dataset::QuietVisit::QuietVisit(Dataset& ds)
+    : ds_(ds), cur_(ds.cur_), bof_(ds.bof_), eof_(ds.eof_) {
+    ds_.checkBrowseMode();
+}
+
+Dataset::QuietVisit::~QuietVisit() {
+    if (!ds_.active())
+        return;
+    if (ds_.state_ != DatasetState::Browse)
+        ds_.cancel();
+    if (cur_ < static_cast<int>(ds_.view_.size())) {
+        ds_.cur_ = cur_;
+        ds_.bof_ = bof_;
+        ds_.eof_ = eof_;
+    }
+}
+
+void Dataset::QuietVisit::go(int row) {
+    ds_.checkBrowseMode();
+    if (row < 0 || row >= static_cast<int>(ds_.view_.size()))
+        throw DbError(QStringLiteral("HATA: Listede %1. satır yok.").arg(row + 1));
+    ds_.cur_ = row;
+    ds_.bof_ = false;
+    ds_.eof_ = false;
 }
 
 bool Dataset::locate(const QString& keyFields, const QVariant& values, LocateOptions options) {

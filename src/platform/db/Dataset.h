@@ -250,13 +250,16 @@ private:
     std::vector<ColumnInfo> columns_;  // result columns, then calculated ones
     bool baseResolved_ = false;
     std::vector<std::unique_ptr<Field>> fields_;
+    QHash<QString, Field*> fieldsByName_;  // names as asked for, once found; rebuilt on open
     std::vector<Calc> calcs_;
     std::unique_ptr<RowStore> store_;
     std::vector<int> view_;
     int cur_ = -1;
     bool bof_ = true;
     bool eof_ = true;
-    std::vector<QVariant> buffer_;  // the row in Edit or Insert
+    std::vector<QVariant> buffer_;
+    std::vector<char> loaded_;  // buffer_ holds the value (in Edit, values load when read)  // the
+                                // row in Edit or Insert
     std::vector<char> changed_;
     bool modified_ = false;
     int calcRow_ = -1;  // the row whose calculated fields are being computed
@@ -270,6 +273,29 @@ private:
     std::vector<std::uint8_t> calcDone_;
     QHash<QString, QStringList> keyCache_;
     QHash<QString, QString> identityCache_;
+
+public:
+    class QuietVisit;
+};
+
+// Work over many rows of a dataset that views need not follow: while it lasts, the dataset
+// goes to the rows it is sent to without telling views and without afterScroll; fields read
+// and posts write there, and views hear only of the rows posted. At its end the dataset is back
+// on its row.
+class Dataset::QuietVisit {
+public:
+    explicit QuietVisit(Dataset& ds);
+    ~QuietVisit();
+    QuietVisit(const QuietVisit&) = delete;
+    QuietVisit& operator=(const QuietVisit&) = delete;
+
+    void go(int row);  // a 0-based view row
+
+private:
+    Dataset& ds_;
+    int cur_;
+    bool bof_;
+    bool eof_;
 };
 
 }  // namespace ov

@@ -20,10 +20,10 @@ void Dataset::edit() {
         return;
     if (view_.empty())
         return append();
-    const int row = view_[cur_];
-    buffer_.resize(fields_.size());
-    for (int c = 0; c < fieldCount(); ++c)
-        buffer_[c] = store_->value(row, c);
+    // The row's values are read into the buffer as they are asked for: bulk work on lists
+    // of many fields writes one or two of them.
+    buffer_.assign(fields_.size(), QVariant());
+    loaded_.assign(fields_.size(), 0);
     changed_.assign(fields_.size(), 0);
     modified_ = false;
     state_ = DatasetState::Edit;
@@ -32,6 +32,7 @@ void Dataset::edit() {
 void Dataset::append() {
     checkBrowseMode();
     buffer_.assign(fields_.size(), QVariant());
+    loaded_.assign(fields_.size(), 1);
     changed_.assign(fields_.size(), 0);
     savedCur_ = cur_;
     state_ = DatasetState::Insert;

@@ -29,15 +29,14 @@ RowStore::Kind RowStore::kindOf(FieldType t) {
     return Kind::Variant;
 }
 
-char16_t* RowStore::CharBuffer::reserveMore(size_t n) {
-    if (size_ + n > capacity_) {
-        const size_t capacity = std::max<size_t>({capacity_ * 2, size_ + n, 4096});
-        std::unique_ptr<char16_t[]> grown(new char16_t[capacity]);
-        std::copy(data_.get(), data_.get() + size_, grown.get());
-        data_ = std::move(grown);
-        capacity_ = capacity;
+quint32 RowStore::CharBuffer::reserveMore(size_t n) {
+    // A block longer than kBlock holds one text only: places past kBlock would name the next.
+    if (blocks_.empty() || used_ + n > std::min(size_, kBlock)) {
+        size_ = std::max(n, std::min(kBlock, std::max<size_t>(4096, size_ * 2)));
+        blocks_.emplace_back(new char16_t[size_]);
+        used_ = 0;
     }
-    return data_.get() + size_;
+    return static_cast<quint32>((blocks_.size() - 1) * kBlock + used_);
 }
 
 RowStore::RowStore(std::vector<Kind> kinds) {
@@ -48,8 +47,10 @@ RowStore::RowStore(std::vector<Kind> kinds) {
 
 int RowStore::appendRow() {
     for (Column& c : cols_) {
+        if (!c.filled)
+            continue;
         c.cells.push_back(Cell{0});
-        c.nulls.push_back(1);
+        c.nulls.push_back(true);
     }
     ids_.push_back(nextId_++);
     return rowCount() - 1;
@@ -57,8 +58,10 @@ int RowStore::appendRow() {
 
 void RowStore::removeRow(int row) {
     for (Column& c : cols_) {
-        c.cells.erase(c.cells.begin() + row);
-        c.nulls.erase(c.nulls.begin() + row);
+        if (!c.filled)
+            continue;
+        c.cells.erase(row);
+        c.nulls.erase(row);
     }
     ids_.erase(ids_.begin() + row);
 }
@@ -71,14 +74,29 @@ int RowStore::findRow(quint64 id) const {
 
 QStringView RowStore::textAt(int row, int col) const {
     const Column& c = cols_[col];
+    if (!c.filled)
+        return QStringView();
     const Cell& cell = c.cells[row];
-    return QStringView(c.chars.data() + cell.s.offset, cell.s.length);
+    return cell.s.length == 0 ? QStringView(u"", 0)
+                              : QStringView(c.chars.at(cell.s.offset), cell.s.length);
+}
+
+RowStore::Cell& RowStore::cellToSet(int row, int col) {
+    Column& c = cols_[col];
+    if (!c.filled) {
+        c.cells.resize(ids_.size(), Cell{0});
+        for (size_t i = 0; i < ids_.size(); ++i)
+            c.nulls.push_back(true);
+        c.filled = true;
+    }
+    c.nulls.set(row, false);
+    return c.cells[row];
 }
 
 QVariant RowStore::value(int row, int col) const {
-    const Column& c = cols_[col];
-    if (c.nulls[row])
+    if (isNull(row, col))
         return QVariant();
+    const Column& c = cols_[col];
     const Cell& cell = c.cells[row];
     switch (c.kind) {
         case Kind::Text:
@@ -101,28 +119,27 @@ QVariant RowStore::value(int row, int col) const {
 }
 
 void RowStore::setInt(int row, int col, qint64 v) {
-    cols_[col].cells[row].i = v;
-    cols_[col].nulls[row] = 0;
+    cellToSet(row, col).i = v;
 }
 
 void RowStore::setReal(int row, int col, double v) {
-    cols_[col].cells[row].d = v;
-    cols_[col].nulls[row] = 0;
+    cellToSet(row, col).d = v;
 }
 
 void RowStore::setText(int row, int col, QStringView v) {
+    const bool wasNull = isNull(row, col);
     Column& c = cols_[col];
-    Cell& cell = c.cells[row];
+    Cell& cell = cellToSet(row, col);
     // A shorter or equal new text reuses the old place (edits of loaded rows).
-    if (!c.nulls[row] && cell.s.length >= v.size()) {
-        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.data() + cell.s.offset);
+    if (!wasNull && cell.s.length >= v.size()) {
+        if (!v.isEmpty())
+            std::copy(v.utf16(), v.utf16() + v.size(), c.chars.at(cell.s.offset));
     } else {
-        cell.s.offset = static_cast<quint32>(c.chars.size());
-        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.reserveMore(v.size()));
+        cell.s.offset = c.chars.reserveMore(v.size());
+        std::copy(v.utf16(), v.utf16() + v.size(), c.chars.at(cell.s.offset));
         c.chars.commit(v.size());
     }
     cell.s.length = static_cast<quint32>(v.size());
-    c.nulls[row] = 0;
 }
 
 void RowStore::setTextUtf8(int row, int col, QByteArrayView v) {
@@ -130,14 +147,13 @@ void RowStore::setTextUtf8(int row, int col, QByteArrayView v) {
     static thread_local QStringDecoder decoder(QStringDecoder::Utf8,
                                                QStringDecoder::Flag::Stateless);
     Column& c = cols_[col];
-    Cell& cell = c.cells[row];
-    const size_t start = c.chars.size();
-    QChar* begin = reinterpret_cast<QChar*>(c.chars.reserveMore(v.size()));
+    Cell& cell = cellToSet(row, col);
+    const quint32 place = c.chars.reserveMore(v.size());
+    QChar* begin = reinterpret_cast<QChar*>(c.chars.at(place));
     const QChar* end = decoder.appendToBuffer(begin, v);
     c.chars.commit(end - begin);
-    cell.s.offset = static_cast<quint32>(start);
+    cell.s.offset = place;
     cell.s.length = static_cast<quint32>(end - begin);
-    c.nulls[row] = 0;
 }
 
 void RowStore::setBytes(int row, int col, const QByteArray& v) {
@@ -145,18 +161,19 @@ void RowStore::setBytes(int row, int col, const QByteArray& v) {
 }
 
 void RowStore::setVariant(int row, int col, const QVariant& v) {
-    Column& c = cols_[col];
     if (!v.isValid() || v.isNull()) {
-        c.nulls[row] = 1;
+        setNull(row, col);
         return;
     }
-    if (!c.nulls[row]) {
-        c.objects[c.cells[row].i] = v;
+    const bool wasNull = isNull(row, col);
+    Column& c = cols_[col];
+    Cell& cell = cellToSet(row, col);
+    if (!wasNull) {
+        c.objects[cell.i] = v;
     } else {
-        c.cells[row].i = static_cast<qint64>(c.objects.size());
+        cell.i = static_cast<qint64>(c.objects.size());
         c.objects.push_back(v);
     }
-    c.nulls[row] = 0;
 }
 
 void RowStore::setValue(int row, int col, const QVariant& v) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
+#include <mutex>
 
 namespace ov {
 
@@ -38,6 +40,11 @@ public:
     QString quoteIdentifier(const QString& name) const override;
     QString textCollation() const override { return QStringLiteral("COLLATE TURKISH_CI"); }
     QVariant toDatabase(const QVariant& value) const override;
+
+private:
+    // Statements run again and again (a post a row of bulk work) are translated once.
+    mutable std::mutex cacheMutex_;
+    mutable QHash<QString, QString> cache_;
 };
 
 class SqlServerDialect : public SqlDialect {

@@ -2,6 +2,9 @@
 // the C API directly, which is faster than QSqlQuery and reports each column's base table.
 #include <sqlite3.h>
 
+#include <map>
+#include <memory>
+
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -88,6 +91,19 @@ public:
     }
 
     sqlite3_stmt* handle() const { return stmt_; }
+
+    // Whether the statement prepared last is all the text holds (blanks and ';' may follow).
+    bool whole() const {
+        for (qsizetype i = offset_; i < sql_.size(); ++i)
+            if (!sql_[i].isSpace() && sql_[i] != u';')
+                return false;
+        return true;
+    }
+    // Ready to run again with new values.
+    void rewind() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
 
 private:
     void bindValue(int k, const QVariant& v) {
@@ -239,6 +255,7 @@ public:
         }
     }
     void close() override {
+        statements_.clear();  // finalized before their database closes
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen())
             db.close();
@@ -247,15 +264,29 @@ public:
     bool isOpen() const override { return db_ != nullptr; }
 
     int exec(const QString& sql, const QVariantList& params, const NamedValues& named) override {
-        Statement st(db_, sql);
+        // A statement run again (a post a row of bulk work) is prepared once.
+        constexpr std::size_t kKept = 32;
+        if (auto it = statements_.find(sql); it != statements_.end()) {
+            Statement& kept = *it->second;
+            kept.rewind();
+            const int affected = run(kept, params, named);
+            kept.rewind();
+            return affected;
+        }
+        auto st = std::make_unique<Statement>(db_, sql);
         int affected = 0;
-        while (st.prepareNext()) {
-            st.bind(dialect_, params, named);
-            const qint64 before = sqlite3_total_changes64(db_);
-            while (st.step()) {
+        bool first = true;
+        while (st->prepareNext()) {
+            if (first && st->whole()) {
+                affected = run(*st, params, named);
+                st->rewind();
+                if (statements_.size() >= kKept)
+                    statements_.clear();
+                statements_.emplace(sql, std::move(st));
+                return affected;
             }
-            if (sqlite3_total_changes64(db_) != before)
-                affected += static_cast<int>(sqlite3_changes64(db_));
+            first = false;
+            affected += run(*st, params, named);
         }
         return affected;
     }
@@ -324,6 +355,16 @@ private:
     }
     void execRaw(const QString& sql) { exec(sql, {}, {}); }
 
+    int run(Statement& st, const QVariantList& params, const NamedValues& named) {
+        st.bind(dialect_, params, named);
+        const qint64 before = sqlite3_total_changes64(db_);
+        while (st.step()) {
+        }
+        return sqlite3_total_changes64(db_) != before ? static_cast<int>(sqlite3_changes64(db_))
+                                                      : 0;
+    }
+
+    std::map<QString, std::unique_ptr<Statement>> statements_;
     const SqlDialect& dialect_;
     QString name_;
     bool memory_ = false;

@@ -397,7 +397,18 @@ private:
 }  // namespace
 
 QString SqliteDialect::translate(const QString& tsql) const {
-    return Translator(tsql).run();
+    constexpr qsizetype kCached = 512;
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto it = cache_.constFind(tsql); it != cache_.constEnd())
+            return it.value();
+    }
+    QString sqlite = Translator(tsql).run();
+    std::lock_guard lock(cacheMutex_);
+    if (cache_.size() >= kCached)
+        cache_.clear();
+    cache_.insert(tsql, sqlite);
+    return sqlite;
 }
 
 }  // namespace ov

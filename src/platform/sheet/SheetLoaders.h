@@ -2,7 +2,7 @@
 
 // The two file formats behind WorkbookReader; private to the workbook layer.
 
-#include <QIODevice>
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -12,7 +12,7 @@
 namespace ov {
 
 // displayName names the file in the messages.
-std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& displayName);
+std::unique_ptr<SheetContent> loadXlsx(const QByteArray& fileBytes, const QString& displayName);
 std::unique_ptr<SheetContent> loadXls(const QByteArray& fileBytes, const QString& displayName);
 
 // The messages of the layer, one place for their wording.

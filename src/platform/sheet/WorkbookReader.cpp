@@ -1,6 +1,5 @@
 #include "platform/sheet/WorkbookReader.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -38,12 +37,8 @@ const QByteArray kZipMagic("PK\x03\x04", 4);
 const QByteArray kCompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 
 std::unique_ptr<SheetContent> loadBytes(const QByteArray& data, const QString& name) {
-    if (data.startsWith(kZipMagic)) {
-        QByteArray copy = data;  // shares the bytes; QBuffer wants a non-const array
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        return loadXlsx(buffer, name);
-    }
+    if (data.startsWith(kZipMagic))
+        return loadXlsx(data, name);
     if (data.startsWith(kCompoundMagic))
         return loadXls(data, name);
     throw sheet_errors::notAWorkbook(name);
@@ -87,14 +82,15 @@ SheetRange WorkbookReader::usedRange() const {
 }
 
 QString WorkbookReader::text(int row, int column) const {
-    const SheetRowCells* r = content_->findRow(row);
+    const SheetRowRef* r = content_->findRow(row);
     if (!r)
         return QString();
-    auto it = std::lower_bound(r->cells.begin(), r->cells.end(), column,
-                               [](const SheetCell& c, int col) { return c.column < col; });
-    if (it == r->cells.end() || it->column != column)
-        return QString();
-    return content_->cellText(*it);
+    CellCursor cursor = content_->cells(*r);
+    SheetCell cell;
+    while (cursor.next(cell) && cell.column <= column)
+        if (cell.column == column)
+            return content_->cellText(cell, *r);
+    return QString();
 }
 
 WorkbookReader::Rows WorkbookReader::rows(const RowLoop& loop) const {
@@ -108,7 +104,7 @@ WorkbookReader::RowIterator::RowIterator(const SheetContent* content, const RowL
     row_.cells.resize(loop_.columnCount);
     const auto& rows = content_->rows;
     index_ = std::lower_bound(rows.begin(), rows.end(), next_,
-                              [](const SheetRowCells& r, int n) { return r.number < n; }) -
+                              [](const SheetRowRef& r, int n) { return r.number < n; }) -
              rows.begin();
     advance();
 }
@@ -126,15 +122,17 @@ void WorkbookReader::RowIterator::advance() {
             ++emptyInARow_;  // a row the file does not hold
             continue;
         }
-        const SheetRowCells& stored = rows[index_++];
+        const SheetRowRef& stored = rows[index_++];
         bool empty = true;
-        auto cell = stored.cells.begin();
+        CellCursor cursor = content_->cells(stored);
+        SheetCell cell;
+        bool more = cursor.next(cell);
         for (int col = 1; col <= loop_.columnCount; ++col) {
             QString& out = row_.cells[col - 1];
-            while (cell != stored.cells.end() && cell->column < col)
-                ++cell;
-            if (cell != stored.cells.end() && cell->column == col) {
-                out = content_->cellText(*cell);
+            while (more && cell.column < col)
+                more = cursor.next(cell);
+            if (more && cell.column == col) {
+                out = content_->cellText(cell, stored);
                 if (loop_.trimCells)
                     out = trimBlanksAndControls(out);
             } else {
@@ -151,87 +149,6 @@ void WorkbookReader::RowIterator::advance() {
         return;
     }
     content_ = nullptr;  // the end
-}
-
-// --- SheetContent ---
-
-void SheetContent::finish() {
-    auto byNumber = [](const SheetRowCells& a, const SheetRowCells& b) {
-        return a.number < b.number;
-    };
-    if (!std::is_sorted(rows.begin(), rows.end(), byNumber))
-        std::stable_sort(rows.begin(), rows.end(), byNumber);
-    // A row given twice is one row, its later cells after the earlier.
-    auto twice = std::adjacent_find(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a.number == b.number;
-    });
-    if (twice != rows.end()) {
-        std::vector<SheetRowCells> merged;
-        for (auto& r : rows) {
-            if (!merged.empty() && merged.back().number == r.number)
-                merged.back().cells.insert(merged.back().cells.end(), r.cells.begin(),
-                                           r.cells.end());
-            else
-                merged.push_back(std::move(r));
-        }
-        rows = std::move(merged);
-    }
-    range = SheetRange();
-    int firstColumn = kMaxSheetColumns + 1;
-    int lastColumn = 0;
-    std::vector<SheetRowCells> kept;
-    kept.reserve(rows.size());
-    for (auto& r : rows) {
-        auto byColumn = [](const SheetCell& a, const SheetCell& b) { return a.column < b.column; };
-        if (!std::is_sorted(r.cells.begin(), r.cells.end(), byColumn))
-            std::stable_sort(r.cells.begin(), r.cells.end(), byColumn);
-        // Of two cells in one place the later wins; empty texts are no value.
-        std::vector<SheetCell> cells;
-        cells.reserve(r.cells.size());
-        for (const SheetCell& c : r.cells) {
-            if (!cells.empty() && cells.back().column == c.column)
-                cells.pop_back();
-            cells.push_back(c);
-        }
-        std::erase_if(cells, [&](const SheetCell& c) {
-            return (c.kind == CellKind::Text || c.kind == CellKind::Error) &&
-                   strings[c.text].isEmpty();
-        });
-        if (cells.empty())
-            continue;
-        firstColumn = std::min(firstColumn, cells.front().column);
-        lastColumn = std::max(lastColumn, cells.back().column);
-        r.cells = std::move(cells);
-        kept.push_back(std::move(r));
-    }
-    rows = std::move(kept);
-    if (!rows.empty())
-        range = {rows.front().number, firstColumn, rows.back().number, lastColumn};
-}
-
-QString SheetContent::cellText(const SheetCell& cell) const {
-    switch (cell.kind) {
-        case CellKind::Number:
-            return sheetNumberText(cell.number);
-        case CellKind::Date:
-        case CellKind::Time:
-            if (!isShownAsDate(cell.number))
-                return sheetNumberText(daysToExcelSerial(cell.number, date1904));
-            return sheetDateText(cell.number, cell.kind == CellKind::Date ? NumberDisplay::Date
-                                                                          : NumberDisplay::Time);
-        case CellKind::Boolean:
-            return cell.number != 0.0 ? QStringLiteral("True") : QStringLiteral("False");
-        case CellKind::Text:
-        case CellKind::Error:
-            return strings[cell.text];
-    }
-    return QString();
-}
-
-const SheetRowCells* SheetContent::findRow(int number) const {
-    auto it = std::lower_bound(rows.begin(), rows.end(), number,
-                               [](const SheetRowCells& r, int n) { return r.number < n; });
-    return it != rows.end() && it->number == number ? &*it : nullptr;
 }
 
 bool parseCellAddress(QStringView address, int& row, int& column) {

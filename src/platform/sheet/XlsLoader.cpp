@@ -444,7 +444,7 @@ public:
                         addText(row, column, CellKind::Error,
                                 biffErrorText(static_cast<quint8>(s_[d + 6])));
                     else
-                        add(row, {column, CellKind::Boolean, -1, s_[d + 6] ? 1.0 : 0.0});
+                        add(row, {column, CellKind::Boolean, false, -1, s_[d + 6] ? 1.0 : 0.0});
                     break;
                 case 0x0006:  // FORMULA: its stored result
                     if (r.size < 20)
@@ -456,7 +456,7 @@ public:
                         pendingRow = row;
                         pendingColumn = column;
                     } else if (s_[d + 6] == 1) {
-                        add(row, {column, CellKind::Boolean, -1, s_[d + 8] ? 1.0 : 0.0});
+                        add(row, {column, CellKind::Boolean, false, -1, s_[d + 8] ? 1.0 : 0.0});
                     } else if (s_[d + 6] == 2) {
                         addText(row, column, CellKind::Error,
                                 biffErrorText(static_cast<quint8>(s_[d + 8])));
@@ -466,6 +466,7 @@ public:
                     break;
             }
         }
+        out_.append(std::move(cells_));
     }
 
 private:
@@ -475,14 +476,10 @@ private:
         return v;
     }
 
-    void add(int row, const SheetCell& cell) {
-        if (out_.rows.empty() || out_.rows.back().number != row)
-            out_.rows.push_back({row, {}});
-        out_.rows.back().cells.push_back(cell);
-    }
+    void add(int row, const SheetCell& cell) { cells_.addTo(row, cell); }
 
     void addNumber(int row, int column, int xf, double value) {
-        SheetCell cell{column, CellKind::Number, -1, value};
+        SheetCell cell{column, CellKind::Number, false, -1, value};
         NumberDisplay display =
             xf < static_cast<int>(g_.styles.size()) ? g_.styles[xf] : NumberDisplay::Number;
         if (display != NumberDisplay::Number && std::isfinite(value)) {
@@ -493,14 +490,14 @@ private:
     }
 
     void addText(int row, int column, CellKind kind, const QString& text) {
-        out_.strings.push_back(text);
-        add(row, {column, kind, static_cast<int>(out_.strings.size() - 1), 0.0});
+        cells_.addTextTo(row, column, kind, text);
     }
 
     const QByteArray& s_;
     const Globals& g_;
     SheetContent& out_;
     const QString& name_;
+    CellBlockWriter cells_;
 };
 
 }  // namespace

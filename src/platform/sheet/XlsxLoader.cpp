@@ -1,18 +1,58 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/sheet/CellText.h"
 #include "platform/sheet/SheetLoaders.h"
+#include "platform/sheet/XlsxSheet.h"
 #include "platform/text/DateTime.h"
 
 namespace ov {
+
+// Excel escapes characters XML cannot carry as _xHHHH_.
+QString decodeEscapes(QString text) {
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isCharacterEscapeAt(text, i)) {
+            out +=
+                QChar(static_cast<char16_t>(QStringView(text).mid(i + 2, 4).toUInt(nullptr, 16)));
+            i += 6;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool parseAsciiDouble(const char* begin, const char* end, double& value) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (begin < end && blank(*begin))
+        ++begin;
+    while (end > begin && blank(end[-1]))
+        --end;
+    if (begin == end || end - begin >= 64)
+        return false;
+    for (const char* c = begin; c < end; ++c)
+        if (static_cast<unsigned char>(*c) > 0x7F)
+            return false;
+    auto res = std::from_chars(begin, end, value);
+    return res.ec == std::errc() && res.ptr == end;
+}
 
 namespace {
 
@@ -26,10 +66,117 @@ bool endsWith(QStringView text, const char* suffix) {
     return text.endsWith(QLatin1String(suffix));
 }
 
-// The zip package of the workbook, read part by part.
+// One part of the package as a stream, with the checks of a whole read: the size limit, read
+// errors and, at its end, the checksum. The first failure is kept rather than thrown, so that
+// a parse that stops early can still report what reading the whole part would have.
+class PartStream : public QIODevice {
+public:
+    PartStream(QuaZip& zip, const QString& name, const QString& part)
+        : zip_(zip), entry_(&zip), name_(name), part_(part) {}
+    ~PartStream() override {
+        if (entry_.isOpen())
+            entry_.close();
+    }
+
+    // False, the failure kept, when the part is missing or does not open.
+    bool start() {
+        if (!zip_.setCurrentFile(part_, QuaZip::csInsensitive))
+            return fail(sheet_errors::damaged(name_, QStringLiteral("%1 eksik").arg(part_)));
+        if (!entry_.open(QIODevice::ReadOnly))
+            return fail(sheet_errors::damaged(name_, QStringLiteral("%1 açılamadı").arg(part_)));
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        return true;
+    }
+
+    // Whether the part holds nothing; what it reads to know is given later.
+    bool empty() {
+        if (pending_.isEmpty()) {
+            QByteArray first(1 << 16, Qt::Uninitialized);
+            first.resize(readSome(first.data(), first.size()));
+            pending_ = std::move(first);
+        }
+        return pending_.isEmpty();
+    }
+
+    // Up to `max` bytes; 0 at the end and after a failure.
+    qint64 readSome(char* data, qint64 max) {
+        if (!pending_.isEmpty()) {
+            const qint64 n = std::min<qint64>(max, pending_.size());
+            std::memcpy(data, pending_.constData(), static_cast<std::size_t>(n));
+            pending_.remove(0, n);
+            return n;
+        }
+        if (failure_ || ended_)
+            return 0;
+        const qint64 n = entry_.read(data, max);
+        if (n < 0) {
+            fail(sheet_errors::damaged(name_, QStringLiteral("%1 okunamadı").arg(part_)));
+            return 0;
+        }
+        if (n == 0) {
+            ended_ = true;
+            entry_.close();
+#ifndef OV_SHEET_FUZZING  // the fuzzer changes stored parts; a checksum would stop it there
+            if (entry_.getZipError() != UNZ_OK)
+                fail(sheet_errors::damaged(name_, QStringLiteral("%1 okunamadı").arg(part_)));
+#endif
+            return 0;
+        }
+        total_ += n;
+        if (total_ > kMaxPartBytes) {
+            fail(sheet_errors::unsupported(name_, QStringLiteral("bu büyüklükte bir sayfa")));
+            return 0;
+        }
+        return n;
+    }
+
+    // Reads the rest, for the checks of the end.
+    void drain() {
+        char chunk[1 << 16];
+        while (readSome(chunk, sizeof chunk) > 0) {
+        }
+    }
+
+    const std::optional<SheetError>& failure() const {
+        return failure_;
+    }
+    bool isSequential() const override {
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        const qint64 n = readSome(data, max);
+        return n > 0 ? n : (failure_ ? -1 : 0);
+    }
+    qint64 writeData(const char*, qint64) override {
+        return -1;
+    }
+
+private:
+    bool fail(SheetError e) {
+        if (!failure_)
+            failure_ = std::move(e);
+        return false;
+    }
+
+    QuaZip& zip_;
+    QuaZipFile entry_;
+    QString name_;
+    QString part_;
+    qint64 total_ = 0;
+    bool ended_ = false;
+    QByteArray pending_;
+    std::optional<SheetError> failure_;
+};
+
+// The zip package of the workbook, read part by part; each reader of a part in parallel opens
+// a package of its own.
 class Package {
 public:
-    Package(QIODevice& device, const QString& name) : zip_(&device), name_(name) {
+    Package(const QByteArray& file, const QString& name)
+        : bytes_(file), buffer_(&bytes_), zip_(&buffer_), name_(name) {
+        buffer_.open(QIODevice::ReadOnly);
         // The content began like a zip archive, so a failure here is a damaged file.
         if (!zip_.open(QuaZip::mdUnzip))
             throw sheet_errors::damaged(name_,
@@ -45,38 +192,25 @@ public:
                 throw sheet_errors::damaged(name_, QStringLiteral("%1 eksik").arg(part));
             return QByteArray();
         }
-        QuaZipFile file(&zip_);
-        if (!file.open(QIODevice::ReadOnly))
-            throw sheet_errors::damaged(name_, QStringLiteral("%1 açılamadı").arg(part));
+        PartStream stream(zip_, name_, part);
+        if (!stream.start())
+            throw *stream.failure();
         QByteArray data;
-        qint64 expected = file.usize();
-        // The size in the archive is the file's word; trust it only so far.
-        if (expected > 0)
-            data.reserve(std::min<qint64>(expected, 64 * 1024 * 1024));
         char chunk[1 << 16];
-        for (;;) {
-            qint64 n = file.read(chunk, sizeof chunk);
-            if (n < 0)
-                throw sheet_errors::damaged(name_, QStringLiteral("%1 okunamadı").arg(part));
-            if (n == 0)
-                break;
-            if (data.size() + n > kMaxPartBytes)
-                throw sheet_errors::unsupported(name_, QStringLiteral("bu büyüklükte bir sayfa"));
+        while (qint64 n = stream.readSome(chunk, sizeof chunk))
             data.append(chunk, n);
-        }
-        file.close();
-#ifndef OV_SHEET_FUZZING  // the fuzzer changes stored parts; a checksum would stop it there
-        if (file.getZipError() != UNZ_OK)
-            throw sheet_errors::damaged(name_, QStringLiteral("%1 okunamadı").arg(part));
-#endif
+        if (stream.failure())
+            throw *stream.failure();
         return data;
     }
 
-    const QString& name() const {
-        return name_;
-    }
+    QuaZip& zip() { return zip_; }
+    const QByteArray& bytes() const { return bytes_; }
+    const QString& name() const { return name_; }
 
 private:
+    QByteArray bytes_;
+    QBuffer buffer_;
     QuaZip zip_;
     QString name_;
 };
@@ -144,24 +278,6 @@ bool xmlTrue(QStringView v) {
     return v == u"1" || v == u"true";
 }
 
-// Excel escapes characters XML cannot carry as _xHHHH_.
-QString decodeEscapes(QString text) {
-    if (!text.contains(QLatin1String("_x")))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isCharacterEscapeAt(text, i)) {
-            out +=
-                QChar(static_cast<char16_t>(QStringView(text).mid(i + 2, 4).toUInt(nullptr, 16)));
-            i += 6;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 // The text of an <si> or <is>: its <t> elements, without the phonetic runs (<rPh>).
 QString readRichText(QXmlStreamReader& xml) {
     QString text;
@@ -187,22 +303,48 @@ QString readRichText(QXmlStreamReader& xml) {
     return decodeEscapes(std::move(text));
 }
 
-void readSharedStrings(const Package& pkg, const QString& part, const QByteArray& data,
-                       std::vector<QString>& strings) {
-    QXmlStreamReader xml(data);
+// The shared strings, read beside the sheet.
+struct SharedStrings {
+    TextPool texts;
+    std::optional<SheetError> readFailure;
+    std::optional<SheetError> xmlFailure;
+    std::exception_ptr other;
+};
+
+void readSharedStrings(const QByteArray& file, const QString& name, const QString& part,
+                       SharedStrings& out) {
+    Package pkg(file, name);
+    PartStream stream(pkg.zip(), name, part);
+    if (!stream.start()) {
+        out.readFailure = stream.failure();
+        return;
+    }
+    if (stream.empty()) {  // no table
+        out.readFailure = stream.failure();
+        return;
+    }
+    QXmlStreamReader xml(&stream);
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
             if (xml.name() == u"sst") {
                 bool ok = false;
                 int count = xml.attributes().value(QLatin1String("uniqueCount")).toInt(&ok);
                 if (ok && count > 0 && count < 10000000)
-                    strings.reserve(count);
+                    out.texts.reserve(count);
             } else if (xml.name() == u"si") {
-                strings.push_back(readRichText(xml));
+                out.texts.add(readRichText(xml));
             }
         }
     }
-    failOnXmlError(xml, pkg, part);
+    stream.drain();
+    if (stream.failure())
+        out.readFailure = stream.failure();
+    else if (xml.hasError())
+        out.xmlFailure = sheet_errors::damaged(name, QStringLiteral("%1, satır %2: %3")
+                                                         .arg(part)
+                                                         .arg(xml.lineNumber())
+                                                         .arg(xml.errorString()));
+    out.texts.squeeze();
 }
 
 // Number display of each cell style (cellXfs), by index.
@@ -248,47 +390,22 @@ bool parseDouble(QStringView text, double& value) {
             return false;
         buf[i] = static_cast<char>(c);
     }
-    const char* end = buf + text.size();
-    auto res = std::from_chars(buf, end, value);
-    return res.ec == std::errc() && res.ptr == end;
+    return parseAsciiDouble(buf, buf + text.size(), value);
 }
 
-// One stretch of <sheetData>, parsed on its own: its rows, and the inline texts its cells
-// point to (as -1 - index, told apart from shared strings until merged).
-struct SheetChunk {
-    std::vector<SheetRowCells> rows;
-    std::vector<QString> strings;
-    bool failed = false;
-    QString error;
-    qint64 line = 0;
-};
+[[noreturn]] void fail(const QString& what) {
+    throw XlsxCellFailure{what};
+}
 
-struct ChunkFailure {
-    QString what;
-};
-
+// The sheet through QXmlStreamReader in one pass: whatever the fast reader does not take.
 struct SheetParser {
-    const std::vector<NumberDisplay>& styles;
-    bool date1904;
-    bool firstChunk = true;  // a later chunk cannot number a row that has no r
+    const XlsxCellRules& rules;
     QString value_;
 
-    [[noreturn]] static void fail(const QString& what) { throw ChunkFailure{what}; }
-
-    void parse(QXmlStreamReader& xml, SheetChunk& out) {
-        try {
-            run(xml, out);
-        } catch (const ChunkFailure& f) {
-            out.failed = true;
-            out.error = f.what;
-            out.line = xml.lineNumber();
-        }
-    }
-
-    void run(QXmlStreamReader& xml, SheetChunk& out) {
+    void run(QXmlStreamReader& xml, CellBlockWriter& out) {
         bool inSheetData = false;
+        bool inRow = false;
         int lastRow = 0;
-        SheetRowCells* row = nullptr;
         int lastColumn = 0;
         while (!xml.atEnd()) {
             auto token = xml.readNext();
@@ -298,19 +415,18 @@ struct SheetParser {
                     inSheetData = name == u"sheetData";
                 } else if (name == u"row") {
                     auto r = xml.attributes().value(QLatin1String("r"));
-                    if (r.isEmpty() && lastRow == 0 && !firstChunk)
-                        fail(QStringLiteral("numarasız satır"));
                     int number = r.isEmpty() ? lastRow + 1 : r.toInt();
                     if (number < 1 || number > kMaxSheetRows)
                         fail(QStringLiteral("geçersiz satır numarası"));
                     lastRow = number;
                     lastColumn = 0;
-                    out.rows.push_back({number, {}});
-                    row = &out.rows.back();
+                    out.endRow();
+                    out.beginRow(number);
+                    inRow = true;
                 } else if (name == u"c") {
-                    if (!row)
+                    if (!inRow)
                         fail(QStringLiteral("satır dışında hücre"));
-                    readCell(xml, *row, lastColumn, out);
+                    readCell(xml, lastColumn, out);
                 }
             } else if (token == QXmlStreamReader::EndElement && xml.name() == u"sheetData") {
                 break;
@@ -320,9 +436,10 @@ struct SheetParser {
             fail(xml.errorString());
         if (!inSheetData)
             fail(QStringLiteral("sayfa verisi yok"));
+        out.endRow();
     }
 
-    void readCell(QXmlStreamReader& xml, SheetRowCells& row, int& lastColumn, SheetChunk& out) {
+    void readCell(QXmlStreamReader& xml, int& lastColumn, CellBlockWriter& out) {
         auto a = xml.attributes();
         auto ref = a.value(QLatin1String("r"));
         int refRow = 0;
@@ -332,7 +449,7 @@ struct SheetParser {
         if (column > kMaxSheetColumns)
             fail(QStringLiteral("geçersiz hücre adresi"));
         lastColumn = column;
-        QStringView type = a.value(QLatin1String("t"));
+        const QString type = a.value(QLatin1String("t")).toString();
         int style = a.value(QLatin1String("s")).toInt();
         QString& value = value_;  // reused: most cells are one short number
         value.truncate(0);
@@ -356,54 +473,16 @@ struct SheetParser {
             }
         }
         if (xml.hasError())
-            return;  // reported by parse()
+            return;  // reported by run()
         SheetCell cell;
         cell.column = column;
-        if (type == u"inlineStr" || (hasInline && !hasValue)) {
-            if (!hasInline)
-                return;
-            cell.kind = CellKind::Text;
-            cell.text = addString(out, std::move(inlineText));
-        } else if (!hasValue) {
-            return;  // styled but empty, or a formula never calculated
-        } else if (type.isEmpty() || type == u"n") {
-            if (value.isEmpty())
-                return;
-            if (!parseDouble(value, cell.number))
-                fail(QStringLiteral("sayı okunamadı: %1").arg(value.left(40)));
-            NumberDisplay display = style >= 0 && static_cast<std::size_t>(style) < styles.size()
-                                        ? styles[style]
-                                        : NumberDisplay::Number;
-            if (display != NumberDisplay::Number) {
-                cell.kind = display == NumberDisplay::Date ? CellKind::Date : CellKind::Time;
-                cell.number = excelSerialToDays(cell.number, date1904);
-            }
-        } else if (type == u"s") {
-            bool ok = false;
-            int index = value.toInt(&ok);
-            if (!ok || index < 0)  // an index past the table is caught when the parts meet
-                fail(QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
-            cell.kind = CellKind::Text;
-            cell.text = index;
-        } else if (type == u"str") {
-            cell.kind = CellKind::Text;
-            cell.text = addString(out, decodeEscapes(std::move(value)));
-        } else if (type == u"b") {
-            cell.kind = CellKind::Boolean;
-            cell.number = value.trimmed() == u"1" || value.trimmed() == u"true" ? 1.0 : 0.0;
-        } else if (type == u"e") {
-            cell.kind = CellKind::Error;
-            cell.text = addString(out, std::move(value));
-        } else if (type == u"d") {
-            QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
-            if (!dt.isValid())
-                fail(QStringLiteral("tarih okunamadı: %1").arg(value.left(40)));
-            cell.kind = CellKind::Date;
-            cell.number = TDateTime::fromDateAndTime(dt.date(), dt.time()).days();
-        } else {
-            fail(QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
-        }
-        row.cells.push_back(cell);
+        QString text;
+        if (!xlsxCell(rules, type, style, hasValue, value, hasInline, inlineText, cell, text))
+            return;
+        if (cell.shared || (cell.kind != CellKind::Text && cell.kind != CellKind::Error))
+            out.add(cell);
+        else
+            out.addText(column, cell.kind, text);
     }
 
     // The text of <v>, into a buffer that keeps its capacity from cell to cell.
@@ -418,129 +497,263 @@ struct SheetParser {
                 xml.skipCurrentElement();
         }
     }
-
-    static int addString(SheetChunk& out, QString text) {
-        out.strings.push_back(std::move(text));
-        return -static_cast<int>(out.strings.size());
-    }
 };
 
-// The rows of <sheetData> split at row starts, for parsing on several cores; empty when the
-// sheet is small or not written the plain way (prefixed names), which one pass then reads.
-std::vector<QByteArray> splitSheetData(const QByteArray& xml) {
-    constexpr qsizetype kMinChunk = 2 * 1024 * 1024;
-    std::vector<QByteArray> chunks;
-    qsizetype open = xml.indexOf("<sheetData");
-    qsizetype close = xml.lastIndexOf("</sheetData>");
-    if (open < 0 || close < 0)
-        return chunks;
-    qsizetype begin = xml.indexOf('>', open);
-    if (begin < 0 || begin >= close || xml[begin - 1] == '/')
-        return chunks;
-    ++begin;
-    qsizetype size = close - begin;
-    int parts = static_cast<int>(std::min<qsizetype>(
-        std::max(1, static_cast<int>(std::thread::hardware_concurrency())), size / kMinChunk));
-    if (parts < 2)
-        return chunks;
-    auto isRowStart = [&](qsizetype at) {
-        return at + 4 < close && std::memcmp(xml.constData() + at, "<row", 4) == 0 &&
-               (xml[at + 4] == ' ' || xml[at + 4] == '>' || xml[at + 4] == '/' ||
-                xml[at + 4] == '\t' || xml[at + 4] == '\n' || xml[at + 4] == '\r');
-    };
-    // Each part repeats the namespaces of the root, which rows use in their attributes
-    // (x14ac:dyDescent from Excel).
-    QByteArray wrapper = "<sheetData";
-    {
-        QXmlStreamReader root(xml.left(open));
-        while (!root.atEnd() && root.readNext() != QXmlStreamReader::StartElement) {
-        }
-        for (const QXmlStreamNamespaceDeclaration& ns : root.namespaceDeclarations()) {
-            wrapper += ns.prefix().isEmpty() ? QByteArray(" xmlns=\"")
-                                             : " xmlns:" + ns.prefix().toUtf8() + "=\"";
-            wrapper += ns.namespaceUri().toUtf8().toPercentEncoding("/:.#?=-_~") + '"';
-        }
+// The start of the last <row> in `data`, past 0; -1 when there is none.
+qsizetype lastRowStart(const QByteArray& data) {
+    qsizetype at = data.size();
+    while ((at = data.lastIndexOf("<row", at - 1)) > 0) {
+        if (at + 4 >= data.size())
+            continue;
+        const char c = data[at + 4];
+        if (c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r')
+            return at;
     }
-    wrapper += '>';
-    qsizetype from = begin;
-    for (int i = 1; i <= parts && from < close; ++i) {
-        qsizetype to = i == parts ? close : begin + size * i / parts;
-        while (to < close && !isRowStart(to)) {
-            to = xml.indexOf("<row", to + 1);
-            if (to < 0 || to > close)
-                to = close;
-        }
-        QByteArray chunk;
-        chunk.reserve(to - from + wrapper.size() + 12);
-        chunk.append(wrapper).append(xml.constData() + from, to - from).append("</sheetData>");
-        chunks.push_back(std::move(chunk));
-        from = to;
-    }
-    return chunks;
+    return -1;
 }
 
-std::vector<SheetChunk> parseSheet(const Package& pkg, const QString& part, const QByteArray& xml,
-                                   const std::vector<NumberDisplay>& styles, bool date1904) {
-    std::vector<SheetChunk> results;
-    std::vector<QByteArray> chunks = splitSheetData(xml);
-    if (!chunks.empty()) {
-        results.resize(chunks.size());
-        std::vector<std::thread> workers;
-        for (std::size_t i = 0; i < chunks.size(); ++i) {
-            workers.emplace_back([&, i] {
-                SheetParser parser{styles, date1904, i == 0, {}};
-                QXmlStreamReader reader(chunks[i]);
-                parser.parse(reader, results[i]);
-            });
-        }
-        for (auto& w : workers)
-            w.join();
-        // Anything the split may have got wrong is read again in one pass, which also gives
-        // the error its true line.
-        if (std::any_of(results.begin(), results.end(),
-                        [](const SheetChunk& c) { return c.failed; }))
-            results.clear();
-    }
-    if (results.empty()) {
-        results.resize(1);
-        SheetParser parser{styles, date1904, true, {}};
-        QXmlStreamReader reader(xml);
-        parser.parse(reader, results[0]);
-        if (results[0].failed)
-            throw sheet_errors::damaged(pkg.name(), QStringLiteral("%1, satır %2: %3")
-                                                        .arg(part)
-                                                        .arg(results[0].line)
-                                                        .arg(results[0].error));
-    }
-    return results;
-}
-
-// The parts' rows into the content, after the shared strings, which they are checked against.
-void mergeChunks(const Package& pkg, const QString& part, std::vector<SheetChunk>& results,
-                 SheetContent& content) {
-    const std::size_t shared = content.strings.size();
-    std::size_t rowCount = 0;
-    for (const SheetChunk& c : results)
-        rowCount += c.rows.size();
-    content.rows.reserve(rowCount);
-    for (SheetChunk& c : results) {
-        const int base = static_cast<int>(content.strings.size());
-        for (QString& t : c.strings)
-            content.strings.push_back(std::move(t));
-        for (SheetRowCells& r : c.rows) {
-            for (SheetCell& cell : r.cells) {
-                if (cell.kind != CellKind::Text && cell.kind != CellKind::Error)
-                    continue;
-                if (cell.text < 0)
-                    cell.text = base - cell.text - 1;
-                else if (static_cast<std::size_t>(cell.text) >= shared)
-                    throw sheet_errors::damaged(
-                        pkg.name(),
-                        QStringLiteral("%1: paylaşılan metin %2 yok").arg(part).arg(cell.text));
+// Whether the sheet part up to the start tag of its <sheetData> lets the fast reader take
+// the rows: UTF-8, no DTD, <sheetData> a child of the root without a prefix. Gives the
+// attribute prefixes declared there.
+bool plainSheetStart(const QByteArray& head, std::vector<std::string>& prefixes) {
+    QXmlStreamReader xml(head);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::StartDocument: {
+                const QStringView encoding = xml.documentEncoding();
+                if (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0)
+                    return false;
+                break;
             }
-            content.rows.push_back(std::move(r));
+            case QXmlStreamReader::DTD:
+            case QXmlStreamReader::EntityReference:
+                return false;
+            case QXmlStreamReader::StartElement: {
+                ++depth;
+                const bool sheetData = xml.name() == u"sheetData";
+                if (depth == 1 || sheetData)
+                    for (const QXmlStreamNamespaceDeclaration& ns : xml.namespaceDeclarations())
+                        if (!ns.prefix().isEmpty())
+                            prefixes.push_back(ns.prefix().toString().toStdString());
+                if (sheetData) {
+                    if (depth != 2 || !xml.prefix().isEmpty())
+                        return false;
+                    // The head ends with this tag: nothing may follow but the end of the data.
+                    return xml.readNext() == QXmlStreamReader::Invalid &&
+                           xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+                }
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
         }
     }
+    return false;
+}
+
+// Stretches of sheet data read on several cores, at most a few in memory at once.
+class RowStretches {
+public:
+    RowStretches(const std::vector<std::string>& prefixes, const XlsxCellRules& rules)
+        : prefixes_(prefixes), rules_(rules) {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        workers_ = std::min(cores, 8u);
+        limit_ = workers_ + 2;
+    }
+    ~RowStretches() { join(); }
+
+    void add(QByteArray stretch) {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return inFlight_ < limit_; });
+        if (gaveUp_)
+            return;  // the slow reader reads it all again
+        results_.emplace_back();
+        queue_.push_back({&results_.back(), results_.size() == 1, std::move(stretch)});
+        ++inFlight_;
+        if (threads_.size() < workers_ && threads_.size() < inFlight_)
+            threads_.emplace_back([this] { work(); });
+        ready_.notify_one();
+    }
+
+    // The rows of every stretch in order; false when one of them was not for the fast reader.
+    bool finish(SheetContent& content) {
+        join();
+        if (gaveUp_)
+            return false;
+        for (CellBlockWriter& w : results_)
+            content.append(std::move(w));
+        return true;
+    }
+
+private:
+    struct Job {
+        CellBlockWriter* out;
+        bool first;
+        QByteArray data;
+    };
+
+    void work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [&] { return !queue_.empty() || closed_; });
+                if (queue_.empty())
+                    return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            if (!gaveUp_ &&
+                !scanXlsxRows(job.data.constData(), job.data.constData() + job.data.size(),
+                              job.first, prefixes_, rules_, *job.out))
+                gaveUp_ = true;
+            job.data = QByteArray();
+            {
+                std::lock_guard lock(mutex_);
+                --inFlight_;
+            }
+            room_.notify_one();
+        }
+    }
+
+    void join() {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+        threads_.clear();
+    }
+
+    const std::vector<std::string>& prefixes_;
+    const XlsxCellRules& rules_;
+    std::size_t workers_ = 1;
+    std::size_t limit_ = 3;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable room_;
+    std::deque<Job> queue_;
+    std::deque<CellBlockWriter> results_;  // by stretch; a deque keeps them in place
+    std::size_t inFlight_ = 0;
+    bool closed_ = false;
+    std::atomic<bool> gaveUp_{false};
+    std::vector<std::thread> threads_;
+};
+
+enum class FastRead { Done, NotPlain, ReadFailed };
+
+// Streams the sheet part and cuts its sheet data at row starts into stretches for the fast
+// reader. Holds the read failure in `failure`.
+FastRead readSheetFast(Package& pkg, const QString& part, const XlsxCellRules& rules,
+                       SheetContent& content, std::optional<SheetError>& failure) {
+    constexpr qsizetype kRead = 256 * 1024;
+    constexpr qsizetype kStretch = 1024 * 1024;
+    constexpr qsizetype kMaxHead = 4 * 1024 * 1024;
+    PartStream stream(pkg.zip(), pkg.name(), part);
+    if (!stream.start()) {
+        failure = stream.failure();
+        return FastRead::ReadFailed;
+    }
+    QByteArray carry;
+    auto readMore = [&] {
+        const qsizetype had = carry.size();
+        carry.resize(had + kRead);
+        const qint64 n = stream.readSome(carry.data() + had, kRead);
+        carry.resize(had + n);
+        return n > 0;
+    };
+    qsizetype headEnd = -1;
+    while (headEnd < 0 && carry.size() <= kMaxHead && readMore()) {
+        const qsizetype open = carry.indexOf("<sheetData");
+        const qsizetype close = open < 0 ? -1 : carry.indexOf('>', open);
+        if (close >= 0)
+            headEnd = close + 1;
+    }
+    std::vector<std::string> prefixes;
+    if (stream.failure()) {
+        failure = stream.failure();
+        return FastRead::ReadFailed;
+    }
+    if (headEnd < 0 || carry[headEnd - 2] == '/' || !plainSheetStart(carry.left(headEnd), prefixes))
+        return FastRead::NotPlain;
+    carry.remove(0, headEnd);
+
+    RowStretches stretches(prefixes, rules);
+    bool ended = false;  // the end tag of the sheet data seen
+    qsizetype searched = 0;
+    for (;;) {
+        const qsizetype end = carry.indexOf("</sheetData>", std::max<qsizetype>(0, searched - 11));
+        if (end >= 0) {
+            carry.truncate(end);
+            stretches.add(std::move(carry));
+            ended = true;
+            break;
+        }
+        searched = carry.size();
+        if (carry.size() >= kStretch) {
+            if (const qsizetype cut = lastRowStart(carry); cut > 0) {
+                QByteArray rest = carry.mid(cut);
+                carry.truncate(cut);
+                stretches.add(std::move(carry));
+                carry = std::move(rest);
+                searched -= cut;
+            }
+        }
+        if (!readMore())
+            break;
+    }
+    carry = QByteArray();
+    stream.drain();
+    const bool read = stretches.finish(content);
+    if (stream.failure()) {
+        failure = stream.failure();
+        return FastRead::ReadFailed;
+    }
+    return read && ended ? FastRead::Done : FastRead::NotPlain;
+}
+
+// The rows of the sheet into `content`; a read failure before a damaged-XML one.
+std::optional<SheetError> readSheet(Package& pkg, const QString& part, const XlsxCellRules& rules,
+                                    SheetContent& content) {
+    std::optional<SheetError> failure;
+    switch (readSheetFast(pkg, part, rules, content, failure)) {
+        case FastRead::Done:
+            return std::nullopt;
+        case FastRead::ReadFailed:
+            return failure;
+        case FastRead::NotPlain:
+            break;
+    }
+    content.blocks.clear();
+    content.rows.clear();
+    PartStream stream(pkg.zip(), pkg.name(), part);
+    if (!stream.start())
+        return stream.failure();
+    QXmlStreamReader xml(&stream);
+    CellBlockWriter out;
+    SheetParser parser{rules, {}};
+    std::optional<XlsxCellFailure> damage;
+    qint64 line = 0;
+    try {
+        parser.run(xml, out);
+    } catch (const XlsxCellFailure& f) {
+        damage = f;
+        line = xml.lineNumber();
+    }
+    stream.drain();
+    if (stream.failure())
+        return stream.failure();
+    if (damage)
+        return sheet_errors::damaged(
+            pkg.name(), QStringLiteral("%1, satır %2: %3").arg(part).arg(line).arg(damage->what));
+    content.append(std::move(out));
+    return std::nullopt;
 }
 
 struct SheetEntry {
@@ -550,8 +763,58 @@ struct SheetEntry {
 
 }  // namespace
 
-std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& displayName) {
-    Package pkg(device, displayName);
+bool xlsxCell(const XlsxCellRules& rules, QStringView type, int style, bool hasValue,
+              QString& value, bool hasInline, QString& inlineText, SheetCell& cell, QString& text) {
+    if (type == u"inlineStr" || (hasInline && !hasValue)) {
+        if (!hasInline)
+            return false;
+        cell.kind = CellKind::Text;
+        text = std::move(inlineText);
+    } else if (!hasValue) {
+        return false;  // styled but empty, or a formula never calculated
+    } else if (type.isEmpty() || type == u"n") {
+        if (value.isEmpty())
+            return false;
+        if (!parseDouble(value, cell.number))
+            fail(QStringLiteral("sayı okunamadı: %1").arg(value.left(40)));
+        NumberDisplay display = style >= 0 && static_cast<std::size_t>(style) < rules.styles.size()
+                                    ? rules.styles[style]
+                                    : NumberDisplay::Number;
+        if (display != NumberDisplay::Number) {
+            cell.kind = display == NumberDisplay::Date ? CellKind::Date : CellKind::Time;
+            cell.number = excelSerialToDays(cell.number, rules.date1904);
+        }
+    } else if (type == u"s") {
+        bool ok = false;
+        int index = value.toInt(&ok);
+        if (!ok || index < 0)  // an index past the table is caught when the parts meet
+            fail(QStringLiteral("paylaşılan metin %1 yok").arg(value.left(20)));
+        cell.kind = CellKind::Text;
+        cell.shared = true;
+        cell.text = index;
+    } else if (type == u"str") {
+        cell.kind = CellKind::Text;
+        text = decodeEscapes(std::move(value));
+    } else if (type == u"b") {
+        cell.kind = CellKind::Boolean;
+        cell.number = value.trimmed() == u"1" || value.trimmed() == u"true" ? 1.0 : 0.0;
+    } else if (type == u"e") {
+        cell.kind = CellKind::Error;
+        text = std::move(value);
+    } else if (type == u"d") {
+        QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+        if (!dt.isValid())
+            fail(QStringLiteral("tarih okunamadı: %1").arg(value.left(40)));
+        cell.kind = CellKind::Date;
+        cell.number = TDateTime::fromDateAndTime(dt.date(), dt.time()).days();
+    } else {
+        fail(QStringLiteral("bilinmeyen hücre türü %1").arg(type.left(20)));
+    }
+    return true;
+}
+
+std::unique_ptr<SheetContent> loadXlsx(const QByteArray& fileBytes, const QString& displayName) {
+    Package pkg(fileBytes, displayName);
     if (pkg.has(QStringLiteral("mimetype")) && !pkg.has(QStringLiteral("[Content_Types].xml")))
         throw sheet_errors::unsupported(displayName,
                                         QStringLiteral("OpenDocument (.ods) çalışma kitabı"));
@@ -627,31 +890,42 @@ std::unique_ptr<SheetContent> loadXlsx(QIODevice& device, const QString& display
     std::vector<NumberDisplay> styles =
         stylesPart.isEmpty() ? std::vector<NumberDisplay>() : readStyles(pkg, stylesPart);
     const QString part = sheetRel->second.part;
-    const QByteArray sharedXml =
-        sharedStringsPart.isEmpty() ? QByteArray() : pkg.read(sharedStringsPart, true);
-    const QByteArray sheetXml = pkg.read(part, true);
+    if (!sharedStringsPart.isEmpty() && !pkg.has(sharedStringsPart))
+        throw sheet_errors::damaged(displayName, QStringLiteral("%1 eksik").arg(sharedStringsPart));
 
-    // The shared strings are parsed beside the sheet.
-    std::exception_ptr sharedError;
-    std::thread shared([&] {
+    // The shared strings are read beside the sheet; a failure to read them counts first, as
+    // they come first in the file.
+    SharedStrings shared;
+    std::thread sharedReader([&] {
+        if (sharedStringsPart.isEmpty())
+            return;
         try {
-            if (!sharedXml.isEmpty())
-                readSharedStrings(pkg, sharedStringsPart, sharedXml, content->strings);
+            readSharedStrings(fileBytes, displayName, sharedStringsPart, shared);
         } catch (...) {
-            sharedError = std::current_exception();
+            shared.other = std::current_exception();
         }
     });
-    std::vector<SheetChunk> chunks;
+    const XlsxCellRules rules{styles, date1904};
+    std::optional<SheetError> sheetFailure;
     try {
-        chunks = parseSheet(pkg, part, sheetXml, styles, date1904);
+        sheetFailure = readSheet(pkg, part, rules, *content);
     } catch (...) {
-        shared.join();
+        sharedReader.join();
         throw;
     }
-    shared.join();
-    if (sharedError)
-        std::rethrow_exception(sharedError);
-    mergeChunks(pkg, part, chunks, *content);
+    sharedReader.join();
+    if (shared.other)
+        std::rethrow_exception(shared.other);
+    if (shared.readFailure)
+        throw *shared.readFailure;
+    if (sheetFailure)
+        throw *sheetFailure;
+    if (shared.xmlFailure)
+        throw *shared.xmlFailure;
+    content->shared = std::move(shared.texts);
+    if (const int missing = content->firstMissingShared(); missing >= 0)
+        throw sheet_errors::damaged(
+            displayName, QStringLiteral("%1: paylaşılan metin %2 yok").arg(part).arg(missing));
     content->date1904 = date1904;
     content->finish();
     return content;

@@ -121,3 +121,45 @@ TEST(Connection, CatalogueGivesKeysAndIdentity) {
               (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
     EXPECT_TRUE(c->identityColumn(QStringLiteral("K")).isEmpty());
 }
+
+// A statement run again is prepared once: it must give each run its own values and counts,
+// survive a failed run and a change of the table, and not keep the database from closing.
+TEST(Connection, StatementRunAgainKeepsItsMeaning) {
+    QTemporaryDir dir;
+    auto c = Connection::sqlite(dir.filePath(QStringLiteral("t.db")));
+    c->open();
+    c->exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Ad varchar(20) NOT NULL)"));
+    const QString insert = QStringLiteral("INSERT INTO T (ID, Ad) VALUES (?, ?)");
+    const QString rename = QStringLiteral("UPDATE T SET Ad = ? WHERE ID = ?");
+    struct Step {
+        const QString& sql;
+        QVariantList values;
+        int affected;  // -1: fails
+    };
+    const Step steps[] = {
+        {insert, {1, "bir"}, 1},       {insert, {2, "iki"}, 1}, {insert, {2, "yine"}, -1},
+        {insert, {3, QVariant()}, -1}, {insert, {3, "üç"}, 1},  {rename, {"BİR", 1}, 1},
+        {rename, {"yok", 9}, 0},       {rename, {"İKİ", 2}, 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.values.value(1).toString().toStdString());
+        if (s.affected < 0)
+            EXPECT_THROW(c->exec(s.sql, s.values), DbError);
+        else
+            EXPECT_EQ(c->exec(s.sql, s.values), s.affected);
+    }
+    c->exec(QStringLiteral("ALTER TABLE T ADD COLUMN Not_ varchar(10)"));
+    EXPECT_EQ(c->exec(rename, {"ÜÇ", 3}), 1);
+    c->beginTransaction();
+    EXPECT_EQ(c->exec(rename, {"geri alınır", 1}), 1);
+    c->rollback();
+    auto names = c->cursor(QStringLiteral("SELECT Ad FROM T ORDER BY ID"));
+    QStringList got;
+    while (names->next())
+        got << names->value(0).toString();
+    names.reset();
+    EXPECT_EQ(got, QStringList({"BİR", "İKİ", "ÜÇ"}));
+    c->close();
+    c->open();
+    EXPECT_EQ(c->exec(rename, {"bir", 1}), 1);
+}
