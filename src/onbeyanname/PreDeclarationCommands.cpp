@@ -1,7 +1,15 @@
 #include "onbeyanname/PreDeclarationCommands.h"
 
 #include "core/Commands.h"
+#include "onbeyanname/formIhrBeyan.h"
+#include "platform/ui/FormKit.h"
 
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
-    (void)k;  // no form of this folder is built yet
+    k.kaydet(QStringLiteral("AdvGlowButton10Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     TfrmIhrBeyan f(o.pencere);
+                     f.exec();
+                 });
+                 return false;
+             }));
 }
