@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/DataModuleFixture.h"
+#include "onbeyanname/BeyanSayfasi.h"
 #include "platform/db/AdHocQuery.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -14,29 +15,11 @@
 namespace ov::test {
 namespace {
 
-// A sheet described by its rows: row number -> cells from column A. Row 1 is a heading.
-using Sayfa = std::map<int, std::vector<CellValue>>;
-
 std::vector<CellValue> metinler(const QStringList& hucreler) {
     std::vector<CellValue> v;
     for (const QString& h : hucreler)
         v.push_back(h.isEmpty() ? CellValue() : CellValue::text(h));
     return v;
-}
-
-WorkbookReader kitap(const Sayfa& sayfa) {
-    static QTemporaryDir klasor;
-    static int sayac = 0;
-    WorkbookWriter w;
-    w.setHeader({"A", "B", "C", "D", "E", "F", "G"});
-    int son = 1;
-    for (const auto& [no, hucreler] : sayfa) {
-        for (++son; son < no; ++son)
-            w.addRow({});
-        w.addRow(hucreler);
-    }
-    const QString yol = w.save(klasor.filePath(QStringLiteral("s%1.xlsx").arg(++sayac)));
-    return WorkbookReader::open(yol);
 }
 
 class IhrBeyanYuklemeTest : public DataModuleTest {
@@ -50,22 +33,16 @@ protected:
 
     // The firm's rows as "IRSALIYENO|PARCANO|TIP|NO|TARIH|ACIKLAMA|ISIBITTI", in key order.
     QStringList satirlar(int f) {
-        QStringList l;
-        TSorgu q = SorguAc(QStringLiteral("SELECT IRSALIYENO, PARCANO, IHRBEYANTIPI, IHRBEYANNO, "
-                                          "IHRBEYANTARIHI, ACIKLAMA, ISIBITTI FROM OV_IhrBeyan "
-                                          "WITH(NOLOCK) WHERE FIRMAID = ? ORDER BY IHRBEYANID"),
-                           *dm->TesnarDB, {f});
-        for (q->first(); !q->eof(); q->next()) {
-            QStringList s;
-            for (int i = 0; i < q->fieldCount(); ++i)
-                s << q->field(i).asString();
-            l << s.join(u'|');
-        }
-        return l;
+        return sorguSatirlari(
+            *dm->TesnarDB,
+            QStringLiteral("SELECT IRSALIYENO, PARCANO, IHRBEYANTIPI, IHRBEYANNO, "
+                           "IHRBEYANTARIHI, ACIKLAMA, ISIBITTI FROM OV_IhrBeyan "
+                           "WITH(NOLOCK) WHERE FIRMAID = ? ORDER BY IHRBEYANID"),
+            {f});
     }
 
     TBeyanYuklemeSonucu yukle(const Sayfa& s) {
-        return IhrBeyanYukle(kitap(s), *dm->TesnarDB, ayar);
+        return IhrBeyanYukle(beyanKitabi(s), *dm->TesnarDB, ayar);
     }
 
     int firma = 0;

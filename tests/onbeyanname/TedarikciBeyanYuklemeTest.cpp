@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/DataModuleFixture.h"
+#include "onbeyanname/BeyanSayfasi.h"
 #include "platform/db/AdHocQuery.h"
 #include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookReader.h"
@@ -15,24 +16,8 @@
 namespace ov::test {
 namespace {
 
-using Sayfa = std::map<int, std::vector<CellValue>>;
-
 CellValue m(const char* t) {
     return *t ? CellValue::text(QString::fromUtf8(t)) : CellValue();
-}
-
-WorkbookReader kitap(const Sayfa& sayfa) {
-    static QTemporaryDir klasor;
-    static int sayac = 0;
-    WorkbookWriter w;
-    w.setHeader({"Ref", "Parça", "Ülke", "No", "Tarih", "Baş", "Bit"});
-    int son = 1;
-    for (const auto& [no, hucreler] : sayfa) {
-        for (++son; son < no; ++son)
-            w.addRow({});
-        w.addRow(hucreler);
-    }
-    return WorkbookReader::open(w.save(klasor.filePath(QStringLiteral("t%1.xlsx").arg(++sayac))));
 }
 
 class TedarikciBeyanYuklemeTest : public DataModuleTest {
@@ -44,24 +29,17 @@ protected:
     }
 
     QStringList satirlar(int f) {
-        QStringList l;
-        TSorgu q = SorguAc(
+        return sorguSatirlari(
+            *dm->TesnarDB,
             QStringLiteral("SELECT GondericiFirmaReferansNo, ParcaKodu, TercihliMenseiUlkeKodu, "
                            "TedarikciBeyanNo, TedarikciBeyanTarihi, SureBaslangicTarihi, "
                            "SureBitisTarihi FROM OV_TedarikciBeyan WITH(NOLOCK) WHERE FIRMAID = ? "
                            "ORDER BY TedarikciBeyanID"),
-            *dm->TesnarDB, {f});
-        for (q->first(); !q->eof(); q->next()) {
-            QStringList s;
-            for (int i = 0; i < q->fieldCount(); ++i)
-                s << q->field(i).asString();
-            l << s.join(u'|');
-        }
-        return l;
+            {f});
     }
 
     TBeyanYuklemeSonucu yukle(const Sayfa& s) {
-        return TedarikciBeyanYukle(kitap(s), *dm->TesnarDB, ayar);
+        return TedarikciBeyanYukle(beyanKitabi(s), *dm->TesnarDB, ayar);
     }
 
     int firma = 0;
@@ -206,10 +184,10 @@ TEST(TedarikciBeyanRapor, RefusalsAndTheWholeQuery) {
 }
 
 TEST(TedarikciBeyanRapor, PartListFromAWorkbook) {
-    const QList<TParcaListeType> l = ParcaListesiOku(kitap({{2, {m(" R1 "), m(" P1 ")}},
-                                                            {3, {m("R2"), m("")}},
-                                                            {5, {m(""), m("P3")}},
-                                                            {14, {m(""), m("P-GEC")}}}),
+    const QList<TParcaListeType> l = ParcaListesiOku(beyanKitabi({{2, {m(" R1 "), m(" P1 ")}},
+                                                                  {3, {m("R2"), m("")}},
+                                                                  {5, {m(""), m("P3")}},
+                                                                  {14, {m(""), m("P-GEC")}}}),
                                                      2);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0].FirmaReferans, QStringLiteral("R1"));
