@@ -2,6 +2,7 @@
 
 #include "core/Commands.h"
 #include "onbeyanname/formIhrBeyan.h"
+#include "onbeyanname/formTedarikciBeyan.h"
 #include "platform/ui/FormKit.h"
 
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/FormHelpers.h"
@@ -191,6 +193,8 @@ TBeyanSicilFormu::TBeyanSicilFormu(ov::Dataset& ds, Tanim tanim, QWidget* parent
     for (QPushButton* b : {BtnEkle, BtnSil, BtnDuzelt, BtnOnayla, BtnVazgec})
         alt->addWidget(b);
     alt->addStretch(1);
+    altDugmeler_ = new QHBoxLayout;
+    alt->addLayout(altDugmeler_);
     alt->addWidget(BtnKapat);
 
     auto* ana = new QVBoxLayout(this);
@@ -246,7 +250,14 @@ void TBeyanSicilFormu::Ara() {
         if (ov::Field* f = ds_.findField(s.alan))
             f->setDisplayLabel(s.baslik);
     }
+    Acildi(ds_);
     cxGrid1->setItems(adlar);
+    QHeaderView* baslik = cxGrid1->view()->horizontalHeader();
+    for (int i = 0; i < adlar.size(); ++i) {
+        const int c = cxGrid1->columnByName(adlar[i]);
+        if (c >= 0)
+            baslik->moveSection(baslik->visualIndex(c), i);
+    }
     QList<std::pair<QString, QString>> aranan;
     const QLineEdit* kutular[] = {EditAra1, EditAra2, EditAra3};
     for (int i = 0; i < tanim_.aramalar.size() && i < 3; ++i)
@@ -290,23 +301,30 @@ void TBeyanSicilFormu::Ekle() {
     baglayici_.toWidgets();  // the strip shows the empty new row
 }
 
+QString YuklenecekKitap(const QString& ilkSatirMetni, const QString& onay, int& ilkSatir) {
+    ilkSatir = BeyanIlkSatir(ilkSatirMetni);
+    if (ilkSatir == 0) {
+        hataGoster(
+            QStringLiteral("HATA: Excel İçin İlk Satır 1 veya daha büyük bir tam sayı "
+                           "olmalıdır!"));
+        return {};
+    }
+    const QString dosya = ov::ui().openFileName(
+        QString(), QString(), QStringLiteral("Excel Dosyaları (*.xls*);;Tüm Dosyalar (*)"));
+    if (dosya.isEmpty() ||
+        ov::ui().ask(dosya + onay, ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return {};
+    return dosya;
+}
+
 void TBeyanSicilFormu::ExceldenYukle() {
     if (GroupFirma->FirmaID == kFirmaYok) {
         hataGoster(QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'den yükleme yapılamaz."));
         return;
     }
-    const int ilkSatir = BeyanIlkSatir(EditIlkSatir->text());
-    if (ilkSatir == 0) {
-        hataGoster(
-            QStringLiteral("HATA: Excel İçin İlk Satır 1 veya daha büyük bir tam sayı "
-                           "olmalıdır!"));
-        return;
-    }
-    const QString dosya = ov::ui().openFileName(
-        QString(), QString(), QStringLiteral("Excel Dosyaları (*.xls*);;Tüm Dosyalar (*)"));
+    int ilkSatir = 0;
+    const QString dosya = YuklenecekKitap(EditIlkSatir->text(), tanim_.yukleOnayi, ilkSatir);
     if (dosya.isEmpty())
-        return;
-    if (ov::ui().ask(dosya + tanim_.yukleOnayi, ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
     std::optional<ov::WorkbookReader> kitap;
     try {
@@ -348,9 +366,20 @@ void TBeyanSicilFormu::ExceldenYukle() {
         ov::ui().message(son);
 }
 
-QString TBeyanSicilFormu::Kaydet(const QString& dosya) {
+QString ListeyiExceleKaydet(ov::Dataset& ds, const QString& baslik, const QString& onerilen) {
+    const QString dosya =
+        ov::ui().saveFileName(baslik, onerilen, QStringLiteral("Excel Dosyaları (*.xlsx)"));
     QString yazilan;
-    return ExportViewToExcel(ds_, dosya, &yazilan) ? yazilan : QString();
+    if (dosya.isEmpty() || !ExportViewToExcel(ds, dosya, &yazilan))
+        return {};
+    ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + yazilan +
+                     QStringLiteral(" adıyla kaydedilmiştir."));
+    ov::ui().openWithAssociatedProgram(yazilan);
+    return yazilan;
+}
+
+void TBeyanSicilFormu::Kaydet(const QString& onerilen) {
+    ListeyiExceleKaydet(ds_, tanim_.kaydetBasligi, onerilen);
 }
 
 void TBeyanSicilFormu::ExceleKaydet() {
@@ -359,18 +388,8 @@ void TBeyanSicilFormu::ExceleKaydet() {
             QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'e veri çıkarma yapılamaz."));
         return;
     }
-    const QString ad = tanim_.dosyaKoku + GroupFirma->FirmaID + QLatin1Char('_') +
-                       ov::dateForFileName(ov::clock().today()) + tanim_.dosyaUzantisi;
-    const QString dosya =
-        ov::ui().saveFileName(tanim_.kaydetBasligi, ad, QStringLiteral("Excel Dosyaları (*.xlsx)"));
-    if (dosya.isEmpty())
-        return;
-    const QString yazilan = Kaydet(dosya);
-    if (yazilan.isEmpty())
-        return;
-    ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + yazilan +
-                     QStringLiteral(" adıyla kaydedilmiştir."));
-    ov::ui().openWithAssociatedProgram(yazilan);
+    Kaydet(tanim_.dosyaKoku + GroupFirma->FirmaID + QLatin1Char('_') +
+           ov::dateForFileName(ov::clock().today()) + tanim_.dosyaUzantisi);
 }
 
 void TBeyanSicilFormu::done(int result) {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace ov {
@@ -43,6 +44,14 @@ public:
 signals:
     void degisti();
 };
+
+// Asks where to save the list of `ds` (proposing `onerilen`), writes its visible fields to the
+// workbook, tells the name written and opens it. The name written, empty when nothing was.
+QString ListeyiExceleKaydet(ov::Dataset& ds, const QString& baslik, const QString& onerilen);
+
+// The workbook of a load: the first row checked (`ilkSatir`), a file picked and the load
+// confirmed with its name before `onay`. Empty when refused or cancelled.
+QString YuklenecekKitap(const QString& ilkSatirMetni, const QString& onay, int& ilkSatir);
 
 // What the register screens share: the firm group, the search, load and export tabs, the
 // register list with its navigator and a record strip under it where the current row is
@@ -106,11 +115,13 @@ protected:
     virtual QString AramaSql(QVariantList& degerler) const = 0;
     virtual TBeyanYuklemeSonucu Yukle(const ov::WorkbookReader& kitap,
                                       const TBeyanYuklemeAyari& ayar) = 0;
-    // Writes the list to `dosya`; the written name, empty after an error that was shown.
-    virtual QString Kaydet(const QString& dosya);
+    // Saves the list under a name the user picks, `onerilen` proposed (ListeyiExceleKaydet).
+    virtual void Kaydet(const QString& onerilen);
     // Extra text shown after a load that ran through; empty: nothing.
     virtual QString YuklemeSonuMetni(const TBeyanYuklemeSonucu&) const { return {}; }
 
+    // After each opening of the list.
+    virtual void Acildi(ov::Dataset&) {}
     // Fills the firm's fields of a row added in the list.
     virtual void YeniKayit(ov::Dataset& ds) const;
     void done(int result) override;
@@ -119,6 +130,7 @@ protected:
     Tanim tanim_;
     ov::FieldBinder baglayici_;
     QVBoxLayout* aramaSayfasi_;
+    QHBoxLayout* altDugmeler_;          // the bottom row, before "&Kapat"
     QWidget* seritAlani_;               // the record strip
     QList<QWidget*> yuklemeDugmeleri_;  // disabled during a load
 };

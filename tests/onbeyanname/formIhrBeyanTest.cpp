@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/DataModuleFixture.h"
 #include "core/ListScreenKit.h"
+#include "onbeyanname/BeyanFormFixture.h"
 #include "platform/db/Dataset.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -25,18 +25,11 @@
 namespace ov::test {
 namespace {
 
-class IhrBeyanFormTest : public DataModuleTest {
+class IhrBeyanFormTest : public BeyanFormTest {
 protected:
     void SetUp() override {
-        DataModuleTest::SetUp();
-        dm->VerileriOlustur(*dm->TesnarDB, &dm->BeyanTurleriGoster);
-        ASSERT_TRUE(klasor.isValid());
-        ov::setClock(&saat);
-        saat.setNow(QDateTime(QDate(2026, 12, 27), QTime(9, 30)));
-        firma = t->adres(QStringLiteral("ZEV OTOMOTİV A.Ş."), {}, 0, QStringLiteral("1234567890"));
+        BeyanFormTest::SetUp();
         diger = t->adres(QStringLiteral("DİĞER LTD."), {}, 0, QStringLiteral("999"));
-        dm->SBT_GenelCalisilanFirmaID = firma;
-        dm->SuperKullanici = 1;
         satir(firma, "IRS-1", "P-10", "B-1", false);
         satir(firma, "IRS-2", "P-20", "B-2", true);
         satir(firma, "XRS-3", "P-11", "C-3", false);
@@ -45,9 +38,7 @@ protected:
     void TearDown() override {
         AyarSecimYapDegistir({});
         form.reset();
-        ov::setClock(nullptr);
-        dm->VerileriKapat();
-        DataModuleTest::TearDown();
+        BeyanFormTest::TearDown();
     }
 
     void satir(int f, const char* irs, const char* parca, const char* no, bool bitti) {
@@ -77,9 +68,6 @@ protected:
 
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    QTemporaryDir klasor;
-    FakeClock saat;
-    int firma = 0;
     int diger = 0;
     std::unique_ptr<TfrmIhrBeyan> form;
 };
