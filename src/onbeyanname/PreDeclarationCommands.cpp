@@ -5,12 +5,23 @@
 #include "onbeyanname/formTedarikciBeyan.h"
 #include "platform/ui/FormKit.h"
 
+namespace {
+
+// A register screen opened modally from the main window; the invoices stay as they are.
+template <typename Form>
+TKomutKaydi sicilEkrani() {
+    return TKomutKaydi([](TKomutOrtami& o) {
+        korumali([&] {
+            Form f(o.pencere);
+            f.exec();
+        });
+        return false;
+    });
+}
+
+}  // namespace
+
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
-    k.kaydet(QStringLiteral("AdvGlowButton10Click"), TKomutKaydi([](TKomutOrtami& o) {
-                 korumali([&] {
-                     TfrmIhrBeyan f(o.pencere);
-                     f.exec();
-                 });
-                 return false;
-             }));
+    k.kaydet(QStringLiteral("AdvGlowButton10Click"), sicilEkrani<TfrmIhrBeyan>());
+    k.kaydet(QStringLiteral("AdvGlowButton8Click"), sicilEkrani<TfrmTedarikciBeyan>());
 }
