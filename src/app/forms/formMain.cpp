@@ -76,11 +76,6 @@
 
 // ---- files and small rules ---------------------------------------------------------------------
 
-QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme) {
-    return ov::workFile(QFileInfo(CalisanProgram).completeBaseName() + Derleme +
-                        QStringLiteral(".ini"));
-}
-
 void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& OncekiDerleme,
                               const QString& KorunanDosya) {
     const QString onceki = IzgaraDuzenDosyasi(CalisanProgram, OncekiDerleme);

@@ -13,6 +13,7 @@
 #include "app/forms/ExportSearch.h"
 #include "app/forms/InvoiceSearch.h"
 #include "app/forms/PreDeclarationSearch.h"
+#include "core/FormHelpers.h"
 #include "core/SqlCondition.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
@@ -46,9 +47,6 @@ class Dataset;
 class DatasetModel;
 }  // namespace ov
 
-// The grid-layout INI file of a build: the executable's name with its extension replaced by
-// the build number and ".ini", in the program's work folder.
-QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme);
 // The previous build's layout file and the one named after the executable alone, deleted
 // when they exist. KorunanDosya (the connection settings) is never deleted.
 void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& OncekiDerleme,

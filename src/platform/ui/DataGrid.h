@@ -32,6 +32,7 @@ inline constexpr int FieldNameRole = Qt::UserRole + 100;
 struct RowStyle {
     QColor background;
     QColor foreground;
+    bool italic = false;
 };
 
 class DataGridView;
