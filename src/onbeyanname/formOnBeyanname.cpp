@@ -29,6 +29,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/FieldBinder.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Ui.h"
@@ -298,6 +299,27 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
             DM1->AQOV_Kullanici->open();
     });
 
+    ov::Dataset* ds = DM1->AQOV_OnBeyanname.get();
+    baglayici_ = new ov::FieldBinder(this);
+    baglayici_->addText(DBEdit_KapAdeti, ds, QStringLiteral("KapAdeti"));
+    baglayici_->addText(DBEdit_EsyaninBulunduguYer, ds, QStringLiteral("EsyaninBulunduguYer"));
+    baglayici_->addText(DBEdit_IsEmriNo, ds, QStringLiteral("IsEmriNo"));
+    const auto kodSecimi = [](const char* baslik, const char* tablo, const char* alanlar) {
+        return [baslik, tablo, alanlar](const QString& kod) {
+            return AyarSecimYap(QString::fromUtf8(baslik), QString::fromLatin1(tablo),
+                                QString::fromLatin1(alanlar), QStringLiteral("KODU"), kod, false,
+                                9);
+        };
+    };
+    baglayici_->addCode(DBEdit_RejimKodu, BitBtn_RejimKodu, ds, QStringLiteral("RejimKodu"),
+                        kodSecimi("Rejim Kodu Seçimi", "REJIMKODLARI", "KODU,ADI"));
+    baglayici_->addCode(DBEdit_GumrukKodu, BitBtn_GumrukKodu, ds, QStringLiteral("GumrukKodu"),
+                        kodSecimi("Gümrük Seçimi", "GUMRUKLER", "KODU,ADI"));
+    baglayici_->addCode(DBEdit_AntrepoKodu, BitBtn_Antrepo, ds, QStringLiteral("AntrepoKodu"),
+                        kodSecimi("Antrepolar", "ANTREPOLAR", "KODU,ADI"));
+    baglayici_->addCode(DBEdit_BankaKodu, BitBtn_BankaKodu, ds, QStringLiteral("BankaKodu"),
+                        [this](const QString& kod) { return bankaSec(kod); });
+
     const auto bagla = [this](QPushButton* b, void (TfrmOnBeyanname::*f)()) {
         connect(b, &QPushButton::clicked, this,
                 [this, f] { korumali([this, f] { (this->*f)(); }); });
@@ -341,13 +363,8 @@ ov::Dataset& TfrmOnBeyanname::kalem() const {
 QLineEdit* TfrmOnBeyanname::bagliKutu(const char* alan, int uzunluk) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QStringLiteral("DBEdit_") + QLatin1String(alan));
-    e->setProperty(ov::kDataFieldProperty, QString::fromLatin1(alan));
     e->setMaxLength(uzunluk);
     TurkceBuyukHarfGir(e);
-    kutular_.insert(e, QString::fromLatin1(alan));
-    connect(e, &QLineEdit::textEdited, this, [this, e](const QString& metin) {
-        korumali([&] { alanYaz(kutular_.value(e).toLatin1().constData(), metin); });
-    });
     return e;
 }
 
@@ -365,8 +382,7 @@ void TfrmOnBeyanname::alanYaz(const char* alan, const QString& deger) {
 
 void TfrmOnBeyanname::kutulariDoldur() {
     dolduruluyor_ = true;
-    for (auto it = kutular_.cbegin(); it != kutular_.cend(); ++it)
-        it.key()->setText(ob().fieldByName(it.value()).asString());
+    baglayici_->toWidgets();
     DBText_KayitZamani->setText(ob().fieldByName(QStringLiteral("KayitZamani")).asString());
     DBText_BeyanTuru->setText(ob().fieldByName(QStringLiteral("BeyanTuru")).asString());
     DBText_OnBeyannameNo->setText(ob().fieldByName(QStringLiteral("OnBeyannameNoStr")).asString());
@@ -464,54 +480,36 @@ void TfrmOnBeyanname::BitBtn1Click() {
 }
 
 void TfrmOnBeyanname::BitBtn_RejimKoduClick() {
-    const QString kod = AyarSecimYap(QStringLiteral("Rejim Kodu Seçimi"),
-                                     QStringLiteral("REJIMKODLARI"), QStringLiteral("KODU,ADI"),
-                                     QStringLiteral("KODU"), DBEdit_RejimKodu->text(), false, 9);
-    DBEdit_RejimKodu->setText(kod);
-    alanYaz("RejimKodu", kod);
-    const QString tur =
-        RejimBeyanTuru(kod, ob().fieldByName(QStringLiteral("BeyanTuru")).asString());
+    const QString tur = RejimBeyanTuru(DBEdit_RejimKodu->text(),
+                                       ob().fieldByName(QStringLiteral("BeyanTuru")).asString());
     alanYaz("BeyanTuru", tur);
     DBText_BeyanTuru->setText(tur);
     adlariGoster();
 }
 
 void TfrmOnBeyanname::BitBtn_GumrukKoduClick() {
-    const QString kod = AyarSecimYap(QStringLiteral("Gümrük Seçimi"), QStringLiteral("GUMRUKLER"),
-                                     QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
-                                     DBEdit_GumrukKodu->text(), false, 9);
-    DBEdit_GumrukKodu->setText(kod);
-    alanYaz("GumrukKodu", kod);
     adlariGoster();
 }
 
 void TfrmOnBeyanname::BitBtn_AntrepoClick() {
-    const QString kod = AyarSecimYap(QStringLiteral("Antrepolar"), QStringLiteral("ANTREPOLAR"),
-                                     QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
-                                     DBEdit_AntrepoKodu->text(), false, 9);
-    DBEdit_AntrepoKodu->setText(kod);
-    alanYaz("AntrepoKodu", kod);
     adlariGoster();
 }
 
 void TfrmOnBeyanname::BitBtn_BankaKoduClick() {
-    const int firma = ob().fieldByName(QStringLiteral("FirmaID")).asInteger();
-    QString kod = DBEdit_BankaKodu->text();
-    if (FirmaBankaVar(firma)) {
-        TfrmGetFirmaBankalar f(this);
-        f.SecimEkrani = true;
-        f.FirmaId = firma;
-        f.SecilenBankaKodu = kod;
-        f.exec();
-        if (!f.SecilenBankaKodu.isEmpty())
-            kod = f.SecilenBankaKodu;
-    } else {
-        kod = AyarSecimYap(QStringLiteral("Banka Seçimi"), QStringLiteral("BANKALAR"),
-                           QStringLiteral("KODU,ADI,SUBE"), QStringLiteral("KODU"), kod, false, 9);
-    }
-    DBEdit_BankaKodu->setText(kod);
-    alanYaz("BankaKodu", kod);
     adlariGoster();
+}
+
+QString TfrmOnBeyanname::bankaSec(const QString& kod) {
+    const int firma = ob().fieldByName(QStringLiteral("FirmaID")).asInteger();
+    if (!FirmaBankaVar(firma))
+        return AyarSecimYap(QStringLiteral("Banka Seçimi"), QStringLiteral("BANKALAR"),
+                            QStringLiteral("KODU,ADI,SUBE"), QStringLiteral("KODU"), kod, false, 9);
+    TfrmGetFirmaBankalar f(this);
+    f.SecimEkrani = true;
+    f.FirmaId = firma;
+    f.SecilenBankaKodu = kod;
+    f.exec();
+    return f.SecilenBankaKodu.isEmpty() ? kod : f.SecilenBankaKodu;
 }
 
 bool TfrmOnBeyanname::tesnaraBagliysaReddet() {

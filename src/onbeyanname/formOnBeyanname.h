@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <QString>
 
 class QAction;
@@ -16,6 +15,7 @@ class TcxGridDBTableKeeper;
 
 namespace ov {
 class Dataset;
+class FieldBinder;
 class DataGrid;
 class DatasetModel;
 }  // namespace ov
@@ -109,7 +109,8 @@ private:
     void kalemleriAc();
     bool tesnaraBagliysaReddet();
     void kapanis();
-    QHash<QLineEdit*, QString> kutular_;
+    QString bankaSec(const QString& kod);
+    ov::FieldBinder* baglayici_ = nullptr;
     ov::DatasetModel* kalemModel_ = nullptr;
     ov::DatasetModel* faturaKalemModel_ = nullptr;
     bool acildi_ = false;

@@ -244,6 +244,9 @@ void TfrmSecilmisKalemler::kullanilanlariOku() {
             idler << AQOV_SecilmisFatura->valueAt(r, alan).toInt();
         kullanilanlar_ = OnBeyannamesiOlanKalemler(RejimBeyanTuru(kod, beyanTuru()), idler);
     }
+    // The calculated mark is read again with the rows.
+    if (AQOV_SecilmisFatura->active())
+        AQOV_SecilmisFatura->requery();
     cxGrid1DBTableView1->view()->viewport()->update();
 }
 
