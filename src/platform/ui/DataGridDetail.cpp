@@ -2,9 +2,37 @@
 
 #include "platform/ui/DataGridParts.h"
 
+#include <QSortFilterProxyModel>
+
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
+
 // The master-detail half of the grid: expanding rows into their detail grids.
 
 namespace ov {
+
+namespace {
+
+// The detail rows of one master row. Its columns are the source's, named as the source names
+// them: a calculated field's caption is not its name.
+class KeyedDetailModel : public QSortFilterProxyModel {
+public:
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == FieldNameRole && orientation == Qt::Horizontal) {
+            if (const QVariant n = sourceModel()->headerData(section, orientation, role);
+                n.isValid())
+                return n;
+            if (const auto* d = qobject_cast<const DatasetModel*>(sourceModel())) {
+                const int field = d->fieldOfColumn(section);
+                if (field >= 0 && d->dataset())
+                    return d->dataset()->field(field).fieldName();
+            }
+        }
+        return QSortFilterProxyModel::headerData(section, orientation, role);
+    }
+};
+
+}  // namespace
 
 // ---------------------------------------------------------------- master-detail
 
@@ -19,7 +47,7 @@ DataGrid::DetailModelProvider DataGrid::keyedDetail(QAbstractItemModel* detailMo
                                                     int detailKeyColumn,
                                                     int masterKeyColumn) const {
     return [this, detailModel, detailKeyColumn, masterKeyColumn](int masterRow) {
-        auto* filter = new QSortFilterProxyModel;
+        auto* filter = new KeyedDetailModel;
         filter->setSourceModel(detailModel);
         filter->setFilterKeyColumn(detailKeyColumn);
         filter->setFilterRole(Qt::EditRole);
