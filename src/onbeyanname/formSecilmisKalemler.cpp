@@ -310,6 +310,10 @@ void TfrmSecilmisKalemler::OnBeyannameVeriKaydet() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         SabitleriYukle(*DM1->TesnarDB, *DM1);
+        // The type follows the code written, even when the box was not left since typing it.
+        const int tur = BeyanTuruIndeksi(RejimBeyanTuru(Edit_Rejim->text(), beyanTuru()));
+        if (tur >= 0)
+            RadioGroup_OB_BeyanTur->setItemIndex(tur);
         TOnBeyannameTaslagi t;
         t.RejimKodu = Edit_Rejim->text();
         t.BeyanTuru = beyanTuru();

@@ -16,6 +16,7 @@
 #include "app/forms/PreDeclarationSearch.h"
 #include "core/FormHelpers.h"
 #include "core/SqlCondition.h"
+#include "onbeyanname/PreDeclarationCommands.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
 
@@ -37,6 +38,7 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 class TDM1;
+class TcxGridDBTableKeeper;
 
 namespace ov {
 class DataGrid;
@@ -56,7 +58,7 @@ void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& Once
 int GetFirmaID(const QString& Entry);
 
 // The program's main window.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public TOnBeyannameDevirPenceresi {
     Q_OBJECT
 public:
     explicit TfrmMain(TDM1& DM, QWidget* parent = nullptr);
@@ -202,8 +204,18 @@ public:
     void FaturaListeDiskeKaydet1Click();
     void FaturaDetaylDiskekar1Click();
 
+    // --- hand-over of the selected invoice lines to a new pre-declaration
+    void OnBeyannameListesiniHazirla() override;
+    void FaturaSeciminiTopla() override;
+    bool IthalatFaturalari() const override;
+    void FaturaListesiDurumunuSakla() override;
+    void FaturaListesiDurumunuGeriYukle() override;
+    void OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) override;
+    TcxGridDBTableKeeper* FStatusKeeper = nullptr;  // the invoice view's state
+
     // --- pre-declaration tab
     bool BitBtn_OB_SorgulaClick();
+    void BitBtn_OB_GuncellemeClick();
     TOnBeyannameAramaKriterleri OnBeyannameKriterleri() const;
     void BitBtn29Click();
     void BitBtn_OB_SilClick();
