@@ -289,11 +289,7 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     ana->addLayout(alt);
     resize(FormGenislikSiniri(1010), FormYukseklikSiniri(758));
 
-    FStatusKeeper = new TcxGridDBTableKeeper(this);
-    FStatusKeeper->LoadExpanding = FStatusKeeper->LoadSelection = FStatusKeeper->LoadFocus =
-        FStatusKeeper->LoadFocusedItem = FStatusKeeper->LoadFocusedView =
-            FStatusKeeper->LoadTopRecord = FStatusKeeper->LoadWithDetails = true;
-    FStatusKeeper->SetView(cxGridOBDBTableView1);
+    FStatusKeeper = TamDurumSaklayici(this, cxGridOBDBTableView1);
     korumali([] {
         if (!DM1->AQOV_Kullanici->active())
             DM1->AQOV_Kullanici->open();

@@ -122,11 +122,7 @@ TfrmSecilmisKalemler::TfrmSecilmisKalemler(QWidget* parent) : QDialog(parent) {
             s.italic = true;
         }
     });
-    FFStatusKeeper = new TcxGridDBTableKeeper(this);
-    FFStatusKeeper->LoadExpanding = FFStatusKeeper->LoadSelection = FFStatusKeeper->LoadFocus =
-        FFStatusKeeper->LoadFocusedItem = FFStatusKeeper->LoadFocusedView =
-            FFStatusKeeper->LoadTopRecord = FFStatusKeeper->LoadWithDetails = true;
-    FFStatusKeeper->SetView(cxGrid1DBTableView1);
+    FFStatusKeeper = TamDurumSaklayici(this, cxGrid1DBTableView1);
 
     PopupMenu1 = new QMenu(this);
     FaturaKalemBilgilendirme1 =

@@ -4,9 +4,12 @@
 // and their documents as the pre-declaration build reads them.
 
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include "core/DataModuleFixture.h"
 #include "core/TDM1.h"
+#include "platform/db/SqlTrace.h"
 
 namespace ov::test {
 
@@ -71,6 +74,25 @@ protected:
                        {QStringLiteral("BasvuruSonucuBeklenecek"), beklenecek},
                        {QStringLiteral("BelgeNo"), no},
                        {QStringLiteral("BelgeTarihi"), tarihDegeri(tarih)}});
+    }
+    // From now on, writing a pre-declaration's second line fails in the database.
+    void ikinciKalemYazilamasin() {
+        UntracedSqlScope sqlite;  // a trigger of SQLite's own
+        t->db().exec(
+            QStringLiteral("CREATE TRIGGER ikinci_kalem BEFORE INSERT ON OV_OnBeyannameKalem WHEN "
+                           "(SELECT COUNT(*) "
+                           "FROM OV_OnBeyannameKalem WHERE OnBeyannameID = NEW.OnBeyannameID) >= 1 "
+                           "BEGIN SELECT RAISE(ABORT, 'ikinci kalem yazılamadı'); END"));
+    }
+    void ikinciKalemYazilabilsin() {
+        UntracedSqlScope sqlite;
+        t->db().exec(QStringLiteral("DROP TRIGGER ikinci_kalem"));
+    }
+    // Shown and active, so focus moves as it does on screen.
+    static void goster(QWidget& f) {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     }
     int satir(const char* sql, const QVariantList& params = {}) {
         return scalar(sql, params).toInt();

@@ -161,23 +161,13 @@ TEST_F(OnBeyannameOlusturTest, FailureOnTheSecondLineLeavesNothingAndSpendsTheNu
     const int f = fatura(QStringLiteral("F1"));
     kalem(f, 1);
     kalem(f, 2);
-    {
-        UntracedSqlScope sqlite;
-        t->db().exec(
-            QStringLiteral("CREATE TRIGGER ikinci_kalem BEFORE INSERT ON OV_OnBeyannameKalem WHEN "
-                           "(SELECT COUNT(*) "
-                           "FROM OV_OnBeyannameKalem WHERE OnBeyannameID = NEW.OnBeyannameID) >= 1 "
-                           "BEGIN SELECT RAISE(ABORT, 'ikinci kalem yazılamadı'); END"));
-    }
+    ikinciKalemYazilamasin();
     EXPECT_THROW(OnBeyannameVeriKaydet(taslak("4000", "IM"), SecilmisKalemleriGetir({f}, {})),
                  DbError);
     EXPECT_EQ(satir("SELECT COUNT(*) FROM OV_OnBeyanname"), 0);
     EXPECT_EQ(satir("SELECT COUNT(*) FROM OV_OnBeyannameKalem"), 0);
     EXPECT_FALSE(dm->TesnarDB->inTransaction());
-    {
-        UntracedSqlScope sqlite;
-        t->db().exec(QStringLiteral("DROP TRIGGER ikinci_kalem"));
-    }
+    ikinciKalemYazilabilsin();
     // The failed build's number stays handed out: the next build gets the one after it.
     const int id = OnBeyannameVeriKaydet(taslak("4000", "IM"), SecilmisKalemleriGetir({f}, {}));
     EXPECT_EQ(satir("SELECT OnBeyannameNo FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {id}), 2);

@@ -70,11 +70,6 @@ protected:
         EXPECT_TRUE(ds.locate(QStringLiteral("OnBeyannameID"), ob));
         return ob;
     }
-    void goster(QWidget& f) {
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    }
     // Clicks a line of the grid, with Ctrl to add it to the selection.
     void satiraTikla(TfrmOnBeyanname& f, int satir, bool ekle) {
         QTableView* v = f.cxGridOBDBTableView1->view();

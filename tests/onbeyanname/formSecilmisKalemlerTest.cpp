@@ -40,12 +40,6 @@ protected:
         ov::test::typeText(f.Edit_Rejim, kod);
         QTest::keyClick(f.Edit_Rejim, Qt::Key_Tab);
     }
-    // Shown and active, so focus moves as it does on screen.
-    void goster(QWidget& f) {
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    }
     int onBeyannameSayisi() { return satir("SELECT COUNT(*) FROM OV_OnBeyanname"); }
     int kalemSayisi() { return satir("SELECT COUNT(*) FROM OV_OnBeyannameKalem"); }
 };
@@ -175,14 +169,7 @@ TEST_F(SecilmisKalemlerTest, FailureOnTheSecondLineWritesNothingAndSaysSo) {
     kalem(f1, 1);
     kalem(f1, 2);
     dm->master = {f1};
-    {
-        UntracedSqlScope sqlite;
-        t->db().exec(
-            QStringLiteral("CREATE TRIGGER ikinci_kalem BEFORE INSERT ON OV_OnBeyannameKalem WHEN "
-                           "(SELECT COUNT(*) "
-                           "FROM OV_OnBeyannameKalem WHERE OnBeyannameID = NEW.OnBeyannameID) >= 1 "
-                           "BEGIN SELECT RAISE(ABORT, 'ikinci kalem yazılamadı'); END"));
-    }
+    ikinciKalemYazilamasin();
     TfrmSecilmisKalemler f;
     goster(f);
     rejimYaz(f, QStringLiteral("4000"));

@@ -251,11 +251,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     faturaModel_ = new ov::DatasetModel(fatura_, this);
     faturaKalemModel_ = new ov::DatasetModel(faturaKalem_, this);
     cxGrid1DBTableView1 = yeniIzgara(bolucu, QStringLiteral("cxGrid1DBTableView1"), faturaModel_);
-    FStatusKeeper = new TcxGridDBTableKeeper(this);
-    FStatusKeeper->LoadExpanding = FStatusKeeper->LoadSelection = FStatusKeeper->LoadFocus =
-        FStatusKeeper->LoadFocusedItem = FStatusKeeper->LoadTopRecord =
-            FStatusKeeper->LoadWithDetails = true;
-    FStatusKeeper->SetView(cxGrid1DBTableView1);
+    FStatusKeeper = TamDurumSaklayici(this, cxGrid1DBTableView1);
     cxGrid1DBTableView1->setRowColors([this](int row, bool secili, ov::RowStyle& stil) {
         auto deger = [&](const char* alan) {
             ov::Field* f = fatura_->findField(QString::fromLatin1(alan));
