@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -154,6 +155,42 @@ TEST(PreDeclarationHandOver, BuiltPreDeclarationOpensInItsListAndScreen) {
     EXPECT_EQ(f.dm.KayitIDMaster, 0);
     EXPECT_EQ(f.dm.KayitIDDetail, 0);
     EXPECT_EQ(w.AQOV_OnBeyanname->fieldByName(QStringLiteral("OnBeyannameID")).asInteger(), yeni);
+}
+
+TEST(PreDeclarationHandOver, AnInvoiceWithALineOfAnotherGoesWholeAndTheLineAlone) {
+    Devir f;
+    const int a = f.tamFatura(QStringLiteral("A"));
+    const int b = f.tamFatura(QStringLiteral("B"));
+    const int b2 = f.t.insert("OV_FaturaKalem", {{"FaturaID", b}, {"Sira", 2}});
+    TfrmMain w(f.dm);
+    w.show();
+    w.BitBtn_F_SorgulaClick();
+    w.FaturaSatirlariniSec({f.satir(w, a)});
+    // The second line of B is clicked in B's opened line list.
+    w.cxGrid1DBTableView1->setExpanded(f.satir(w, b), true);
+    ov::DataGrid* kalemler = w.cxGrid1DBTableView1->detailGrid(f.satir(w, b));
+    ASSERT_NE(kalemler, nullptr);
+    ASSERT_EQ(kalemler->rowCount(), 2);
+    const int sira = kalemler->columnByName(QStringLiteral("Sira"));
+    int ikinci = -1;
+    for (int r = 0; r < 2; ++r)
+        if (kalemler->value(r, sira).toInt() == 2)
+            ikinci = r;
+    QTableView* v = kalemler->view();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      v->visualRect(v->model()->index(kalemler->viewRow(ikinci), sira)).center());
+    EXPECT_EQ(kalemler->selectedRows(), QList<int>({ikinci}));
+    int listelenen = -1;
+    modalda<TfrmSecilmisKalemler>([&](TfrmSecilmisKalemler& d) {
+        listelenen = d.cxGrid1DBTableView1->rowCount();
+        QTest::mouseClick(d.BitBtnKapat, Qt::LeftButton);
+    });
+    f.onBeyannameTikla(w);
+    EXPECT_EQ(f.dm.master, QList<int>({a}));
+    EXPECT_EQ(f.dm.detail, QList<int>({b2}));
+    EXPECT_EQ(f.dm.KayitIDDetail, b2);
+    EXPECT_EQ(listelenen, 2);  // A's line and B's second line
+    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
 }
 
 }  // namespace

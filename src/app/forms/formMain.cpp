@@ -655,7 +655,7 @@ void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
     }
 }
 
-void TfrmMain::detaylariBagla() {
+void TfrmMain::detaylariBagla(ov::DataGrid* Izgara) {
     // The lines are loaded once for the whole list; expanding a row shows its own.
     auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar) {
         const int m = g->columnByName(anahtar);
@@ -666,9 +666,11 @@ void TfrmMain::detaylariBagla() {
         if (m >= 0 && d >= 0)
             g->setDetail(g->keyedDetail(detay, d, m));
     };
-    if (fatura_->active() && faturaKalem_->active())
+    // Only the list searched again: rebinding drops the other list's opened rows.
+    if (Izgara == cxGrid1DBTableView1 && fatura_->active() && faturaKalem_->active())
         bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"));
-    if (onBeyanname_->active() && onBeyannameKalem_->active())
+    if (Izgara == cxGrid3DBBandedTableView1 && onBeyanname_->active() &&
+        onBeyannameKalem_->active())
         bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"));
 }
 

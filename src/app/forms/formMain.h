@@ -262,7 +262,7 @@ private:
     void baglaKomutlar();
     void izgaraDuzenleriniYukle();
     void izgaraDuzenleriniKaydet();
-    void detaylariBagla();
+    void detaylariBagla(ov::DataGrid* Izgara);
     void ilkSatiriSec(ov::DataGrid* grid);
     TSqlKosul firmaKosulu(const QString& alan) const;
     void alanTemizle(const QString& alan, const QString& soru);

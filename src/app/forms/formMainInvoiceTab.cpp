@@ -462,7 +462,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
         listeyiAc(*faturaKalem_, FaturaKalemListeSQL(kosul));
         alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari, kFaturaBasliklari);
-        detaylariBagla();
+        detaylariBagla(cxGrid1DBTableView1);
         ilkSatiriSec(cxGrid1DBTableView1);
         SorguSonrasiOzetGoster();
     } catch (const ov::DbError& e) {

@@ -246,7 +246,7 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
         onBeyanname_->enableControls();  // the grid sees the list's columns from here
         alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari, kOnBeyannameBasliklari);
-        detaylariBagla();
+        detaylariBagla(cxGrid3DBBandedTableView1);
         ilkSatiriSec(cxGrid3DBBandedTableView1);
     } catch (const ov::DbError& e) {
         onBeyanname_->close();
