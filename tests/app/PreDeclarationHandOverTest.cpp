@@ -19,6 +19,7 @@
 #include "onbeyanname/formSecilmisKalemler.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
+#include "support/ModalForm.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 #include "support/TypeText.h"
@@ -27,21 +28,6 @@ using ov::Ui;
 using ov::test::ScriptedUiGuard;
 
 namespace {
-
-// Runs `adim` on the modal form of type T once it is shown (waiting up to two seconds).
-template <class T>
-void modalda(std::function<void(T&)> adim, int kalan = 200) {
-    QTimer::singleShot(10, [adim, kalan] {
-        if (auto* f = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            adim(*f);
-            return;
-        }
-        if (kalan > 0)
-            modalda<T>(adim, kalan - 1);
-        else
-            ADD_FAILURE() << "the form was not shown: " << T::staticMetaObject.className();
-    });
-}
 
 struct Devir : MainFixture {
     Devir() {
@@ -127,13 +113,13 @@ TEST(PreDeclarationHandOver, BuiltPreDeclarationOpensInItsListAndScreen) {
     w.FaturaSatirlariniSec({f.satir(w, a), f.satir(w, c)});
     bool secimGoruldu = false;
     int acilan = 0;
-    modalda<TfrmSecilmisKalemler>([&](TfrmSecilmisKalemler& d) {
+    ov::test::onModal<TfrmSecilmisKalemler>([&](TfrmSecilmisKalemler& d) {
         secimGoruldu = d.cxGrid1DBTableView1->rowCount() == 2;
         d.Edit_Rejim->setFocus();
         ov::test::typeText(d.Edit_Rejim, QStringLiteral("4000"));
         QTest::keyClick(d.Edit_Rejim, Qt::Key_Tab);
         QTest::mouseClick(d.BitBtnKontrol, Qt::LeftButton);
-        modalda<TfrmOnBeyanname>([&](TfrmOnBeyanname& o) {
+        ov::test::onModal<TfrmOnBeyanname>([&](TfrmOnBeyanname& o) {
             acilan =
                 f.dm.AQOV_OnBeyanname->fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
             QTest::mouseClick(o.BitBtn2, Qt::LeftButton);
@@ -181,7 +167,7 @@ TEST(PreDeclarationHandOver, AnInvoiceWithALineOfAnotherGoesWholeAndTheLineAlone
                       v->visualRect(v->model()->index(kalemler->viewRow(ikinci), sira)).center());
     EXPECT_EQ(kalemler->selectedRows(), QList<int>({ikinci}));
     int listelenen = -1;
-    modalda<TfrmSecilmisKalemler>([&](TfrmSecilmisKalemler& d) {
+    ov::test::onModal<TfrmSecilmisKalemler>([&](TfrmSecilmisKalemler& d) {
         listelenen = d.cxGrid1DBTableView1->rowCount();
         QTest::mouseClick(d.BitBtnKapat, Qt::LeftButton);
     });

@@ -3,13 +3,17 @@
 // A data module with its datasets on a test database, a firm and helpers for invoices, lines
 // and their documents as the pre-declaration build reads them.
 
+#include <QApplication>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "core/DataModuleFixture.h"
 #include "core/TDM1.h"
 #include "platform/db/SqlTrace.h"
+#include "support/ModalForm.h"
 
 namespace ov::test {
 

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/ListScreenKit.h"
+#include "core/formGetFirmaBankalar.h"
 #include "onbeyanname/OnBeyannameFixture.h"
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "platform/db/Dataset.h"
@@ -288,6 +289,33 @@ TEST_F(OnBeyannameFormTest, RegimeLookupDerivesTheTypeAndCancelKeepsIt) {
             scalar("SELECT BeyanTuru FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {ob}).toString(),
             d.tur);
         EXPECT_EQ(dm->AQOV_OnBeyanname->state(), DatasetState::Edit);
+        f.reject();
+    }
+}
+
+TEST_F(OnBeyannameFormTest, BankComesFromTheFirmsBanksWhenItHasAny) {
+    onBeyanname();
+    insert("OV_FirmaBanka", {{"FirmaID", firma}, {"BankaKodu", "0010"}, {"Öncelik", 1}});
+    TfrmOnBeyanname f;
+    goster(f);
+    bool seciciSecimEkrani = false;
+    ov::test::onModal<TfrmGetFirmaBankalar>([&](TfrmGetFirmaBankalar& b) {
+        seciciSecimEkrani = b.BtnSec->isVisible();
+        QTest::mouseClick(b.BtnSec, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.BitBtn_BankaKodu, Qt::LeftButton);
+    EXPECT_TRUE(seciciSecimEkrani);
+    EXPECT_EQ(f.DBEdit_BankaKodu->text(), "0010");
+    EXPECT_EQ(f.Label_BankaAdi->text(), "T.C. ZİRAAT BANKASI MERKEZ");
+    EXPECT_EQ(dm->AQOV_OnBeyanname->fieldByName(QStringLiteral("BankaKodu")).asString(), "0010");
+    // Closing the picker without a choice keeps the code.
+    ov::test::onModal<TfrmGetFirmaBankalar>(
+        [](TfrmGetFirmaBankalar& b) { QTest::mouseClick(b.BtnKapat, Qt::LeftButton); });
+    QTest::mouseClick(f.BitBtn_BankaKodu, Qt::LeftButton);
+    EXPECT_EQ(f.DBEdit_BankaKodu->text(), "0010");
+    {
+        ScriptedUiGuard ui;
+        ui->expectAsk(ov::startsWith("UYARI: Ön Beyanname üzerinde"), Ui::Answer::No);
         f.reject();
     }
 }

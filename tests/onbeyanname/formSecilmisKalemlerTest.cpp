@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "core/ListScreenKit.h"
 #include "onbeyanname/OnBeyannameFixture.h"
+#include "onbeyanname/formSKFaturaBilgilendirme.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlTrace.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
@@ -257,6 +261,38 @@ TEST_F(SecilmisKalemlerTest, LinesOfAPreDeclarationOfTheSameTypeAreMarkedAfterTh
     EXPECT_EQ(satir("SELECT COUNT(*) FROM OV_OnBeyannameKalem WHERE OnBeyannameID = ?",
                     {dm->KayitIDMaster}),
               2);
+}
+
+TEST_F(SecilmisKalemlerTest, DoubleClickShowsThePreDeclarationLinesOfTheInvoiceLine) {
+    const int f1 = fatura(QStringLiteral("F1"));
+    const int a = kalem(f1, 1);
+    const int ob = insert("OV_OnBeyanname", {{"BeyanTuru", "IM"},
+                                             {"RejimKodu", "4000"},
+                                             {"OnBeyannameYili", 2026},
+                                             {"OnBeyannameNo", 5}});
+    insert("OV_OnBeyannameKalem",
+           {{"OnBeyannameID", ob}, {"FaturaKalemID", a}, {"RejimKodu", "5100"}, {"GTIP", "8708"}});
+    // A line of another invoice line is not listed.
+    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", kalem(f1, 2)}});
+    dm->detail = {a};
+    TfrmSecilmisKalemler f;
+    goster(f);
+    QString baslik;
+    QStringList rejimler;
+    ov::test::onModal<TfrmSKFaturaBilgilendirme>([&](TfrmSKFaturaBilgilendirme& b) {
+        baslik = b.Panel1->text();
+        ov::Dataset& q = *b.AQOnbeyannameKalem;
+        for (q.first(); !q.eof(); q.next())
+            rejimler << q.fieldByName(QStringLiteral("RejimKoduOB")).asString() + "/" +
+                            q.fieldByName(QStringLiteral("RejimKoduOBK")).asString() + "/" +
+                            q.fieldByName(QStringLiteral("OnBeyannameNo")).asString();
+        QTest::keyClick(&b, Qt::Key_Escape);
+    });
+    QTableView* v = f.cxGrid1DBTableView1->view();
+    const QPoint p = v->visualRect(v->model()->index(0, 0)).center();
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(baslik, " F1  numaralı Fatura için oluşturulan ön beyanname ve beyanname bilgileri.");
+    EXPECT_EQ(rejimler, QStringList({"4000/5100/5"}));
 }
 
 TEST_F(SecilmisKalemlerTest, Screenshot) {
