@@ -79,6 +79,13 @@ protected:
                        {QStringLiteral("BelgeNo"), no},
                        {QStringLiteral("BelgeTarihi"), tarihDegeri(tarih)}});
     }
+    // The invoice line already in a pre-declaration of that type.
+    int onBeyannamedeKullan(int faturaKalemID, const QString& beyanTuru) {
+        const int ob = insert("OV_OnBeyanname", {{QStringLiteral("BeyanTuru"), beyanTuru}});
+        insert("OV_OnBeyannameKalem", {{QStringLiteral("OnBeyannameID"), ob},
+                                       {QStringLiteral("FaturaKalemID"), faturaKalemID}});
+        return ob;
+    }
     // From now on, writing a pre-declaration's second line fails in the database.
     void ikinciKalemYazilamasin() {
         UntracedSqlScope sqlite;  // a trigger of SQLite's own

@@ -249,10 +249,8 @@ TEST_F(OnBeyannameOlusturTest, EveryWaitingDocumentIsListedAndEachInvoiceOnce) {
 TEST_F(OnBeyannameOlusturTest, LinesAlreadyInAPreDeclarationOfTheSameType) {
     const int f = fatura(QStringLiteral("F1"));
     const int k1 = kalem(f, 1), k2 = kalem(f, 2), k3 = kalem(f, 3);
-    const int im = insert("OV_OnBeyanname", {{"BeyanTuru", "IM"}});
-    const int an = insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
-    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", im}, {"FaturaKalemID", k1}});
-    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", an}, {"FaturaKalemID", k2}});
+    onBeyannamedeKullan(k1, QStringLiteral("IM"));
+    onBeyannamedeKullan(k2, QStringLiteral("AN"));
     EXPECT_EQ(OnBeyannamesiOlanKalemler(QStringLiteral("IM"), {k1, k2, k3}), QSet<int>({k1}));
     EXPECT_EQ(OnBeyannamesiOlanKalemler(QStringLiteral("AN"), {k1, k2, k3}), QSet<int>({k2}));
     EXPECT_TRUE(OnBeyannamesiOlanKalemler(QStringLiteral("EX"), {k1, k2, k3}).isEmpty());

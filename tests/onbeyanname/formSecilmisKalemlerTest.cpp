@@ -229,8 +229,7 @@ TEST_F(SecilmisKalemlerTest, LinesOfAPreDeclarationOfTheSameTypeAreMarkedAfterTh
     const int f1 = fatura(QStringLiteral("F1"));
     const int a = kalem(f1, 1);
     kalem(f1, 2);
-    const int im = insert("OV_OnBeyanname", {{"BeyanTuru", "IM"}});
-    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", im}, {"FaturaKalemID", a}});
+    onBeyannamedeKullan(a, QStringLiteral("IM"));
     dm->master = {f1};
     TfrmSecilmisKalemler f;
     goster(f);
@@ -303,8 +302,7 @@ TEST_F(SecilmisKalemlerTest, Screenshot) {
     const int a = kalem(f1, 1, {{QStringLiteral("ParcaTanimi"), QStringLiteral("ÖN TAMPON SAĞ")}});
     for (int i = 2; i <= 12; ++i)
         kalem(f1, i, {{QStringLiteral("ParcaTanimi"), QStringLiteral("CIVATA M8 ÇELİK")}});
-    const int im = insert("OV_OnBeyanname", {{"BeyanTuru", "IM"}});
-    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", im}, {"FaturaKalemID", a}});
+    onBeyannamedeKullan(a, QStringLiteral("IM"));
     dm->master = {f1};
     TfrmSecilmisKalemler f;
     goster(f);
