@@ -22,11 +22,13 @@
 #include "MainFixture.h"
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
+#include "onbeyanname/formOnBeyanname.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/WorkFolder.h"
+#include "support/ModalForm.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -360,16 +362,22 @@ TEST(MainWindowUse, PreDeclarationListPopupAndDoubleClick) {
     if (g->rowCount() == 0)
         GTEST_SKIP() << "no pre-declaration in the last month of this demo database";
     int updates = 0;
-    w.BitBtn_OB_Guncelleme->setEnabled(true);  // as it is once the update form is built
+    ASSERT_TRUE(w.BitBtn_OB_Guncelleme->isEnabled());
     QObject::connect(w.BitBtn_OB_Guncelleme, &QPushButton::clicked, [&] { ++updates; });
+    // The update opens the pre-declaration screen modally; the test closes it unchanged.
+    const auto closeScreen = [] {
+        ov::test::onModal<TfrmOnBeyanname>([](TfrmOnBeyanname& s) { s.reject(); });
+    };
     QTableView* v = g->view();
     const QPoint cell = v->visualRect(v->model()->index(0, g->visibleColumns().value(1))).center();
+    closeScreen();
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
     EXPECT_EQ(updates, 1);
     g->setExpanded(g->modelRow(0), true);
     ov::DataGrid* lines = g->detailGrid(g->modelRow(0));
     if (lines && lines->rowCount() > 0) {
         QTableView* lv = lines->view();
+        closeScreen();
         QTest::mouseDClick(
             lv->viewport(), Qt::LeftButton, Qt::NoModifier,
             lv->visualRect(lv->model()->index(0, lines->visibleColumns().value(1))).center());

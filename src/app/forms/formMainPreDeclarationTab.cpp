@@ -242,8 +242,6 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Sil, &QPushButton::clicked, this, [this] { BitBtn_OB_SilClick(); });
     connect(BitBtn_OB_Guncelleme, &QPushButton::clicked, this,
             [this] { BitBtn_OB_GuncellemeClick(); });
-    connect(cxGrid3DBBandedTableView1, &ov::DataGrid::rowActivated, this,
-            [this] { BitBtn_OB_GuncellemeClick(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
     return tab;
 }
@@ -305,7 +303,7 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
 void TfrmMain::BitBtn_OB_GuncellemeClick() {
     if (!onBeyanname_->active() || onBeyanname_->isEmpty())
         return;
-    OnBeyannameGuncelle(this);
+    ::OnBeyannameGuncelle(this);
     // What the screen changed shows in the lines; a failing refresh leaves them as they were.
     try {
         if (onBeyannameKalem_->active())
