@@ -1,5 +1,7 @@
 #include "boom/BoomKart.h"
 
+#include "boom/BoomDegerleri.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/text/DateTime.h"
@@ -7,16 +9,8 @@
 namespace {
 
 QDateTime zaman(const ov::Cursor& c, int i) {
-    if (c.isNull(i))
-        return {};
-    const QVariant v = c.value(i);
-    if (v.typeId() == QMetaType::QString)
-        return ov::TDateTime::fromDatabaseText(v.toString()).toDateTime();
-    return v.toDateTime();
-}
-
-ov::Currency miktar(const ov::Cursor& c, int i) {
-    return c.isNull(i) ? ov::Currency() : ov::Currency::fromDouble(c.toDouble(i));
+    const ov::TDateTime t = BOOMTarihOku(c, i);
+    return t.isNull() ? QDateTime() : t.toDateTime();
 }
 
 }  // namespace
@@ -73,14 +67,14 @@ TBOOMParcaKarti BOOMParcaKartiHesapla(ov::Connection& db, int FirmaID, const QSt
         }
         while (c->next()) {
             ++k.YuklemeSayisi;
-            const ov::Currency m = miktar(*c, miktarSutunu);
+            const ov::Currency m = BOOMMiktarOku(*c, miktarSutunu);
             k.Yuklenen += m;
             if (k.Birimi.isEmpty())
                 k.Birimi = c->text(birimSutunu).toString();
             if (m > ov::Currency())
                 k.IlkBandZamani = zaman(*c, zamanSutunu);  // newest first: the last one is oldest
-            k.Diger += miktar(*c, digerSutunu);
-            k.Beyan += miktar(*c, beyanSutunu);
+            k.Diger += BOOMMiktarOku(*c, digerSutunu);
+            k.Beyan += BOOMMiktarOku(*c, beyanSutunu);
         }
     }
     {
