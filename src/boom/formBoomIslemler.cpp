@@ -15,17 +15,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "boom/BoomDagitim.h"
 #include "boom/BoomKart.h"
 #include "boom/BoomYukleme.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBOOMGir.h"
 #include "boom/formBOOMSilOnay.h"
+#include "boom/formBOOMTesnarHareketDagitimSil.h"
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
@@ -161,6 +164,8 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
         islemler->addAction(QStringLiteral("YÜKLEME: Araç No'dan Toplu Kayıt Sil..."));
     YklemeGUIDliKaytlarSil1 =
         islemler->addAction(QStringLiteral("YÜKLEME: Yükleme GUID'den Toplu Kayıt Sil..."));
+    islemler->addSeparator();
+    DAITIMDatmSil1 = islemler->addAction(QStringLiteral("DAĞITIM: Dağıtım Sil..."));
     ana->setMenuBar(menu);
 
     auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), this);
@@ -216,6 +221,8 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
             [this] { korumali([&] { topluSil(QStringLiteral("ARAÇ")); }); });
     connect(YklemeGUIDliKaytlarSil1, &QAction::triggered, this,
             [this] { korumali([&] { topluSil(QStringLiteral("GUID")); }); });
+    connect(BitBtn10, &QPushButton::clicked, this, g(&TfrmBoomIslemler::BitBtn10Click));
+    connect(DAITIMDatmSil1, &QAction::triggered, this, g(&TfrmBoomIslemler::DAITIMDatmSil1Click));
     connect(BitBtn8, &QPushButton::clicked, this, &QDialog::reject);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         const bool liste = PageControl1->widget(i) == TabSheetBOOMListeYukleme;
@@ -272,6 +279,23 @@ QWidget* TfrmBoomIslemler::kartSekmesi() {
     sl->addWidget(DBGrid1, 1);
     LabelParcaSayisi = new QLabel(QStringLiteral("Toplam 0 adet parça"), sol);
     sl->addWidget(LabelParcaSayisi);
+    auto* dagitim = new QGroupBox(sol);
+    auto* dl = new QGridLayout(dagitim);
+    BitBtn10 = dugme(QStringLiteral("Beyannamelere İşle"), dagitim);
+    ProgressBarParca = new QProgressBar(dagitim);
+    ProgressBarSatir = new QProgressBar(dagitim);
+    LabelToplam = new QLabel(QStringLiteral("Toplam: 0"), dagitim);
+    LabelIslenen = new QLabel(QStringLiteral("İşlenen: 0"), dagitim);
+    LabelKalan = new QLabel(QStringLiteral("Kalan: 0"), dagitim);
+    LabelCalisma = new QLabel(QStringLiteral(". . ."), dagitim);
+    dl->addWidget(BitBtn10, 0, 0, 1, 3);
+    dl->addWidget(ProgressBarParca, 1, 0, 1, 3);
+    dl->addWidget(ProgressBarSatir, 2, 0, 1, 3);
+    dl->addWidget(LabelToplam, 3, 0);
+    dl->addWidget(LabelIslenen, 3, 1);
+    dl->addWidget(LabelKalan, 3, 2);
+    dl->addWidget(LabelCalisma, 4, 0, 1, 3);
+    sl->addWidget(dagitim);
     sol->setMaximumWidth(340);
     l->addWidget(sol);
 
@@ -904,4 +928,87 @@ void TfrmBoomIslemler::topluSil(const QString& alan) {
     QApplication::restoreOverrideCursor();
     korumali([&] { BitBtnSorguClick(); });
     ov::ui().message(QStringLiteral("İşlem tamamlandı"));
+}
+
+void TfrmBoomIslemler::BitBtn10Click() {
+    if (DM1->SuperKullanici != 1) {
+        ov::ui().message(kTamYetki);
+        return;
+    }
+    EditSaseNo->clear();
+    EditParcaKodu->clear();
+    EditParcaTanimi->clear();
+    BOOMParca_Sorgula();
+    ov::Dataset& parcalar = *AQBOOMParca_;
+    if (!parcalar.active()) {
+        ov::ui().message(QStringLiteral("HATA: Lütfen çalışılan firmayı seçiniz!"));
+        return;
+    }
+    const int n = parcalar.recordCount();
+    if (ov::ui().ask(QStringLiteral("BOOM listesinde yer alan toplam ") + QString::number(n) +
+                         QStringLiteral(" adet parça BOOM bilgisi tescil edilmiş kathi ithalat "
+                                        "tesnar beyannameleri üzerine işlenecektir.") +
+                         QChar(13) +
+                         QStringLiteral("Önceden işlenmiş miktarlar hariç tutulacak en son "
+                                        "kalınan beyannamelerden devam edilecektir.") +
+                         QChar(13) + QStringLiteral("Onaylıyor musunuz?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    // The part list's codes, in its order, without walking the card through each of them.
+    const QStringList kodlar = BOOMDagitimParcalari(*DM1->TesnarDB, FirmaID.toInt());
+    const ov::Bookmark yer = parcalar.bookmark();
+    ProgressBarParca->setRange(0, n);
+    ProgressBarParca->setValue(0);
+    LabelToplam->setText(QStringLiteral("Toplam: ") + QString::number(n));
+    LabelIslenen->setText(QStringLiteral("0"));
+    for (QPushButton* b : {BitBtn8, BitBtn10})
+        b->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TBOOMDagitimSonuc sonuc;
+    QString hata;
+    try {
+        BOOMDagit(*DM1->TesnarDB, FirmaID.toInt(), DM1->KullaniciId, kodlar, ov::clock().now(),
+                  sonuc, [this](const TBOOMDagitimIlerleme& i) {
+                      if (i.SatirSira == 0) {
+                          ProgressBarParca->setValue(i.ParcaSira);
+                          LabelIslenen->setText(QStringLiteral("İşlenen: ") +
+                                                QString::number(i.ParcaSira));
+                          LabelKalan->setText(QStringLiteral("Kalan: ") +
+                                              QString::number(i.ParcaSayisi - i.ParcaSira + 1));
+                          ProgressBarSatir->setRange(0, i.SatirSayisi);
+                          ProgressBarSatir->setValue(0);
+                          LabelCalisma->setText(i.ParcaKodu);
+                          QApplication::processEvents();
+                          return;
+                      }
+                      ProgressBarSatir->setValue(i.SatirSira);
+                      LabelCalisma->setText(i.ParcaKodu + QStringLiteral("  ") + i.Kalem);
+                  });
+    } catch (const ov::DbError& e) {
+        hata = e.text();
+    }
+    ProgressBarParca->setValue(0);
+    ProgressBarSatir->setValue(0);
+    for (QPushButton* b : {BitBtn8, BitBtn10})
+        b->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    LabelCalisma->setText(QStringLiteral(". . ."));
+    korumali([&] {
+        if (parcalar.bookmarkValid(yer))
+            parcalar.gotoBookmark(yer);
+        AQBOOMParcaAfterScroll();
+    });
+    if (!hata.isEmpty()) {
+        hataGoster(hata);
+        return;
+    }
+    ov::ui().message(QStringLiteral("Toplam ") + QString::number(n) +
+                     QStringLiteral(" BOOM liste bilgisi beyannameler üzerine işlenmiştir."));
+}
+
+void TfrmBoomIslemler::DAITIMDatmSil1Click() {
+    TfrmBOOMTesnarHareketDagitimSil f(this);
+    f.exec();
+    if (f.SilmeYapildi)
+        AQBOOMParcaAfterScroll();
 }

@@ -101,6 +101,16 @@ public:
     QAction* AraNoluKaytlarSil1;
     QAction* YklemeGUIDliKaytlarSil1;
 
+    // Distribution.
+    QPushButton* BitBtn10;  // "Beyannamelere İşle"
+    QProgressBar* ProgressBarParca;
+    QProgressBar* ProgressBarSatir;
+    QLabel* LabelToplam;
+    QLabel* LabelIslenen;
+    QLabel* LabelKalan;
+    QLabel* LabelCalisma;  // the part and line being processed
+    QAction* DAITIMDatmSil1;
+
     QPushButton* BitBtn8;  // "&Kapat"
 
     // Used by the distribution as well.
@@ -111,6 +121,8 @@ public:
     void AQBOOMParcaAfterScroll();
     void BitBtnSorguClick();
     void BitBtn4Click();
+    void BitBtn10Click();
+    void DAITIMDatmSil1Click();
 
     void done(int result) override;
 

@@ -2,13 +2,43 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "core/DataModuleFixture.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/FakeClock.h"
 
 namespace ov::test {
+
+inline void tikla(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// A check or radio button takes a click on its indicator, not beside its text.
+inline void isaretle(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+}
+
+// The middle of a grid row's first shown cell, in the view's viewport.
+inline QPoint satirNoktasi(ov::DataGrid* g, int satir) {
+    QTableView* v = g->view();
+    QRect r;
+    for (int c = 0; r.isEmpty() && c < v->model()->columnCount(); ++c)
+        r = v->visualRect(v->model()->index(satir, c));
+    return r.center();
+}
+
+inline void satiraTikla(ov::DataGrid* g, int satir) {
+    QTest::mouseClick(g->view()->viewport(), Qt::LeftButton, {}, satirNoktasi(g, satir));
+}
+
+inline void satiraCiftTikla(ov::DataGrid* g, int satir) {
+    satiraTikla(g, satir);
+    QTest::mouseDClick(g->view()->viewport(), Qt::LeftButton, {}, satirNoktasi(g, satir));
+}
 
 // The data module with its datasets on a test database, a super-user, a firm and a fixed clock
 // (20.03.2024 09:15).

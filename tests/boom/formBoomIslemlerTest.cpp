@@ -33,24 +33,10 @@
 namespace {
 
 using ov::Ui;
-
-void tikla(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
-// A check or radio button takes a click on its indicator, not beside its text.
-void isaretle(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
-}
-
-void satiraCiftTikla(ov::DataGrid* g, int satir) {
-    QTableView* v = g->view();
-    QRect r;
-    for (int c = 0; r.isEmpty() && c < v->model()->columnCount(); ++c)
-        r = v->visualRect(v->model()->index(satir, c));
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
-}
+using ov::test::isaretle;
+using ov::test::satiraCiftTikla;
+using ov::test::satiraTikla;
+using ov::test::tikla;
 
 class BoomIslemlerTest : public ov::test::BoomFormTest {
 protected:
