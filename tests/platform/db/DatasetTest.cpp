@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 
 #include "platform/db/AdHocQuery.h"
 #include "platform/db/Dataset.h"
@@ -447,6 +448,10 @@ TEST_F(DatasetTest, OwnedSorguAcClosesItselfWhateverHappened) {
     };
     for (const auto& c : cases) {
         {
+            // The deliberately broken statement is no T-SQL: kept out of the statement check.
+            std::optional<UntracedSqlScope> broken;
+            if (!c.acik)
+                broken.emplace();
             TSorgu q = SorguAc(QString::fromUtf8(c.sql), *db, c.params);
             ASSERT_NE(q, nullptr) << c.sql;
             EXPECT_EQ(q->active(), c.acik) << c.sql;
