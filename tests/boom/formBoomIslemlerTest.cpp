@@ -22,6 +22,7 @@
 #include "boom/formBOOMGir.h"
 #include "boom/formBOOMProcess.h"
 #include "boom/formBOOMSilOnay.h"
+#include "core/ListScreenKit.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -378,6 +379,57 @@ TEST_F(BoomIslemlerTest, ExportsTheListWithoutTheHiddenColumns) {
     ui.verify();
     EXPECT_TRUE(QFile::exists(yazilan));
     EXPECT_TRUE(DM1->AQOV_BOOM->fieldByName("YuklemeGUID").visible());
+}
+
+TEST_F(BoomIslemlerTest, TheFirmButtonPicksAnAddressAndRebuildsThePartList) {
+    boom(digerFirma, "V9", "P9", 5, QDateTime(QDate(2024, 3, 2), QTime(8, 0)));
+    QStringList acilanlar;
+    const TSecimYapIslevi onceki = AyarSecimYapDegistir(
+        [&](const QString& baslik, const QString& tablo, const QString& alanlar,
+            const QString& donen, const QString& deger, bool, int) {
+            acilanlar << baslik + u'|' + tablo + u'|' + alanlar + u'|' + donen + u'|' + deger;
+            return QString::number(digerFirma);
+        });
+    TfrmBoomIslemler& f = ac();
+    EXPECT_EQ(f.LabelParcaSayisi->text(), "Toplam 0 adet parça");
+    tikla(f.Button5);
+    AyarSecimYapDegistir(onceki);
+    EXPECT_EQ(acilanlar, QStringList{"Yurt İçi Firma Seçimi|ADRES|ADI,VERGINO,FIRMAREFERANS,"
+                                     "ADRESID,CADDE,POSTAKODU,ILILCE|ADRESID|" +
+                                     QString::number(firma)});
+    EXPECT_EQ(f.firmaID(), QString::number(digerFirma));
+    EXPECT_EQ(f.EditFirmaAdi->text(), "BAŞKA FİRMA");
+    EXPECT_EQ(f.LabelParcaSayisi->text(), "Toplam 1 adet parça");
+    EXPECT_EQ(f.LabelParcaKodu->text(), "P9");
+}
+
+TEST_F(BoomIslemlerTest, TheRowEditPicksTheUnitAndClosingCancelsWhatWasNotSaved) {
+    const int b = boom(firma, "V1", "P1", 5, QDateTime(QDate(2024, 3, 10), QTime(8, 0)), "GA");
+    TfrmBoomIslemler& f = ac();
+    f.PageControl1->setCurrentWidget(f.TabSheetBOOMListeYukleme);
+    tikla(f.BitBtnSorgu);
+    const TSecimYapIslevi onceki =
+        AyarSecimYapDegistir([](const QString& baslik, const QString& tablo, const QString&,
+                                const QString&, const QString& deger, bool, int) {
+            EXPECT_EQ(baslik, " Ölçü Birimleri");
+            EXPECT_EQ(tablo, "OLCUBIRIMLERI");
+            EXPECT_EQ(deger, "C62");
+            return QStringLiteral("KGM");
+        });
+    modalda<TfrmBOOMGir>([](TfrmBOOMGir& d) {
+        EXPECT_EQ(d.windowTitle(), "BOOM Kayıt Güncelleme");
+        tikla(d.Button1);
+        EXPECT_EQ(d.DBEdit7->text(), "KGM");
+        EXPECT_EQ(d.LabelBirimAdi->text(), "KİLOGRAM");
+        d.DBEditArac->selectAll();
+        ov::test::typeText(d.DBEditArac, "v7");
+        tikla(d.BitBtnKapat);
+    });
+    tikla(f.BitBtnListeGuncelle);
+    AyarSecimYapDegistir(onceki);
+    EXPECT_EQ(scalar("SELECT MiktarBirimi FROM OV_BOOM WHERE BOOMID = ?", {b}).toString(), "C62");
+    EXPECT_EQ(scalar("SELECT Arac FROM OV_BOOM WHERE BOOMID = ?", {b}).toString(), "V1");
+    EXPECT_EQ(DM1->AQOV_BOOM->state(), ov::DatasetState::Browse);
 }
 
 TEST_F(BoomIslemlerTest, Screenshot) {
