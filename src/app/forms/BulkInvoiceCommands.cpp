@@ -79,18 +79,6 @@ void FaturaSilKaskad(ov::Connection& Db, int FaturaID, const std::function<void(
     t.commit();
 }
 
-QString FaturaPDFBeklenenYol(const QString& HavuzKlasoru, const QString& FaturaGUID) {
-    // The GUID comes with the invoice's data: it names a file in the pool, never another folder.
-    if (FaturaGUID.contains(QLatin1Char('/')) || FaturaGUID.contains(QLatin1Char('\\')))
-        return {};
-    QString klasor = HavuzKlasoru.trimmed();
-    if (!klasor.endsWith(QLatin1Char('\\')) && !klasor.endsWith(QLatin1Char('/')))
-        klasor += klasor.contains(QLatin1Char('/')) && !klasor.contains(QLatin1Char('\\'))
-                      ? QLatin1Char('/')
-                      : QLatin1Char('\\');
-    return klasor + FaturaGUID + QStringLiteral(".pdf");
-}
-
 void OnBeyannameSilKaskad(ov::Connection& Db, int OnBeyannameID) {
     ov::TransactionScope t(Db);
     const QVariantList id{OnBeyannameID};

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/FaturaPDFYolu.h"
+
 namespace ov {
 class Connection;
 }
@@ -26,11 +28,6 @@ bool faturaOnBeyannameYapildimiInfo(ov::Connection& Db, int FaturaID);
 // `BeforeCommit` (tests) runs inside the transaction just before the commit.
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID,
                      const std::function<void()>& BeforeCommit = {});
-
-// The PDF file expected for an invoice: the pool folder, a "\" when it does not end with one,
-// the GUID and ".pdf". The separator is the folder setting's own (a Windows path as stored).
-// Empty for a GUID holding a path separator.
-QString FaturaPDFBeklenenYol(const QString& HavuzKlasoru, const QString& FaturaGUID);
 
 // Deletes one pre-declaration with its lines (and their openings), extra receipts and the
 // summary declarations that hang on it, in one transaction; errors are thrown on.
