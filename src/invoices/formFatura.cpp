@@ -217,7 +217,7 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     FaturaDovizi = b.kod(p1Kutu, QStringLiteral("FaturaDovizi"), QStringLiteral("DOVIZCINSLERI"),
                          QStringLiteral("Kullanılacak Döviz"));
     p1.ekle(QStringLiteral("Fatura Para Birimi"),
-            kodKutusu(FaturaDovizi, p1Kutu, "DBEdit_FaturaDovizi", "Edit_FaturaDovizi"));
+            kodKutusu(FaturaDovizi, p1Kutu, "DBEdit_FaturaDovizi", "Edit_FaturaDovizi"), true);
     DBEdit_IskontoTutar = b.metin(p1Kutu, QStringLiteral("IskontoTutar"));
     p1.ekle(QStringLiteral("Fatura İskonto Tutarı"), DBEdit_IskontoTutar);
     DBEdit_BrutKG = b.metin(p1Kutu, QStringLiteral("BrutKG"));
@@ -252,7 +252,7 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     TeslimSekli = b.kod(p1Kutu, QStringLiteral("TeslimSekli"), QStringLiteral("TESLIMSEKILLERI"),
                         QStringLiteral("Teslim Şekilleri"));
     p1.ekle(QStringLiteral("Teslim Şekli"),
-            kodKutusu(TeslimSekli, p1Kutu, "DBEdit_TeslimSekli", "Edit_TeslimSekli"));
+            kodKutusu(TeslimSekli, p1Kutu, "DBEdit_TeslimSekli", "Edit_TeslimSekli"), true);
     metinler(p1, p1Kutu, {{"Teslim Yeri", "TeslimYeri", true}});
     DBCB_Bedelsiz = b.secim(p1Kutu, QStringLiteral("Bedelsiz"), QStringLiteral("Bedelsiz"));
     adla(DBCB_Bedelsiz, "DBCB_Bedelsiz");
@@ -284,19 +284,21 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     NakilAracTuru = b.kod(p2Kutu, QStringLiteral("NakilAracTuru"), QStringLiteral("TASIMAARACLARI"),
                           QStringLiteral("Taşıma Aracı Seçimi"));
     p2.ekle(QStringLiteral("Nakil Araç Türü"),
-            kodKutusu(NakilAracTuru, p2Kutu, "DBEdit_NakilAracTuru", "Edit_NakilAraciTuru"));
+            kodKutusu(NakilAracTuru, p2Kutu, "DBEdit_NakilAracTuru", "Edit_NakilAraciTuru"), true);
     metinler(p2, p2Kutu, {{"NAT.ZEV", "NakilAracTuruZEV", true}});
     TercihEdilenAntrepo =
         b.kod(p2Kutu, QStringLiteral("TercihEdilenAntrepo"), QStringLiteral("ANTREPOLAR"),
               QStringLiteral("Tercih Edilen Antrepo"));
     p2.ekle(QStringLiteral("Tercih Edilen Antrepo"),
             kodKutusu(TercihEdilenAntrepo, p2Kutu, "DBEdit_TercihEdilenAntrepo",
-                      "Edit_TercihEdilenAntrepo"));
+                      "Edit_TercihEdilenAntrepo"),
+            true);
     TicaretYapilanUlke = b.kod(p2Kutu, QStringLiteral("TicaretYapilanUlke"),
                                QStringLiteral("ULKELER"), QStringLiteral("Ticaret Yapılan Ülke"));
     p2.ekle(QStringLiteral("Ticaret Yapılan Ülke"),
             kodKutusu(TicaretYapilanUlke, p2Kutu, "DBEdit_TicaretYapilanUlke",
-                      "Edit_TicaretYapilanUlke"));
+                      "Edit_TicaretYapilanUlke"),
+            true);
     metinler(p2, p2Kutu,
              {{"TPS Onay Kodu - 0886", "TPSOnayKodu", true},
               {"TPS Onay Tarihi", "TPSOnayTarihi", false},
@@ -321,7 +323,7 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     {
         QWidget* w = kodKutusu(OdemeSekli, p2Kutu, "DBEdit_OdemeSekli", "Edit_OdemeSekli");
         w->layout()->addWidget(BtnOdemeSekliKopyala);
-        p2.ekle(QStringLiteral("Ödeme Şekli"), w);
+        p2.ekle(QStringLiteral("Ödeme Şekli"), w, true);
     }
     metinler(p2, p2Kutu,
              {{"ÖŞ.ZEV", "OdemeSekliZEV", true},
