@@ -1,16 +1,17 @@
-# ov_library(<name> DIR <dir> [DEPS ...]): a static library of every .cpp/.h under <dir>.
+# ov_library(<name> DIR <dir> [DEPS ...] [PRIVATE_DEPS ...]): a static library of every .cpp/.h
+# under <dir>. DEPS are what its headers need (users get them too); PRIVATE_DEPS only its sources.
 function(ov_library name)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.c ${A_DIR}/*.qrc)
   if(NOT srcs)
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${A_DEPS})
+    target_link_libraries(${name} INTERFACE ${A_DEPS} ${A_PRIVATE_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
 endfunction()
 
 # ov_test(<name> DIR <dir> [GUI] [DEPS ...]): one GoogleTest executable of every .cpp under <dir>.

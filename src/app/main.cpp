@@ -3,10 +3,11 @@
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
 #include "partnerdocs/PartnerNamespace.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ov::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Oravik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tesnar Oravik"));
 

@@ -33,16 +33,8 @@ void dosyaHesaplari(Dataset& ds, ov::Connection& db) {
     });
     auto* adres =
         adresArama(ds, db, {QStringLiteral("GONDERICIADRESID"), QStringLiteral("ALICIADRESID")});
-    auto adi = [adres](const char* alan) {
-        return [adres, alan](Dataset& d) -> QVariant {
-            return adresAdi(adres, d.fieldByName(QLatin1String(alan)).value());
-        };
-    };
-    auto vergiNo = [adres](const char* alan) {
-        return [adres, alan](Dataset& d) -> QVariant {
-            return adresVergiNo(adres, d.fieldByName(QLatin1String(alan)).value());
-        };
-    };
+    const auto adi = [adres](const char* alan) { return adresAdiHesabi(adres, alan); };
+    const auto vergiNo = [adres](const char* alan) { return adresVergiNoHesabi(adres, alan); };
     h.metin(QStringLiteral("C_GONDERICIADI"), 60, {}, adi("GONDERICIADRESID"));
     h.metin(QStringLiteral("C_GONDERICIVERGINO"), 15, {}, vergiNo("GONDERICIADRESID"));
     h.metin(QStringLiteral("C_ALICIADI"), 60, {}, adi("ALICIADRESID"));

@@ -10,16 +10,8 @@ void faturaHesaplari(Dataset& ds, ov::Connection& db, const bool* beyanTurleriGo
     auto* adres = adresArama(ds, db,
                              {QStringLiteral("FirmaID"), QStringLiteral("SaticiID"),
                               QStringLiteral("AliciID"), QStringLiteral("TasiyiciID")});
-    auto adi = [adres](const char* alan) {
-        return [adres, alan](Dataset& d) -> QVariant {
-            return adresAdi(adres, d.fieldByName(QLatin1String(alan)).value());
-        };
-    };
-    auto vergiNo = [adres](const char* alan) {
-        return [adres, alan](Dataset& d) -> QVariant {
-            return adresVergiNo(adres, d.fieldByName(QLatin1String(alan)).value());
-        };
-    };
+    const auto adi = [adres](const char* alan) { return adresAdiHesabi(adres, alan); };
+    const auto vergiNo = [adres](const char* alan) { return adresVergiNoHesabi(adres, alan); };
     h.metin(QStringLiteral("FirmaIDStr"), 60, QStringLiteral("Fatura Sahibi Firma"),
             adi("FirmaID"));
     h.metin(QStringLiteral("SaticiStr"), 60, QStringLiteral("Satıcı Firma"), adi("SaticiID"));

@@ -131,6 +131,18 @@ QString adresVergiNo(TopluArama* a, const QVariant& id) {
     return vergiNo.trimmed().isEmpty() ? QStringLiteral("x") : vergiNo;
 }
 
+std::function<QVariant(Dataset&)> adresAdiHesabi(TopluArama* a, const char* alan) {
+    return [a, alan](Dataset& d) -> QVariant {
+        return adresAdi(a, d.fieldByName(QLatin1String(alan)).value());
+    };
+}
+
+std::function<QVariant(Dataset&)> adresVergiNoHesabi(TopluArama* a, const char* alan) {
+    return [a, alan](Dataset& d) -> QVariant {
+        return adresVergiNo(a, d.fieldByName(QLatin1String(alan)).value());
+    };
+}
+
 // ADISOYADI of KULLANICI rows by KULLANICIID.
 TopluArama* kullaniciArama(Dataset& ds, ov::Connection& db, QString alan) {
     return anahtarArama(

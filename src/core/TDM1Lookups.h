@@ -199,6 +199,9 @@ TopluArama* adresArama(Dataset& ds, ov::Connection& db, QStringList alanlar);
 QString adresAdi(TopluArama* a, const QVariant& id);
 // As the address lookups give it: "x" when the party exists with a blank tax number.
 QString adresVergiNo(TopluArama* a, const QVariant& id);
+// The calculated name and tax number of the party whose id is in field `alan`.
+std::function<QVariant(Dataset&)> adresAdiHesabi(TopluArama* a, const char* alan);
+std::function<QVariant(Dataset&)> adresVergiNoHesabi(TopluArama* a, const char* alan);
 // ADISOYADI of KULLANICI rows by KULLANICIID.
 TopluArama* kullaniciArama(Dataset& ds, ov::Connection& db, QString alan);
 QString kullaniciAdi(TopluArama* a, const QVariant& id);

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Lookups.h"
 #include "core/ListScreenKit.h"
+#include "core/Lookups.h"
 #include "platform/ui/Ui.h"
 
 TFirmaBankaGirisSonucu FirmaBankaGirisDenetle(const QString& oncelikMetni, const QString& firmaID,

@@ -5,9 +5,9 @@
 #include "platform/ui/DataGrid.h"
 
 #include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
 #include "core/TDM1.h"
 #include "core/formFirmaBankaGir.h"
-#include "core/ListScreenKit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"

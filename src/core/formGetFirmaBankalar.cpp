@@ -5,9 +5,9 @@
 #include "platform/ui/DataGrid.h"
 
 #include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
-#include "core/ListScreenKit.h"
 #include "platform/db/Dataset.h"
 
 TfrmGetFirmaBankalar::TfrmGetFirmaBankalar(QWidget* parent)

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "core/TDM1.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/FieldBinder.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
@@ -67,10 +67,6 @@ QPushButton* kucukDugme(const QString& metin, QWidget* parent) {
     b->setAutoDefault(false);
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("XX")) + 16);
     return b;
-}
-
-bool tamsayiMi(const ov::Field& f) {
-    return f.dataType() == ov::FieldType::Integer || f.dataType() == ov::FieldType::LargeInt;
 }
 
 }  // namespace
@@ -214,9 +210,13 @@ void TfrmSabitler::kur() {
     }
     zev.satirEkle(QStringLiteral("Kaynak"), metin(zs, QStringLiteral("KAYNAK")));
 
-    auto radyoKutusu = [](QWidget* parent, const QString& baslik, QButtonGroup* grup,
-                          const QStringList& secenekler, const QList<int>& kimlikler,
-                          bool yanYana = false) {
+    // A radio group bound to its column: the button ids are the column's values (true for
+    // every id but 0 in a bit column).
+    auto radyoKutusu = [this](QWidget* parent, const QString& baslik, ov::Dataset* ds,
+                              const QString& kolon, bool mantiksal, const QStringList& secenekler,
+                              const QList<int>& kimlikler, bool yanYana = false) {
+        auto* grup = new QButtonGroup(this);
+        radios_.insert(kolon, grup);
         auto* kutu = new QGroupBox(baslik, parent);
         QBoxLayout* l = yanYana ? static_cast<QBoxLayout*>(new QHBoxLayout(kutu))
                                 : static_cast<QBoxLayout*>(new QVBoxLayout(kutu));
@@ -227,17 +227,20 @@ void TfrmSabitler::kur() {
         }
         if (yanYana)
             l->addStretch(1);
+        baglayici_.addRadio(
+            grup, ds, kolon,
+            mantiksal ? ov::FieldBinder::RadioValue::Boolean : ov::FieldBinder::RadioValue::Index);
         return kutu;
     };
     auto* modlar = new QHBoxLayout;
-    modlar->addWidget(radyoKutusu(zev.w, QStringLiteral("Uyumluluk Modu"),
-                                  radyo(zs, QStringLiteral("ZEVEXPORTVERIMODU"), false),
+    modlar->addWidget(radyoKutusu(zev.w, QStringLiteral("Uyumluluk Modu"), zs,
+                                  QStringLiteral("ZEVEXPORTVERIMODU"), false,
                                   {QStringLiteral("Klasik Mod (Eski ZEV Export)"),
                                    QStringLiteral("Yeni Mod (Seçilmiş ORAVIK Alanlar Dahil)")},
                                   {0, 1}));
-    modlar->addWidget(radyoKutusu(
-        zev.w, QStringLiteral("Uygulama Modu"), radyo(zs, QStringLiteral("TESTMODU"), true),
-        {QStringLiteral("Test Modu"), QStringLiteral("Gerçek Uygulama Modu")}, {1, 0}));
+    modlar->addWidget(
+        radyoKutusu(zev.w, QStringLiteral("Uygulama Modu"), zs, QStringLiteral("TESTMODU"), true,
+                    {QStringLiteral("Test Modu"), QStringLiteral("Gerçek Uygulama Modu")}, {1, 0}));
     zev.g->addLayout(modlar, zev.satir++, 0, 1, 5);
     BtnAlanSec = new QPushButton(QStringLiteral("Alan &Seç"), zev.w);
     BtnAlanSec->setAutoDefault(false);
@@ -252,8 +255,8 @@ void TfrmSabitler::kur() {
     // --- "Web Servis"
     Sayfa ws(PageControl1);
     ws.baslik(QStringLiteral("ZEV Tarafı Web Servis Ayarları"));
-    ws.g->addWidget(radyoKutusu(ws.w, QStringLiteral(" Web Servis Modu "),
-                                radyo(sb, QStringLiteral("WSTestProd"), false),
+    ws.g->addWidget(radyoKutusu(ws.w, QStringLiteral(" Web Servis Modu "), sb,
+                                QStringLiteral("WSTestProd"), false,
                                 {QStringLiteral("TEST  Modu (Test Ortamı)"),
                                  QStringLiteral("PROD Modu (Gerçek Ortam)")},
                                 {0, 1}, true),
@@ -268,14 +271,7 @@ void TfrmSabitler::kur() {
     GumrukMusaviriKodu = new QComboBox(ws.w);
     GumrukMusaviriKodu->setEditable(true);
     GumrukMusaviriKodu->addItems({QStringLiteral("KV"), QStringLiteral("DPG")});
-    connect(GumrukMusaviriKodu, &QComboBox::currentTextChanged, this, [this, sb](const QString& t) {
-        if (acik_)
-            sb->fieldByName(QStringLiteral("GumrukMusaviriKodu")).setAsString(t);
-    });
-    doldurucular_ << [this, sb] {
-        GumrukMusaviriKodu->setCurrentText(
-            sb->fieldByName(QStringLiteral("GumrukMusaviriKodu")).asString());
-    };
+    baglayici_.addCombo(GumrukMusaviriKodu, sb, QStringLiteral("GumrukMusaviriKodu"));
     ws.satirEkle(QStringLiteral("Gümrük Müşaviri Kodu"), GumrukMusaviriKodu);
     QLineEdit* sirketKodu = metin(sb, QStringLiteral("CompanyDefaultCode"));
     sirketKodu->setFixedWidth(
@@ -311,7 +307,7 @@ void TfrmSabitler::kur() {
     setFixedSize(720, sizeHint().height());  // a fixed dialog
 }
 
-QLineEdit* TfrmSabitler::metin(ov::Dataset* ds, const QString& kolon, bool sifre) {
+QLineEdit* TfrmSabitler::kutu(const QString& kolon, bool sifre) {
     auto* e = new QLineEdit(this);
     if (sifre) {
         // masked; a password-mode box also refuses copy, cut and drag
@@ -320,64 +316,20 @@ QLineEdit* TfrmSabitler::metin(ov::Dataset* ds, const QString& kolon, bool sifre
         e->setContextMenuPolicy(Qt::NoContextMenu);
     }
     edits_.insert(kolon, e);
-    connect(e, &QLineEdit::textEdited, this, [this, ds, kolon](const QString& t) {
-        if (!acik_)
-            return;
-        ov::Field& f = ds->fieldByName(kolon);
-        if (tamsayiMi(f)) {
-            bool ok = false;
-            const int v = t.trimmed().toInt(&ok);
-            if (t.trimmed().isEmpty())
-                f.clear();
-            else if (ok)
-                f.setAsInteger(v);
-        } else {
-            f.setAsString(t);
-        }
-    });
-    doldurucular_ << [e, ds, kolon] {
-        ov::Field& f = ds->fieldByName(kolon);
-        if (tamsayiMi(f))
-            e->setValidator(new QIntValidator(e));
-        else if (f.size() > 0)
-            e->setMaxLength(f.size());
-        e->setText(f.asString());
-    };
+    return e;
+}
+
+QLineEdit* TfrmSabitler::metin(ov::Dataset* ds, const QString& kolon, bool sifre) {
+    QLineEdit* e = kutu(kolon, sifre);
+    baglayici_.addText(e, ds, kolon);
     return e;
 }
 
 QCheckBox* TfrmSabitler::secim(ov::Dataset* ds, const QString& kolon, const QString& baslik) {
     auto* c = new QCheckBox(baslik, this);
     checks_.insert(kolon, c);
-    connect(c, &QCheckBox::toggled, this, [this, ds, kolon](bool on) {
-        if (acik_)
-            ds->fieldByName(kolon).setAsBoolean(on);
-    });
-    doldurucular_ << [c, ds, kolon] { c->setChecked(ds->fieldByName(kolon).asBoolean()); };
+    baglayici_.addCheck(c, ds, kolon);
     return c;
-}
-
-QButtonGroup* TfrmSabitler::radyo(ov::Dataset* ds, const QString& kolon, bool mantiksal) {
-    auto* g = new QButtonGroup(this);
-    radios_.insert(kolon, g);
-    connect(g, &QButtonGroup::idToggled, this, [this, ds, kolon, mantiksal](int id, bool on) {
-        if (!acik_ || !on)
-            return;
-        ov::Field& f = ds->fieldByName(kolon);
-        mantiksal ? f.setAsBoolean(id != 0) : f.setAsInteger(id);
-    });
-    doldurucular_ << [g, ds, kolon, mantiksal] {
-        const ov::Field& f = ds->fieldByName(kolon);
-        const int id = mantiksal ? (f.asBoolean() ? 1 : 0) : f.asInteger();
-        if (QAbstractButton* b = f.isNull() ? nullptr : g->button(id)) {
-            b->setChecked(true);
-        } else if (g->checkedButton()) {
-            g->setExclusive(false);
-            g->checkedButton()->setChecked(false);
-            g->setExclusive(true);
-        }
-    };
-    return g;
 }
 
 TfrmSabitler::TAdresSecici TfrmSabitler::adresSecici(ov::Dataset* ds, const QString& kolon,
@@ -430,18 +382,14 @@ TfrmSabitler::TKodSecici TfrmSabitler::kodSecici(ov::Dataset* ds, const QString&
                                                  const QString& baslik, const QString& tablo,
                                                  const QString& listelenecek, bool trkli) {
     TKodSecici k;
-    k.Kod = metin(ds, kolon);
+    k.Kod = kutu(kolon, false);
     k.Sec = kucukDugme(QStringLiteral(">"), this);
     k.Adi = SaltOkunurKutu(this);
-    TurkceBuyukHarfGir(k.Kod);
-    connect(k.Kod, &QLineEdit::editingFinished, this, [=, this] { kodAdiGoster(k, tablo); });
-    connect(k.Sec, &QPushButton::clicked, this, [=, this] {
-        const QString sonuc = AyarSecimYap(baslik, tablo, listelenecek, QStringLiteral("KODU"),
-                                           k.Kod->text(), trkli, 9);
-        ds->fieldByName(kolon).setAsString(sonuc);
-        k.Kod->setText(ds->fieldByName(kolon).asString());
-        kodAdiGoster(k, tablo);
+    baglayici_.addCode(k.Kod, k.Sec, ds, kolon, [=](const QString& simdiki) {
+        return AyarSecimYap(baslik, tablo, listelenecek, QStringLiteral("KODU"), simdiki, trkli, 9);
     });
+    connect(k.Kod, &QLineEdit::editingFinished, this, [=, this] { kodAdiGoster(k, tablo); });
+    connect(k.Sec, &QPushButton::clicked, this, [=, this] { kodAdiGoster(k, tablo); });
     return k;
 }
 
@@ -468,9 +416,8 @@ void TfrmSabitler::ac() {
     zs.open();
     SecilenFirmaID = zs.isEmpty() ? 0 : zs.fieldByName(QStringLiteral("SECILENFIRMA")).asInteger();
     zs.edit();
-    acik_ = false;  // filling the controls writes nothing back
-    for (const auto& doldur : doldurucular_)
-        doldur();
+    acik_ = false;
+    baglayici_.toWidgets();  // filling the controls writes nothing back
     acik_ = true;
     alanlariDoldur();
 }

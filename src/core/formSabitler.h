@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/ui/FieldBinder.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -67,9 +69,9 @@ private:
     void ac();
     void kapat();
     void kaydet();
+    QLineEdit* kutu(const QString& kolon, bool sifre);
     QLineEdit* metin(ov::Dataset* ds, const QString& kolon, bool sifre = false);
     QCheckBox* secim(ov::Dataset* ds, const QString& kolon, const QString& baslik);
-    QButtonGroup* radyo(ov::Dataset* ds, const QString& kolon, bool mantiksal);
     TAdresSecici adresSecici(ov::Dataset* ds, const QString& kolon, const QString& baslik,
                              const QString& listelenecek, int adresTuru, bool vergiNo);
     TKodSecici kodSecici(ov::Dataset* ds, const QString& kolon, const QString& baslik,
@@ -84,6 +86,6 @@ private:
     QHash<QString, QLineEdit*> edits_;
     QHash<QString, QCheckBox*> checks_;
     QHash<QString, QButtonGroup*> radios_;
-    // Refill every control from the current rows.
-    QList<std::function<void()>> doldurucular_;
+    // The controls of the two rows' columns.
+    ov::FieldBinder baglayici_;
 };

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/FormHelpers.h"
 #include "core/TDM1.h"
@@ -413,10 +414,10 @@ void TfrmSecim::sutunlariAyarla() {
     }
 
     // The model is built after the fields are set up, so hidden columns stay out.
-    auto* eski = DataSource1;
+    const std::unique_ptr<ov::DatasetModel> eski(
+        DataSource1);  // goes once the grid has the new one
     DataSource1 = new ov::DatasetModel(&q, this);
     DBGrid1->setModel(DataSource1);
-    delete eski;
     connect(&q, &ov::Dataset::currentChanged, DataSource1, [this] { memoGuncelle(); });
 
     const int karakter = DBGrid1->fontMetrics().averageCharWidth();

@@ -23,6 +23,7 @@
 #include "app/forms/SearchSql.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlTrace.h"
+#include "platform/text/RegionalSettings.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridLayout.h"
 #include "support/QtPrint.h"
@@ -588,6 +589,36 @@ TEST(FormMain, ListsToExcel) {
     ui->expectOpenWith(detay + "x");
     w.FaturaDetaylDiskekar1Click();
     EXPECT_TRUE(QFile::exists(detay + "x"));
+}
+
+// A short date format with slashes would put the suggested list file into folders.
+TEST(FormMain, SuggestedListFileNamesHoldNoFolder) {
+    MainFixture f;
+    f.fatura("A");
+    const ov::RegionalSettings onceki = ov::RegionalSettings::current();
+    ov::RegionalSettings rs = onceki;
+    rs.shortDateFormat = QStringLiteral("dd/MM/yyyy");
+    ov::RegionalSettings::setCurrent(rs);
+    {
+        ScriptedUiGuard ui;
+        TfrmMain w(f.dm);
+        ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+        ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+        ui->expectSaveFile("Fatura Listesi Kaydet", QString());
+        ui->expectSaveFile("Fatura Listesi Kaydet", QString());
+        ui->expectSaveFile("Fatura Listesi Kaydet", QString());
+        w.FaturaListeDiskeKaydet1Click();
+        w.FaturaDetaylDiskekar1Click();
+        w.BitBtn11Click();
+        const QString bugun = QDate::currentDate().toString("dd.MM.yyyy");
+        const QStringList beklenen = {"Fatura_Liste_" + bugun + "_" + bugun + ".xls",
+                                      "Fatura_Rapor_Detaylı_" + bugun + "_" + bugun + ".xls",
+                                      "ÖnBeyanname_Liste_" + bugun + "_" + bugun + ".xls"};
+        ASSERT_EQ(ui->shown().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(ui->shown().at(i).arguments.value(0), beklenen[i]);
+    }
+    ov::RegionalSettings::setCurrent(onceki);
 }
 
 TEST(FormMain, UsersWithFirmRowsSeeTheirFirms) {

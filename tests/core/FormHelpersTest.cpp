@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "core/FormHelpers.h"
@@ -17,8 +18,11 @@
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/FormKit.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
+#include "support/TypeText.h"
 
 namespace {
 
@@ -232,4 +236,75 @@ TEST(FormGorunumAyarlaTest, GivesEditsCombosAndButtonsTheUniformLook) {
     EXPECT_EQ(combo->font().pointSize(), 9);
     EXPECT_FALSE(button->mask().isEmpty());
     EXPECT_EQ(radios->font().pointSize(), 9);
+}
+
+// Widgets bound by the field binder are the data controls the rule looks for: locked, the
+// user's typing and clicks no longer reach the record.
+TEST(FormSaltOkunurTest, FindsTheWidgetsOfTheFieldBinder) {
+    auto db = ov::Connection::sqlite(":memory:");
+    db->open();
+    db->exec(
+        "CREATE TABLE OV_Fatura (FaturaID INTEGER PRIMARY KEY, FaturaNo varchar(20), "
+        "Notlar text, Onaylandi bit, FaturaTipi int, FaturaDovizi varchar(3))");
+    db->exec(
+        "INSERT INTO OV_Fatura (FaturaNo, Notlar, Onaylandi, FaturaTipi, FaturaDovizi) "
+        "VALUES ('F-1', 'not', 1, 0, 'EUR')");
+    ov::Dataset ds(db.get());
+    ds.setSql("SELECT * FROM OV_Fatura WITH(NOLOCK)");
+    ds.open();
+
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    auto* no = new QLineEdit(&form);
+    auto* notlar = new QPlainTextEdit(&form);
+    auto* onay = new QCheckBox("Onaylandı", &form);
+    auto* tip = new TRadioGroup("Tip", {"Normal", "Proforma"}, &form);
+    auto* doviz = new QComboBox(&form);
+    doviz->addItems({"EUR", "USD"});
+    auto* kod = new QLineEdit(&form);
+    auto* sec = new QPushButton(">", &form);
+    auto* kapat = new QPushButton("Kapat", &form);
+    kapat->setObjectName("BitBtn_Kapat");
+    auto* arama = new QLineEdit(&form);  // not bound
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{no, notlar, onay, tip, doviz, kod, sec, kapat, arama})
+        l->addWidget(w);
+    ov::FieldBinder b;
+    b.addText(no, &ds, "FaturaNo");
+    b.addMemo(notlar, &ds, "Notlar");
+    b.addCheck(onay, &ds, "Onaylandi");
+    b.addRadio(tip, &ds, "FaturaTipi");
+    b.addCombo(doviz, &ds, "FaturaDovizi");
+    b.addCode(kod, sec, &ds, "FaturaDovizi", [](const QString&) { return QString("USD"); });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    // Clicks as the window gets them, so the rule's blocked mouse input counts.
+    const auto tikla = [&form](QWidget* w, QPoint at) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, w->mapTo(&form, at));
+    };
+    FormSaltOkunur(&form, true, "BitBtn_Kapat;");
+    ov::test::typeText(no, "X");
+    ov::test::typeText(notlar, "X");
+    tikla(onay, QPoint(6, onay->height() / 2));
+    QRadioButton* proforma = tip->findChildren<QRadioButton*>().at(1);
+    tikla(proforma, QPoint(6, proforma->height() / 2));
+    tikla(sec, sec->rect().center());
+    EXPECT_EQ(ds.state(), ov::DatasetState::Browse) << "nothing reached the record";
+    EXPECT_EQ(no->text(), "F-1");
+    EXPECT_EQ(notlar->toPlainText(), "not");
+    EXPECT_TRUE(onay->isChecked());
+    EXPECT_EQ(tip->itemIndex(), 0);
+    EXPECT_TRUE(doviz->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(sec->isEnabled());
+    EXPECT_TRUE(kapat->isEnabled());
+    EXPECT_FALSE(arama->isReadOnly()) << "an unbound box is no data control";
+
+    FormSaltOkunur(&form, false, "BitBtn_Kapat;");
+    no->setFocus();
+    QTest::keyClick(no, Qt::Key_End);
+    ov::test::typeText(no, "X");
+    EXPECT_EQ(ds.fieldByName("FaturaNo").asString(), "F-1X");
+    tikla(proforma, QPoint(6, proforma->height() / 2));
+    EXPECT_EQ(ds.fieldByName("FaturaTipi").asInteger(), 1);
 }

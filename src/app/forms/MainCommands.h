@@ -3,9 +3,11 @@
 #include <QString>
 #include <vector>
 
+#include "core/Commands.h"
+
 // The commands of the main window's toolbar, menus, popups and tab buttons: where each sits,
-// the right it needs and whether what it opens is built. A command whose form belongs to a
-// part of the program not built yet is shown disabled.
+// under which caption and in which order, the right it needs and what follows it. A command
+// is ready when its handler is registered (TKomutKayitlari); the others are shown disabled.
 struct TAnaKomut {
     enum class Yer {
         AracCubugu,
@@ -16,14 +18,14 @@ struct TAnaKomut {
         FaturaSekmesi,
         FaturaPopup
     };
-    enum class Sonra { Yok, DagitimYapildiysaAra, HerZamanAra, SabitleriYukle, FirmaListesiDoldur };
+    using Sonra = TKomutSonrasi;
 
     Yer yer;
     QString baslik;
     QString handler;  // the main window's handler; one handler may sit in several places
     bool superKullanici = false;
     QString yetkiMesaji;  // shown to other users; nothing opens
-    bool hazir = false;   // its logic or form exists
+    bool hazir = false;   // its handler is registered (as AnaPencereKomutlari() reads it)
     Sonra sonra = Sonra::Yok;
     QString kisayol;
 };

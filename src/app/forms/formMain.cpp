@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/forms/AppCommands.h"
 #include "app/forms/BulkInvoiceCommands.h"
 #include "app/forms/ExportTab.h"
 #include "app/forms/GridColors.h"
@@ -50,7 +51,6 @@
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "core/formAbout.h"
-#include "platform/db/AdHocQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
@@ -185,6 +185,7 @@ ov::DataGrid* yeniIzgara(QWidget* parent, const QString& ad, ov::DatasetModel* m
 TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kProgramAdi);
+    KomutlariKaydet();  // before the commands are built: their state follows the registry
     if (!DM.AQOV_Fatura && DM.TesnarDB)
         DM.VerileriOlustur(*DM.TesnarDB, &DM.BeyanTurleriGoster);
     AQOV_Fatura = fatura_ = DM.AQOV_Fatura.get();
@@ -614,80 +615,41 @@ void TfrmMain::KomutCalistir(const QString& Handler) {
     for (const TAnaKomut& k : AnaPencereKomutlari())
         if (k.handler == Handler)
             c = &k;
-    if (!c || !Komutlar.value(Handler) || !Komutlar.value(Handler)->isEnabled())
+    const TKomutKaydi* kayit = TKomutKayitlari::genel().bul(Handler);
+    if (!c || !kayit || !Komutlar.value(Handler) || !Komutlar.value(Handler)->isEnabled())
         return;
-    const QString red = KomutYetkiKontrolu(*c, DM.SuperKullanici);
+    QString red = KomutYetkiKontrolu(*c, DM.SuperKullanici);
+    if (red.isEmpty() && kayit->superKullanici && DM.SuperKullanici != 1)
+        red = kayit->yetkiMesaji;
     if (!red.isEmpty()) {
         ov::ui().message(red);
         return;
     }
-    korumali([&] { komutuYurut(Handler); });
+    korumali([&] { komutuYurut(*c, *kayit); });
 }
 
-void TfrmMain::komutuYurut(const QString& Handler) {
-    static const QHash<QString, void (TfrmMain::*)()> isleyiciler = {
-        {QStringLiteral("AdvGlowButton3Click"), nullptr},
-        {QStringLiteral("Programdank1Click"), nullptr},
-        {QStringLiteral("BitBtn_FaturaTopluOnaylamaClick"),
-         &TfrmMain::BitBtn_FaturaTopluOnaylamaClick},
-        {QStringLiteral("BitBtn8Click"), &TfrmMain::BitBtn8Click},
-        {QStringLiteral("BitBtn2Click"), &TfrmMain::BitBtn2Click},
-        {QStringLiteral("BitBtn12Click"), &TfrmMain::BitBtn12Click},
-        {QStringLiteral("BitBtnFaturaSilClick"), &TfrmMain::BitBtnFaturaSilClick},
-        {QStringLiteral("TopluFaturaSil1Click"), &TfrmMain::TopluFaturaSil1Click},
-        {QStringLiteral("T1Click"), &TfrmMain::T1Click},
-        {QStringLiteral("opluinvGUIDSil1Click"), &TfrmMain::opluinvGUIDSil1Click},
-        {QStringLiteral("opluIthalatNoSil1Click"), &TfrmMain::opluIthalatNoSil1Click},
-        {QStringLiteral("topluIthalatNo2Sil1Click"), &TfrmMain::topluIthalatNo2Sil1Click},
-        {QStringLiteral("opluFaturaPDFYoluBelirle1Click"),
-         &TfrmMain::opluFaturaPDFYoluBelirle1Click},
-        {QStringLiteral("N14Click"), &TfrmMain::N14Click},
-        {QStringLiteral("ZEVExport1Click"), &TfrmMain::ZEVExport1Click},
-        {QStringLiteral("FaturaListeDiskeKaydet1Click"), &TfrmMain::FaturaListeDiskeKaydet1Click},
-        {QStringLiteral("FaturaDetaylDiskekar1Click"), &TfrmMain::FaturaDetaylDiskekar1Click},
-    };
-    if (Handler == QLatin1String("AdvGlowButton3Click") ||
-        Handler == QLatin1String("Programdank1Click")) {
-        close();
-        return;
-    }
-    if (Handler == QLatin1String("Hakknda1Click")) {
-        TfrmAbout f(this);
-        f.exec();
-        return;
-    }
-    // Forms of the core, shown modally; what follows runs also when the form ends with an error.
-    const auto modal = [](QDialog& f) { korumali([&] { f.exec(); }); };
-    if (Handler == QLatin1String("AdvGlowButton4Click")) {
-        TfrmGetMyCompanies f(this);
-        f.SecimEkrani = false;
-        f.KullaniciId = DM.KullaniciId;
-        modal(f);
-        return;
-    }
-    if (Handler == QLatin1String("BitBtn20Click")) {
-        {
-            TfrmSabitler f(this);
-            modal(f);
+void TfrmMain::komutuYurut(const TAnaKomut& Komut, const TKomutKaydi& Kayit) {
+    TKomutOrtami ortam{this, DM};
+    const bool degisti = Kayit.isle(ortam);
+    for (const TKomutSonrasi sonra : {Komut.sonra, Kayit.sonra}) {
+        switch (sonra) {
+            case TKomutSonrasi::Yok:
+                break;
+            case TKomutSonrasi::DagitimYapildiysaAra:
+                if (degisti)
+                    BitBtn_F_SorgulaClick();
+                break;
+            case TKomutSonrasi::HerZamanAra:
+                BitBtn_F_SorgulaClick();
+                break;
+            case TKomutSonrasi::SabitleriYukle:
+                SabitleriYukle(db(), DM);
+                break;
+            case TKomutSonrasi::FirmaListesiDoldur:
+                ComboFaturaSahibiFirma();
+                break;
         }
-        SabitleriYukle(db(), DM);
-        return;
     }
-    if (Handler == QLatin1String("BitBtn1Click")) {
-        {
-            TfrmKullaniciFirmaListe f(this);
-            modal(f);
-        }
-        ComboFaturaSahibiFirma();
-        return;
-    }
-    if (Handler == QLatin1String("BitBtn3Click")) {
-        TfrmFirmaBankaListe f(this);
-        modal(f);
-        return;
-    }
-    if (auto f = isleyiciler.value(Handler))
-        (this->*f)();
 }
 
 void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
@@ -732,7 +694,7 @@ bool TfrmMain::listeyiAc(ov::Dataset& ds, const TSqlKosul& sql) {
 namespace anaPencere {
 
 QString kisaTarih(const QDate& d) {
-    return d.toString(ov::RegionalSettings::current().shortDateFormat);
+    return ov::dateForFileName(d);  // a "/" of the user's format would make a folder
 }
 
 void kaydedildi(const QString& dosya) {

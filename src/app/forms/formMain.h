@@ -12,6 +12,7 @@
 
 #include "app/forms/ExportSearch.h"
 #include "app/forms/InvoiceSearch.h"
+#include "app/forms/MainCommands.h"
 #include "app/forms/PreDeclarationSearch.h"
 #include "core/SqlCondition.h"
 #include "platform/ui/DatasetExport.h"
@@ -240,7 +241,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void komutuYurut(const QString& Handler);
+    void komutuYurut(const TAnaKomut& Komut, const TKomutKaydi& Kayit);
     void olusturAracCubugu();
     void olusturMenuler();
     QWidget* olusturFaturaSekmesi();

@@ -50,7 +50,6 @@
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "core/formAbout.h"
-#include "platform/db/AdHocQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"

@@ -50,7 +50,6 @@
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "core/formAbout.h"
-#include "platform/db/AdHocQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
@@ -349,9 +348,9 @@ void TfrmMain::FaturaSatirlariniSec(const QList<int>& Satirlar) {
 }
 
 void TfrmMain::kopyalaDurumu() {
-    // Copy is offered for a single selected invoice; the copy form is not in this build, so
-    // the command stays disabled until it is.
-    const bool hazir = false;
+    // Copy is offered for a single selected invoice, once the copy form registers it.
+    const bool hazir =
+        TKomutKayitlari::genel().kayitli(QStringLiteral("BitBtn_FaturaKopyalaClick"));
     komut(QStringLiteral("BitBtn_FaturaKopyalaClick"))
         ->setEnabled(hazir && cxGrid1DBTableView1->selectedRows().size() <= 1);
 }

@@ -29,7 +29,7 @@ void alanlariGoster(ov::DataGrid* g, const QStringList& alanlar, const Basliklar
 // A multi-selection, sortable list grid over `model`.
 ov::DataGrid* yeniIzgara(QWidget* parent, const QString& ad, ov::DatasetModel* model);
 
-// A date as the user's short date format writes it.
+// A date as the user's short date format writes it, fit for a file name.
 QString kisaTarih(const QDate& d);
 // Says where the file was saved and opens it with its program.
 void kaydedildi(const QString& dosya);

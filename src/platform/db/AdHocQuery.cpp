@@ -1,11 +1,15 @@
 #include "platform/db/AdHocQuery.h"
 
-bool SorguAc(ov::Dataset*& q, const QString& sql, ov::Connection& c) {
-    return SorguAc(q, sql, {}, c);
+#include <utility>
+
+void TSorguKapatici::operator()(ov::Dataset* q) const {
+    const std::unique_ptr<ov::Dataset> sahip(q);
+    if (sahip)
+        sahip->close();
 }
 
-bool SorguAc(ov::Dataset*& q, const QString& sql, const QVariantList& params, ov::Connection& c) {
-    q = new ov::Dataset(&c);
+TSorgu SorguAc(const QString& sql, ov::Connection& c, const QVariantList& params) {
+    TSorgu q(new ov::Dataset(&c));
     try {
         q->setSql(sql);
         q->setParams(params);
@@ -13,13 +17,18 @@ bool SorguAc(ov::Dataset*& q, const QString& sql, const QVariantList& params, ov
     } catch (const ov::DbError&) {
         q->close();
     }
+    return q;
+}
+
+bool SorguAc(ov::Dataset*& q, const QString& sql, ov::Connection& c) {
+    return SorguAc(q, sql, {}, c);
+}
+
+bool SorguAc(ov::Dataset*& q, const QString& sql, const QVariantList& params, ov::Connection& c) {
+    q = SorguAc(sql, c, params).release();
     return q->active();
 }
 
 void SorguKapat(ov::Dataset*& q) {
-    if (!q)
-        return;
-    q->close();
-    delete q;
-    q = nullptr;
+    TSorgu(std::exchange(q, nullptr));
 }

@@ -35,6 +35,9 @@ public:
     virtual GridExportResult writeXlsx(const QString& path, const GridExportTable& table) = 0;
 };
 
+// The letters of a sheet column: 1 -> "A", 27 -> "AA".
+QString columnLetters(int column);
+
 // The writer grids export through.
 GridExportWriter* gridExportWriter();
 // Installs `writer` (not owned; nullptr restores the workbook writer), returns the previous.

@@ -6,14 +6,14 @@
 
 namespace ov {
 
-namespace {
-
-QString columnLetters(int column) {  // 1 -> "A", 27 -> "AA"
+QString columnLetters(int column) {
     QString out;
     for (int c = column; c > 0; c = (c - 1) / 26)
         out.prepend(QChar('A' + (c - 1) % 26));
     return out;
 }
+
+namespace {
 
 CellValue cellOf(const QVariant& v) {
     if (!v.isValid() || v.isNull())

@@ -429,6 +429,44 @@ TEST_F(DatasetTest, SorguAcGivesAnOpenOrAClosedQuery) {
     SorguKapat(q);
 }
 
+// The owning form closes and frees the query at the end of its scope, opened or not.
+TEST_F(DatasetTest, OwnedSorguAcClosesItselfWhateverHappened) {
+    const struct {
+        const char* sql;
+        QVariantList params;
+        bool acik;
+        int satir;
+    } cases[] = {
+        {"SELECT Unvan FROM FIRMA WITH(NOLOCK) WHERE Unvan = ?",
+         {QStringLiteral("ışık a.ş.  ")},
+         true,
+         1},
+        {"SELECT Unvan FROM FIRMA WITH(NOLOCK) WHERE FirmaID = ?", {-1}, true, 0},
+        {"SELEC * FROM FIRMA", {}, false, 0},
+        {"SELECT Unvan FROM YOK_BOYLE_TABLO WITH(NOLOCK)", {}, false, 0},
+    };
+    for (const auto& c : cases) {
+        {
+            TSorgu q = SorguAc(QString::fromUtf8(c.sql), *db, c.params);
+            ASSERT_NE(q, nullptr) << c.sql;
+            EXPECT_EQ(q->active(), c.acik) << c.sql;
+            if (c.acik) {
+                EXPECT_EQ(q->recordCount(), c.satir) << c.sql;
+            }
+        }
+        EXPECT_EQ(db->openDatasets(), 0) << c.sql;
+    }
+    // Handed on, it stays open until its last owner ends.
+    TSorgu disari;
+    {
+        TSorgu q = SorguAc(QStringLiteral("SELECT * FROM FIRMA WITH(NOLOCK)"), *db);
+        disari = std::move(q);
+    }
+    EXPECT_TRUE(disari->active());
+    disari.reset();
+    EXPECT_EQ(db->openDatasets(), 0);
+}
+
 // Stored date-times are wall-clock values: one that the machine's zone skips at a
 // daylight-saving change (Istanbul, 29 March 2015, 03:00 -> 04:00) is written, bound and read
 // back unchanged, whether set as a date-time or typed as text.

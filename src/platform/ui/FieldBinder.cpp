@@ -1,0 +1,219 @@
+#include "platform/ui/FieldBinder.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataAware.h"
+#include "platform/ui/FormKit.h"
+
+namespace ov {
+
+namespace {
+
+bool isInteger(const Field& f) {
+    return f.dataType() == FieldType::Integer || f.dataType() == FieldType::LargeInt;
+}
+
+bool hasRecord(Dataset* ds) {
+    return ds->active() && (!ds->isEmpty() || ds->state() == DatasetState::Insert);
+}
+
+}  // namespace
+
+FieldBinder::FieldBinder(QObject* parent) : QObject(parent) {}
+
+void FieldBinder::bind(QWidget* widget, Dataset* ds, const QString& field,
+                       std::function<void()> load) {
+    widget->setProperty(kDataFieldProperty, field);
+    bindings_.push_back({widget, ds, field, std::move(load)});
+    watch(ds);
+    this->load(bindings_.back());
+}
+
+void FieldBinder::watch(Dataset* ds) {
+    if (std::find(watched_.begin(), watched_.end(), ds) != watched_.end())
+        return;
+    watched_.push_back(ds);
+    const auto again = [this, ds] {
+        for (const Binding& b : bindings_)
+            if (b.ds == ds)
+                load(b);
+    };
+    connect(ds, &Dataset::reset, this, again);
+    connect(ds, &Dataset::currentChanged, this, again);
+    connect(ds, &Dataset::rowChanged, this, again);
+    connect(ds, &QObject::destroyed, this, [this, ds] {
+        std::erase_if(bindings_, [ds](const Binding& b) { return b.ds == ds; });
+        std::erase(watched_, ds);
+    });
+}
+
+void FieldBinder::load(const Binding& b) {
+    if (!hasRecord(b.ds) || !b.ds->findField(b.field))
+        return;
+    const bool was = loading_;
+    loading_ = true;
+    korumali(b.load);
+    loading_ = was;
+}
+
+void FieldBinder::toWidgets() {
+    for (const Binding& b : bindings_)
+        load(b);
+}
+
+void FieldBinder::write(Dataset* ds, const QString& field, const std::function<void()>& set) {
+    if (loading_ || !ds->active())
+        return;
+    korumali([&] {
+        if (ds->state() == DatasetState::Browse)
+            ds->edit();
+        (void)ds->fieldByName(field);  // an unknown name shows its error before anything
+        set();
+    });
+}
+
+void FieldBinder::addText(QLineEdit* edit, Dataset* ds, const QString& field) {
+    connect(edit, &QLineEdit::textEdited, this, [this, ds, field](const QString& t) {
+        write(ds, field, [&] {
+            Field& f = ds->fieldByName(field);
+            if (!isInteger(f)) {
+                f.setAsString(t);
+                return;
+            }
+            bool ok = false;
+            const qint64 v = t.trimmed().toLongLong(&ok);
+            if (t.trimmed().isEmpty())
+                f.clear();
+            else if (ok)
+                f.setAsLargeInt(v);
+        });
+    });
+    bind(edit, ds, field, [edit, ds, field] {
+        const Field& f = ds->fieldByName(field);
+        if (isInteger(f)) {
+            if (!edit->validator())
+                edit->setValidator(new QIntValidator(edit));
+        } else if (f.size() > 0) {
+            edit->setMaxLength(f.size());
+        }
+        edit->setText(f.asString());
+    });
+}
+
+void FieldBinder::addMemo(QPlainTextEdit* memo, Dataset* ds, const QString& field) {
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, ds, field] {
+        write(ds, field, [&] { ds->fieldByName(field).setAsString(memo->toPlainText()); });
+    });
+    bind(memo, ds, field,
+         [memo, ds, field] { memo->setPlainText(ds->fieldByName(field).asString()); });
+}
+
+void FieldBinder::addCheck(QCheckBox* box, Dataset* ds, const QString& field) {
+    connect(box, &QCheckBox::toggled, this, [this, ds, field](bool on) {
+        write(ds, field, [&] { ds->fieldByName(field).setAsBoolean(on); });
+    });
+    bind(box, ds, field, [box, ds, field] { box->setChecked(ds->fieldByName(field).asBoolean()); });
+}
+
+void FieldBinder::addRadio(QButtonGroup* group, Dataset* ds, const QString& field,
+                           RadioValue value) {
+    connect(group, &QButtonGroup::idToggled, this, [this, ds, field, value](int id, bool on) {
+        if (!on)
+            return;
+        write(ds, field, [&] {
+            Field& f = ds->fieldByName(field);
+            value == RadioValue::Boolean ? f.setAsBoolean(id != 0) : f.setAsInteger(id);
+        });
+    });
+    // The rule of approved records looks for the box that holds the buttons.
+    QWidget* box = nullptr;
+    for (QAbstractButton* b : group->buttons()) {
+        if (auto* g = qobject_cast<QGroupBox*>(b->parentWidget())) {
+            box = g;
+            break;
+        }
+    }
+    const auto show = [group, ds, field, value] {
+        const Field& f = ds->fieldByName(field);
+        const int id = value == RadioValue::Boolean ? (f.asBoolean() ? 1 : 0) : f.asInteger();
+        if (QAbstractButton* b = f.isNull() ? nullptr : group->button(id)) {
+            b->setChecked(true);
+        } else if (group->checkedButton()) {
+            group->setExclusive(false);
+            group->checkedButton()->setChecked(false);
+            group->setExclusive(true);
+        }
+    };
+    if (box) {
+        bind(box, ds, field, show);
+        return;
+    }
+    // Buttons without a box: each carries the field.
+    for (QAbstractButton* b : group->buttons())
+        b->setProperty(kDataFieldProperty, field);
+    bindings_.push_back({nullptr, ds, field, show});
+    watch(ds);
+    load(bindings_.back());
+}
+
+void FieldBinder::addRadio(TRadioGroup* group, Dataset* ds, const QString& field,
+                           RadioValue value) {
+    addRadio(group->group(), ds, field, value);
+    group->setProperty(kDataFieldProperty, field);
+}
+
+void FieldBinder::addCombo(QComboBox* combo, Dataset* ds, const QString& field) {
+    connect(combo, &QComboBox::currentTextChanged, this, [this, ds, field](const QString& t) {
+        write(ds, field, [&] { ds->fieldByName(field).setAsString(t); });
+    });
+    bind(combo, ds, field,
+         [combo, ds, field] { combo->setCurrentText(ds->fieldByName(field).asString()); });
+}
+
+void FieldBinder::addDate(QDateEdit* date, Dataset* ds, const QString& field) {
+    if (date->specialValueText().isEmpty())
+        date->setSpecialValueText(QStringLiteral(" "));  // the minimum date shows blank
+    connect(date, &QDateEdit::dateChanged, this, [this, date, ds, field](const QDate& d) {
+        write(ds, field, [&] {
+            Field& f = ds->fieldByName(field);
+            if (d == date->minimumDate())
+                f.clear();
+            else
+                f.setAsDateTime(TDateTime::fromDate(d));
+        });
+    });
+    bind(date, ds, field, [date, ds, field] {
+        const Field& f = ds->fieldByName(field);
+        date->setDate(f.isNull() ? date->minimumDate() : f.asDateTime().date());
+    });
+}
+
+void FieldBinder::addCode(QLineEdit* code, QPushButton* button, Dataset* ds, const QString& field,
+                          Lookup lookup) {
+    TurkceBuyukHarfGir(code);
+    addText(code, ds, field);
+    connect(button, &QPushButton::clicked, this,
+            [this, code, ds, field, lookup = std::move(lookup)] {
+                if (!ds->active())
+                    return;
+                const QString picked = lookup(code->text());
+                write(ds, field, [&] { ds->fieldByName(field).setAsString(picked); });
+                const bool was = loading_;
+                loading_ = true;
+                code->setText(ds->fieldByName(field).asString());
+                loading_ = was;
+            });
+}
+
+}  // namespace ov
