@@ -189,8 +189,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         QString(), {QStringLiteral("IM-İthalat Faturası"), QStringLiteral("EX-İhracat Faturası")},
         p1Kutu, true);
     adla(DBRG_FaturaTipi, "DBRG_FaturaTipi");
-    b.radyo(DBRG_FaturaTipi, QStringLiteral("FaturaTipi"),
-            {QStringLiteral("IM"), QStringLiteral("EX")});
+    b.metinRadyo(DBRG_FaturaTipi, QStringLiteral("FaturaTipi"),
+                 {QStringLiteral("IM"), QStringLiteral("EX")});
     p1.ekle(QStringLiteral("Fatura Tipi"), DBRG_FaturaTipi, true);
     DBEdit_FirmaIDStr = b.metin(p1Kutu, QStringLiteral("FirmaIDStr"), false, true);
     adla(DBEdit_FirmaIDStr, "DBEdit_FirmaIDStr");
@@ -200,12 +200,12 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     DBEdit_FaturaNo = b.metin(p1Kutu, QStringLiteral("FaturaNo"), true);
     adla(DBEdit_FaturaNo, "DBEdit_FaturaNo");
     p1.ekle(QStringLiteral("Fatura No"), DBEdit_FaturaNo);
-    DBEdit_FaturaTarihi = b.metin(p1Kutu, QStringLiteral("FaturaTarihi"));
+    DBEdit_FaturaTarihi = b.deger(p1Kutu, QStringLiteral("FaturaTarihi"));
     adla(DBEdit_FaturaTarihi, "DBEdit_FaturaTarihi");
     p1.ekle(QStringLiteral("Fatura Tarihi"), DBEdit_FaturaTarihi);
-    DBEdit_KayitZamani = b.metin(p1Kutu, QStringLiteral("KayitZamani"), false, true);
+    DBEdit_KayitZamani = b.deger(p1Kutu, QStringLiteral("KayitZamani"), true);
     p1.ekle(QStringLiteral("Fatura Kayıt Zamanı"), DBEdit_KayitZamani);
-    DBEdit_FaturaTutari = b.metin(p1Kutu, QStringLiteral("FaturaTutari"));
+    DBEdit_FaturaTutari = b.deger(p1Kutu, QStringLiteral("FaturaTutari"));
     adla(DBEdit_FaturaTutari, "DBEdit_FaturaTutari");
     p1.ekle(QStringLiteral("Fatura Tutarı"), DBEdit_FaturaTutari);
     auto kodKutusu = [](TKodKutusu* k, QWidget* parent, const char* ad, const char* adAdi) {
@@ -218,12 +218,12 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
                          QStringLiteral("Kullanılacak Döviz"));
     p1.ekle(QStringLiteral("Fatura Para Birimi"),
             kodKutusu(FaturaDovizi, p1Kutu, "DBEdit_FaturaDovizi", "Edit_FaturaDovizi"), true);
-    DBEdit_IskontoTutar = b.metin(p1Kutu, QStringLiteral("IskontoTutar"));
+    DBEdit_IskontoTutar = b.deger(p1Kutu, QStringLiteral("IskontoTutar"));
     p1.ekle(QStringLiteral("Fatura İskonto Tutarı"), DBEdit_IskontoTutar);
-    DBEdit_BrutKG = b.metin(p1Kutu, QStringLiteral("BrutKG"));
+    DBEdit_BrutKG = b.deger(p1Kutu, QStringLiteral("BrutKG"));
     adla(DBEdit_BrutKG, "DBEdit_BrutKG");
     p1.ekle(QStringLiteral("Bürüt Ağırlik"), DBEdit_BrutKG);
-    DBEdit_NetKG = b.metin(p1Kutu, QStringLiteral("NetKG"));
+    DBEdit_NetKG = b.deger(p1Kutu, QStringLiteral("NetKG"));
     adla(DBEdit_NetKG, "DBEdit_NetKG");
     p1.ekle(QStringLiteral("Net Ağırlık"), DBEdit_NetKG);
     DBEdit_KapAdet = b.metin(p1Kutu, QStringLiteral("KapAdet"));
@@ -233,10 +233,12 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         const char* baslik;
         const char* alan;
         bool buyuk;
+        bool deger = false;  // an amount or a date
     };
     auto metinler = [&](Panel& p, QWidget* kutu, std::initializer_list<Metin> l) {
         for (const Metin& m : l) {
-            QLineEdit* e = b.metin(kutu, QString::fromLatin1(m.alan), m.buyuk);
+            QLineEdit* e = m.deger ? b.deger(kutu, QString::fromLatin1(m.alan))
+                                   : b.metin(kutu, QString::fromLatin1(m.alan), m.buyuk);
             e->setObjectName(QStringLiteral("DBEdit_") + QString::fromLatin1(m.alan));
             p.ekle(QString::fromUtf8(m.baslik), e);
         }
@@ -258,23 +260,22 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     adla(DBCB_Bedelsiz, "DBCB_Bedelsiz");
     p1.ekle(QString(), DBCB_Bedelsiz);
     metinler(p1, p1Kutu,
-             {{"Araç Geliş Zamanı", "AracGelisZamani", false},
+             {{"Araç Geliş Zamanı", "AracGelisZamani", false, true},
               {"Uzatma Gün Sayısı", "UzatmaGunSayisi", false},
               {"Uzatma Gün Nedeni", "UzatmaGunNedeni", true}});
-    DBEdit_NavlunFarki = b.metin(p1Kutu, QStringLiteral("NavlunFarki"));
+    DBEdit_NavlunFarki = b.deger(p1Kutu, QStringLiteral("NavlunFarki"));
     adla(DBEdit_NavlunFarki, "DBEdit_NavlunFarki");
     p1.ekle(QStringLiteral("Navlun Farkı"), DBEdit_NavlunFarki);
-    DBEdit_SigortaFarki = b.metin(p1Kutu, QStringLiteral("SigortaFarki"));
+    DBEdit_SigortaFarki = b.deger(p1Kutu, QStringLiteral("SigortaFarki"));
     adla(DBEdit_SigortaFarki, "DBEdit_SigortaFarki");
     p1.ekle(QStringLiteral("Sigorta Farkı"), DBEdit_SigortaFarki);
-    DBEdit_TedarikDisiYanMasraf =
-        b.metin(p1Kutu, QStringLiteral("TedarikDisiYanMasraf"), false, true);
+    DBEdit_TedarikDisiYanMasraf = b.deger(p1Kutu, QStringLiteral("TedarikDisiYanMasraf"), true);
     BitBtnFaturaYanMasrafDetay =
         kucukDugme(QStringLiteral("..."), p1Kutu, "BitBtnFaturaYanMasrafDetay");
     p1.ekle(QStringLiteral("Tedarik Dışı Yan Masraf"),
             yanYana(p1Kutu, {DBEdit_TedarikDisiYanMasraf, BitBtnFaturaYanMasrafDetay}));
-    metinler(p1, p1Kutu, {{"Toplam İthalat Bedeli", "ToplamIthalatBedeli", false}});
-    DBEdit_KKDFTutari = b.metin(p1Kutu, QStringLiteral("KKDFTutari"), true);
+    metinler(p1, p1Kutu, {{"Toplam İthalat Bedeli", "ToplamIthalatBedeli", false, true}});
+    DBEdit_KKDFTutari = b.deger(p1Kutu, QStringLiteral("KKDFTutari"));
     BtnKKDFHesapla = kucukDugme(QStringLiteral(">"), p1Kutu, "BtnKKDFHesapla");
     BtnKKDFHesapla->setToolTip(QStringLiteral("KKDF Hesapla"));
     BtnKKDFHesapla->setEnabled(false);
@@ -301,9 +302,9 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
             true);
     metinler(p2, p2Kutu,
              {{"TPS Onay Kodu - 0886", "TPSOnayKodu", true},
-              {"TPS Onay Tarihi", "TPSOnayTarihi", false},
+              {"TPS Onay Tarihi", "TPSOnayTarihi", false, true},
               {"ATR No", "ATRNo", true},
-              {"ATR Tarihi", "ATRTarihi", false}});
+              {"ATR Tarihi", "ATRTarihi", false, true}});
     DBRG_ATROrjinalKopya =
         new TRadioGroup(QStringLiteral("ATR Belge Orjinal / Kopya"),
                         {QStringLiteral("Belirlenmemiş"), QStringLiteral("Orjinal"),
@@ -315,7 +316,7 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     metinler(p2, p2Kutu,
              {{"Banka Yazısı No - 0105", "BankaYazisiNo", true},
               {"BTB Form No - 0887", "BTBFormNo", true},
-              {"BTB Form Tarihi", "BTBFormTarihi", false}});
+              {"BTB Form Tarihi", "BTBFormTarihi", false, true}});
     OdemeSekli = b.kod(p2Kutu, QStringLiteral("OdemeSekli"), QStringLiteral("ODEMESEKILLERI"),
                        QStringLiteral("Ödeme Şekilleri"));
     BtnOdemeSekliKopyala = kucukDugme(QStringLiteral("Ö.Ş.K.>"), p2Kutu, "BtnOdemeSekliKopyala");
@@ -327,14 +328,14 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     }
     metinler(p2, p2Kutu,
              {{"ÖŞ.ZEV", "OdemeSekliZEV", true},
-              {"Ödeme Tarihi", "OdemeTarihi", false},
+              {"Ödeme Tarihi", "OdemeTarihi", false, true},
               {"Notlar", "Notlar", true}});
     p2.ekle(QStringLiteral("Notlar (ZEV'dan Gelen)"),
             b.metin(p2Kutu, QStringLiteral("ZevNotlar"), false, true));
     metinler(p2, p2Kutu,
              {{"İhracatcı Beyan Tipi", "IhrBeyanTipi", false},
               {"İhracatcı Beyan No", "IhrBeyanNo", false},
-              {"İhracatcı Beyan Tarihi", "IhrBeyanTarihi", false}});
+              {"İhracatcı Beyan Tarihi", "IhrBeyanTarihi", false, true}});
     auto taraf = [&](const char* baslik, const char* ad, const char* vergi, QLineEdit*& kutu,
                      QPushButton*& sec, QPushButton*& sil, const char* secAdi, const char* silAdi) {
         kutu = b.metin(p2Kutu, QString::fromLatin1(ad), false, true);
@@ -360,7 +361,7 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
             yanYana(p2Kutu, {DBEdit_FaturaImagePath, BitBtn6, BitBtn7}), true);
     metinler(p2, p2Kutu,
              {{"İrsaliye No (Genel)", "GenelIrsaliyeNo", false},
-              {"İrsaliye Tarihi (Genel)", "GenelIrsaliyeTarihi", false},
+              {"İrsaliye Tarihi (Genel)", "GenelIrsaliyeTarihi", false, true},
               {"inv GUID", "invGUID", false},
               {"inv GUID 2", "invGUID2", false}});
 

@@ -14,7 +14,7 @@ TfrmFaturaBelgeler::TfrmFaturaBelgeler(QWidget* parent)
                         QStringLiteral("Belge Seçimi"));
     BelgeKodu->kod->setObjectName(QStringLiteral("DBEdit_BelgeKodu"));
     DBEdit_BelgeNo = b_->metin(this, QStringLiteral("BelgeNo"), true);
-    DBEdit_BelgeTarihi = b_->metin(this, QStringLiteral("BelgeTarihi"));
+    DBEdit_BelgeTarihi = b_->deger(this, QStringLiteral("BelgeTarihi"));
     DBCB_BasvuruSonucuBeklenecek = b_->secim(this, QStringLiteral("BasvuruSonucuBeklenecek"),
                                              QStringLiteral("Başvuru Sonucu Beklenecek"));
     satir(QStringLiteral("Belge Kodu"), BelgeKodu);

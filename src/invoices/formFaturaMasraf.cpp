@@ -8,7 +8,6 @@
 #include "core/TDM1.h"
 #include "invoices/FaturaKurallari.h"
 #include "platform/db/Dataset.h"
-#include "platform/ui/DataAware.h"
 #include "platform/ui/FormKit.h"
 
 TfrmFaturaMasraf::TfrmFaturaMasraf(QWidget* parent)
@@ -16,15 +15,15 @@ TfrmFaturaMasraf::TfrmFaturaMasraf(QWidget* parent)
                         QStringLiteral("Fatura Masraf Giriş ve Düzenleme"), parent) {
     DBCB_Kodu = new QComboBox(this);
     DBCB_Kodu->setObjectName(QStringLiteral("DBCB_Kodu"));
-    DBCB_Kodu->setProperty(ov::kDataFieldProperty, QStringLiteral("Kodu"));
     DBCB_Kodu->addItems(MasrafKodlari());
-    DBEdit_Tutari = b_->metin(this, QStringLiteral("Tutari"));
+    b_->liste(DBCB_Kodu, QStringLiteral("Kodu"));
+    DBEdit_Tutari = b_->deger(this, QStringLiteral("Tutari"));
     Dovizi = b_->kod(this, QStringLiteral("Dovizi"), QStringLiteral("DOVIZCINSLERI"),
                      QStringLiteral("Kullanılacak Döviz"));
     Dovizi->kod->setObjectName(QStringLiteral("DBEdit_Dovizi"));
     DBEdit_BelgeNo = b_->metin(this, QStringLiteral("BelgeNo"), true);
-    DBEdit_BelgeTarihi = b_->metin(this, QStringLiteral("BelgeTarihi"));
-    DBEdit_ReelBelgeTutari = b_->metin(this, QStringLiteral("ReelBelgeTutari"));
+    DBEdit_BelgeTarihi = b_->deger(this, QStringLiteral("BelgeTarihi"));
+    DBEdit_ReelBelgeTutari = b_->deger(this, QStringLiteral("ReelBelgeTutari"));
     satir(QStringLiteral("Masraf Kodu"), DBCB_Kodu);
     satir(QStringLiteral("Tutarı"), DBEdit_Tutari);
     satir(QStringLiteral("Dövizi"), Dovizi);

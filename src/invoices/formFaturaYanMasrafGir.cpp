@@ -18,10 +18,10 @@ TfrmFaturaYanMasrafGir::TfrmFaturaYanMasrafGir(QWidget* parent)
                                  QStringLiteral("902 - PAKETLEME")},
                                 this);
     DBRG_Kodu->setObjectName(QStringLiteral("DBRG_Kodu"));
-    b_->radyo(DBRG_Kodu, QStringLiteral("Kodu"),
-              {YanMasrafKodu(0), YanMasrafKodu(1), YanMasrafKodu(2)});
+    b_->metinRadyo(DBRG_Kodu, QStringLiteral("Kodu"),
+                   {YanMasrafKodu(0), YanMasrafKodu(1), YanMasrafKodu(2)});
     DBEdit_Aciklama = b_->metin(this, QStringLiteral("Aciklama"), true);
-    DBEdit_Tutar = b_->metin(this, QStringLiteral("Tutar"));
+    DBEdit_Tutar = b_->deger(this, QStringLiteral("Tutar"));
     satir(QString(), DBRG_Kodu);
     satir(QStringLiteral("Açıklama"), DBEdit_Aciklama);
     satir(QStringLiteral("Tutar"), DBEdit_Tutar);

@@ -123,6 +123,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     tl->addWidget(RadioGroupTarihFiltresi, 3, 0, 1, 2);
     RadioGroup_Fat_ImEx = new TRadioGroup(
         QString(), {QStringLiteral("Import"), QStringLiteral("Export")}, tarihKutu, true);
+    RadioGroup_Fat_ImEx->setObjectName(QStringLiteral("RadioGroup_Fat_ImEx"));
     tl->addWidget(RadioGroup_Fat_ImEx, 4, 0, 1, 2);
     k->addWidget(tarihKutu);
 
@@ -267,6 +268,8 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     bolucu->addWidget(cxGrid1DBTableView1);
     ana->addWidget(bolucu, 1);
     cxGrid1DBTableView1->view()->installEventFilter(this);
+    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
+            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
     cxGrid1DBTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* alt = new QHBoxLayout;
