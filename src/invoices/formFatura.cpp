@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/FaturaPDFYolu.h"
 #include "core/FormHelpers.h"
@@ -370,6 +372,7 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setWidget(baslik);
+    ScrollBox1->viewport()->installEventFilter(this);
 
     yesilKutular_ = {DBEdit_FirmaIDStr, DBEdit_FaturaNo, DBEdit_BrutKG, DBEdit_NetKG,
                      DBEdit_KapAdet};
@@ -845,6 +848,12 @@ void TfrmFatura::alanYaz(const QString& alan, const QVariant& deger) {
 }
 
 bool TfrmFatura::eventFilter(QObject* o, QEvent* e) {
+    if (o == ScrollBox1->viewport() && e->type() == QEvent::Wheel) {
+        // A wheel step moves the header by a fourteenth of its delta, upward when positive.
+        QScrollBar* kaydirma = ScrollBox1->verticalScrollBar();
+        kaydirma->setValue(kaydirma->value() - static_cast<QWheelEvent*>(e)->angleDelta().y() / 14);
+        return true;
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(o); edit && yesilKutular_.contains(edit)) {
         if (e->type() == QEvent::FocusIn)
             yesilBoya(edit, true);

@@ -6,9 +6,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "core/TextHelpers.h"
 #include "invoices/AlanBaglayici.h"
@@ -611,6 +613,70 @@ TEST_F(FaturaFormTest, FitsTheScreenAndScreenshot) {
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QDir(klasor).filePath("fatura-belgeler.png")));
     }
+    tikla(f.BitBtn2);
+}
+
+}  // namespace
+}  // namespace ov::test
+
+namespace ov::test {
+namespace {
+
+TEST_F(FaturaFormTest, OwnerFirmButtonSetsTheFirmAndItsSidesParty) {
+    const int baska = t->adres(QStringLiteral("KV LOJİSTİK"), {}, 0);
+    TfrmFatura f;
+    f.YeniKayit = true;
+    f.show();
+    sec(u("Yurt İçi Firma Seçimi"), QString::number(baska));
+    tikla(f.BtnFirmaSec);
+    EXPECT_EQ(gelenler.last(), QString::number(firma)) << "opened on the current firm";
+    EXPECT_EQ(dm->AQOV_Fatura->fieldByName("FirmaID").asInteger(), baska);
+    EXPECT_EQ(dm->AQOV_Fatura->fieldByName("AliciID").asInteger(), baska) << "buyer of an import";
+    EXPECT_EQ(f.DBEdit_FirmaIDStr->text(), u("KV LOJİSTİK"));
+    secme(u("Yurt İçi Firma Seçimi"));
+    tikla(f.BtnFirmaSec);
+    EXPECT_EQ(dm->AQOV_Fatura->fieldByName("FirmaID").asInteger(), baska) << "nothing picked";
+    ui->expectAsk(ov::startsWith("UYARI: Fatura üzerinde"), ov::Ui::Answer::No);
+    tikla(f.BitBtn2);
+}
+
+TEST_F(FaturaFormTest, RequiredFieldsAreYellowWhileTypedAndGreenWhenLeftEmpty) {
+    const int id = fatura();
+    uzerinde(id);
+    TfrmFatura f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const auto renk = [](QLineEdit* e) { return e->palette().color(QPalette::Base); };
+    f.DBEdit_FaturaNo->setFocus();
+    EXPECT_EQ(renk(f.DBEdit_FaturaNo), QColor(Qt::yellow));
+    f.DBEdit_FaturaNo->selectAll();
+    QTest::keyClick(f.DBEdit_FaturaNo, Qt::Key_Backspace);
+    QTest::keyClick(f.DBEdit_FaturaNo, Qt::Key_Tab);
+    EXPECT_EQ(renk(f.DBEdit_FaturaNo), QColor(0, 255, 0));
+    EXPECT_NE(renk(f.DBEdit_BrutKG), QColor(0, 255, 0)) << "a filled one is not green";
+    ui->expectAsk(ov::startsWith("UYARI: Fatura üzerinde"), ov::Ui::Answer::No);
+    tikla(f.BitBtn2);
+}
+
+TEST_F(FaturaFormTest, SearchBoxFiltersTheLinesAndTheWheelScrollsTheHeader) {
+    const int id = fatura();
+    insert("OV_FaturaKalem", {{"FaturaID", id}, {"Sira", 1}, {"ParcaKodu", "VİDA-1"}});
+    insert("OV_FaturaKalem", {{"FaturaID", id}, {"Sira", 2}, {"ParcaKodu", "SOMUN-2"}});
+    uzerinde(id);
+    TfrmFatura f;
+    f.resize(900, 500);  // the header does not fit: it scrolls
+    f.show();
+    tusla(f.EditArama, u("vida"));
+    EXPECT_EQ(dm->AQOV_FaturaKalem->recordCount(), 1);
+    EXPECT_EQ(dm->AQOV_FaturaKalem->fieldByName("ParcaKodu").asString(), u("VİDA-1"));
+    f.EditArama->clear();
+    EXPECT_EQ(dm->AQOV_FaturaKalem->recordCount(), 2);
+    QWidget* alan = f.ScrollBox1->viewport();
+    const QPoint orta = alan->rect().center();
+    QWheelEvent asagi(orta, alan->mapToGlobal(orta), {}, QPoint(0, -140), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(alan, &asagi);
+    EXPECT_EQ(f.ScrollBox1->verticalScrollBar()->value(), 10);
     tikla(f.BitBtn2);
 }
 
