@@ -5,6 +5,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libgl-dev
+  qt6-translations-l10n
   libpugixml-dev libquazip1-qt6-dev libxlsxwriter-dev qtkeychain-qt6-dev
   libcurl4-openssl-dev libssl-dev libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -135,10 +135,10 @@ std::optional<ConnectionSettings> loadConnectionSettings(const QString& iniPath,
     return s;
 }
 
-void settleStoredPassword(ConnectionSettings& s, bool opened, SecretStore& secrets) {
-    if (opened && s.passwordToStore)
+void settleStoredPassword(ConnectionSettings& s, OpenOutcome outcome, SecretStore& secrets) {
+    if (outcome == OpenOutcome::Opened && s.passwordToStore)
         secrets.write(secretKeyFor(s), s.password);
-    else if (!opened && s.passwordFromStore)
+    else if (outcome == OpenOutcome::LoginRefused && s.passwordFromStore)
         secrets.remove(secretKeyFor(s));
     s.passwordToStore = false;
     s.passwordFromStore = false;

@@ -20,7 +20,7 @@ struct ConnectionSettings {
     QString database;
     QString user;
     QString password;
-    bool passwordFromStore = false;  // forget it when the connection fails
+    bool passwordFromStore = false;  // forget it when the server refuses the login
     bool passwordToStore = false;    // typed at start: keep it once the connection opened
 
     QString embeddedPath;  // the SQLite file of the embedded database
@@ -65,8 +65,16 @@ std::optional<ConnectionSettings> loadConnectionSettings(const QString& iniPath,
                                                          const QString& embeddedPath,
                                                          SecretStore& secrets, Ui& ui);
 
-// After the open: keeps a typed password in the store, or drops a stored one that failed.
-void settleStoredPassword(ConnectionSettings& s, bool opened, SecretStore& secrets);
+// How the open ended, for the password in the store.
+enum class OpenOutcome {
+    Opened,
+    LoginRefused,  // the server refused the user name or password
+    Failed,        // anything else: no server, a network outage, ... (the password may be fine)
+};
+
+// After the open: keeps a typed password in the store once it opened, and drops a stored one
+// only when the server refused it.
+void settleStoredPassword(ConnectionSettings& s, OpenOutcome outcome, SecretStore& secrets);
 
 // The data module's connection string (OLE DB syntax). The password always sits in double
 // quotes with any '"' doubled; the other values are quoted only when they would otherwise break

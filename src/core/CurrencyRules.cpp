@@ -217,3 +217,21 @@ TOnBeyannameDovizleri OnBeyannameDovizleriSec(const QStringList& FaturaDovizleri
     r.YDMasrafDovizi = choose(walk(foreignCosts), r.FaturaDovizi);
     return r;
 }
+
+TDovizKuru DovizKuruBul(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir) {
+    TDovizKuru k;
+    double AlisKuru = 0;
+    bool KodGecerli = false;
+    if (!KurSatirindanKurlar(Yon, Doviz, Satir, k.Kur, AlisKuru, k.USDKuru, k.EURKuru, KodGecerli))
+        k.Hata = KodGecerli ? TKurHatasi::SatirYok : TKurHatasi::KodGecersiz;
+    if (DovizKuruEksik(Doviz, k.Kur, KodGecerli))
+        k.Hata = TKurHatasi::KurSifir;
+    return k;
+}
+
+TKurHatasi TutarCevirSatirdan(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir,
+                              ov::Currency Tutar, TCevrilmisTutar& Sonuc) {
+    const TDovizKuru k = DovizKuruBul(Yon, Doviz, Satir);
+    Sonuc = TutarCevirHesapla(Doviz, Tutar, k.Kur, k.USDKuru, k.EURKuru);
+    return k.Hata;
+}

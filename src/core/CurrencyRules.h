@@ -66,6 +66,27 @@ ov::Currency BolVeYuvarla(ov::Currency Tutar, double Bolen);
 TCevrilmisTutar TutarCevirHesapla(const QString& Doviz, ov::Currency Tutar, double Kur,
                                   double USDKuru, double EURKuru);
 
+// What kept a conversion from giving usable amounts.
+enum class TKurHatasi {
+    Yok,          // converted
+    SatirYok,     // the day has no rate row
+    KodGecersiz,  // the code is outside the currency table
+    KurSifir,     // a foreign currency of the table with rate 0
+};
+// The rates of a currency that TutarCevir converts with on a day's row (nullptr: the day has
+// no row), and what keeps them from being usable; for callers converting many amounts.
+struct TDovizKuru {
+    TKurHatasi Hata = TKurHatasi::Yok;
+    double Kur = 1;
+    double USDKuru = 0;
+    double EURKuru = 0;
+};
+TDovizKuru DovizKuruBul(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir);
+// TutarCevir on the rates of a day already read (nullptr: the day has no row), telling the
+// user nothing: Sonuc gets the amounts TutarCevir would give, the result says what failed.
+TKurHatasi TutarCevirSatirdan(const QString& Yon, const QString& Doviz, const TKurSatiri* Satir,
+                              ov::Currency Tutar, TCevrilmisTutar& Sonuc);
+
 // Whether a freight and whether an insurance expense may be added under a delivery term;
 // BeyanTuru is the invoice's FaturaTipi.
 struct TNavlunSigorta {

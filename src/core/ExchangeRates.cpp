@@ -8,10 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 
-namespace {
-
-// The first KURLAR row of the day; nothing when the day has none.
-std::optional<TKurSatiri> gununKurlari(ov::TDateTime Tarih) {
+std::optional<TKurSatiri> GununKurlari(ov::TDateTime Tarih) {
     const TSqlKosul gun = TarihAraligiSQL(QStringLiteral("KURTARIHI"), Tarih, Tarih);
     auto cur = TesnarBaglantisi().cursor(
         QStringLiteral("SELECT * FROM KURLAR WITH(NOLOCK) WHERE ") + gun.sql, gun.params);
@@ -34,11 +31,9 @@ std::optional<TKurSatiri> gununKurlari(ov::TDateTime Tarih) {
     return satir;
 }
 
-}  // namespace
-
 bool KurGetir(const QString& Yon, const QString& Doviz, double& Kur, ov::TDateTime Tarih,
               double& AlisKuru, double& USDKuru, double& EURKuru, bool& KodGecerli) {
-    const std::optional<TKurSatiri> satir = gununKurlari(Tarih);
+    const std::optional<TKurSatiri> satir = GununKurlari(Tarih);
     return KurSatirindanKurlar(Yon, Doviz, satir ? &*satir : nullptr, Kur, AlisKuru, USDKuru,
                                EURKuru, KodGecerli);
 }
@@ -46,30 +41,33 @@ bool KurGetir(const QString& Yon, const QString& Doviz, double& Kur, ov::TDateTi
 bool TutarCevir(const QString& Yon, const QString& Doviz, ov::Currency& TLTutar,
                 ov::TDateTime Tarih, ov::Currency Tutar, ov::Currency& USDTutar,
                 ov::Currency& EURTutar, QString* Hata) {
-    bool sonuc = true;
-    TLTutar = USDTutar = EURTutar = ov::Currency();
-    double Kur = 1, AlisKuru = 0, USDKuru = 0, EURKuru = 0;
-    bool KodGecerli = false;
+    const std::optional<TKurSatiri> satir = GununKurlari(Tarih);
+    TCevrilmisTutar t;
+    const TKurHatasi hata = TutarCevirSatirdan(Yon, Doviz, satir ? &*satir : nullptr, Tutar, t);
     QString neden;
-    if (!KurGetir(Yon, Doviz, Kur, Tarih, AlisKuru, USDKuru, EURKuru, KodGecerli)) {
-        sonuc = false;
-        neden = KodGecerli ? QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
-                                 QStringLiteral(" tarihli döviz kuru bulunamadı!")
-                           : QStringLiteral("HATA: Döviz kodu geçersiz: ") + Doviz;
+    switch (hata) {
+        case TKurHatasi::Yok:
+            break;
+        case TKurHatasi::SatirYok:
+            neden = QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
+                    QStringLiteral(" tarihli döviz kuru bulunamadı!");
+            break;
+        case TKurHatasi::KodGecersiz:
+            neden = QStringLiteral("HATA: Döviz kodu geçersiz: ") + Doviz;
+            break;
+        case TKurHatasi::KurSifir:
+            ov::ui().message(
+                QStringLiteral("Döviz kuru hatalı yada girilmemiş! Lütfen düzeltin..."));
+            neden = QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
+                    QStringLiteral(" tarihli ") + Doviz + QStringLiteral(" kuru 0!");
+            break;
     }
-    if (DovizKuruEksik(Doviz, Kur, KodGecerli)) {
-        ov::ui().message(QStringLiteral("Döviz kuru hatalı yada girilmemiş! Lütfen düzeltin..."));
-        sonuc = false;
-        neden = QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
-                QStringLiteral(" tarihli ") + Doviz + QStringLiteral(" kuru 0!");
-    }
-    const TCevrilmisTutar t = TutarCevirHesapla(Doviz, Tutar, Kur, USDKuru, EURKuru);
     TLTutar = t.TLTutar;
     USDTutar = t.USDTutar;
     EURTutar = t.EURTutar;
     if (Hata)
         *Hata = neden;
-    return sonuc;
+    return hata == TKurHatasi::Yok;
 }
 
 TOnBeyannameDovizleri OnBeyannameDovizleri(int OnBeyannameID) {

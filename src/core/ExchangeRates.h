@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "core/CurrencyRules.h"
 #include "platform/text/Currency.h"
@@ -9,6 +10,9 @@
 // Exchange rates of a day from Tesnar's KURLAR and the conversion every distribution, report
 // and package builder uses, on the data module's connection. The rules themselves are in
 // CurrencyRules.h.
+
+// The rates of the first KURLAR row of the day; nothing when the day has none.
+std::optional<TKurSatiri> GununKurlari(ov::TDateTime Tarih);
 
 // The rate of Doviz on the day of Tarih for direction Yon ("DEFAULT"/"IM" selling, "EX"
 // buying), with the buying rate and the USD and EUR rates of the same side. True when the day

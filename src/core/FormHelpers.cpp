@@ -132,6 +132,10 @@ bool KayitSil(ov::Dataset* query) {
     try {
         query->deleteRecord();
         return true;
+    } catch (const ov::DbError& e) {
+        // The program's text, then what the database said.
+        ov::ui().message(QStringLiteral("HATA : Kayıt silinemedi!\n") + ov::userMessage(e));
+        return false;
     } catch (const std::exception&) {
         ov::ui().message(QStringLiteral("HATA : Kayıt silinemedi!"));
         return false;

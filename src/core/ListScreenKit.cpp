@@ -1,14 +1,17 @@
 #include "core/ListScreenKit.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/FormHelpers.h"
 #include "core/TextHelpers.h"
@@ -97,6 +100,39 @@ QWidget* baslikliListe(const QString& baslik, QWidget* liste, QWidget* parent,
     return w;
 }
 
+// Gives the left list of a two-list screen the width of its columns (a quarter to a half of the
+// screen) once the screen has its size, on its first showing.
+class SolListeGenisligi : public QObject {
+public:
+    SolListeGenisligi(QDialog* form, QSplitter* bolucu, QWidget* sol)
+        : QObject(form), bolucu_(bolucu), sol_(sol) {
+        form->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && !yapildi_) {
+            yapildi_ = true;
+            const int toplam = bolucu_->width() - bolucu_->handleWidth();
+            int istenen = toplam * 45 / 100;
+            if (auto* g = qobject_cast<ov::DataGrid*>(sol_)) {
+                istenen = 2 * g->view()->frameWidth() +
+                          g->view()->verticalScrollBar()->sizeHint().width() + 4;
+                if (g->view()->verticalHeader()->isVisible())
+                    istenen += g->view()->verticalHeader()->width();
+                for (int c : g->visibleColumns())
+                    istenen += g->columnWidth(c);
+            }
+            const int solGenislik = std::clamp(istenen, toplam / 4, toplam / 2);
+            bolucu_->setSizes({solGenislik, toplam - solGenislik});
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QSplitter* bolucu_;
+    QWidget* sol_;
+    bool yapildi_ = false;
+};
+
 }  // namespace
 
 void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const QString& sagBaslik,
@@ -105,7 +141,8 @@ void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const
     bolucu->addWidget(baslikliListe(solBaslik, sol, bolucu, {}));
     bolucu->addWidget(baslikliListe(sagBaslik, sag, bolucu, sagDugmeler));
     bolucu->setStretchFactor(1, 1);
-    bolucu->setSizes({form->width() * 45 / 100, form->width() * 55 / 100});
+    bolucu->setChildrenCollapsible(false);
+    new SolListeGenisligi(form, bolucu, sol);
     auto* ana = new QVBoxLayout(form);
     ana->addWidget(bolucu, 1);
     auto* alt = new QHBoxLayout;

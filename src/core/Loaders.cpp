@@ -6,6 +6,7 @@
 #include "core/CurrencyRules.h"
 #include "core/ExchangeRates.h"
 #include "core/Lookups.h"
+#include "core/OkumaSorgusu.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "platform/db/Connection.h"
@@ -13,30 +14,13 @@
 
 namespace {
 
-// One query of a loader, opened on the data module's connection and closed with the object.
-class Sorgu {
+// One query of a loader, with the writes of a row it appends.
+class Sorgu : public OkumaSorgusu {
 public:
-    Sorgu(const QString& sql, const QVariantList& params) : q_(&TesnarBaglantisi()) {
-        q_.setSql(sql);
-        q_.setParams(params);
-        q_.open();
-    }
-    ~Sorgu() { q_.close(); }
-    Sorgu(const Sorgu&) = delete;
-    Sorgu& operator=(const Sorgu&) = delete;
+    using OkumaSorgusu::metin;
+    using OkumaSorgusu::OkumaSorgusu;
+    using OkumaSorgusu::tarih;
 
-    ov::Dataset& q() { return q_; }
-    bool bos() const { return q_.isEmpty(); }
-    bool sonda() const { return q_.eof(); }
-    void sonraki() { q_.next(); }
-
-    ov::Field& alan(const char* ad) { return q_.fieldByName(QLatin1String(ad)); }
-    QString metin(const char* ad) { return alan(ad).asString(); }
-    int tam(const char* ad) { return alan(ad).asInteger(); }
-    double ondalik(const char* ad) { return alan(ad).asFloat(); }
-    ov::Currency para(const char* ad) { return alan(ad).asCurrency(); }
-    ov::TDateTime tarih(const char* ad) { return alan(ad).asDateTime(); }
-    bool bayrak(const char* ad) { return alan(ad).asBoolean(); }
     // The parts master data's flags: "X" set, anything else (".", "x", empty) not.
     bool x(const char* ad) { return metin(ad) == QLatin1String("X"); }
 
@@ -55,9 +39,6 @@ public:
             alan(ad).setAsFloat(v);
     }
     void x(const char* ad, bool v) { setValue(ad, v ? QStringLiteral("X") : QStringLiteral(".")); }
-
-private:
-    ov::Dataset q_;
 };
 
 QString tabloSorgusu(const char* tablo, const char* anahtar) {

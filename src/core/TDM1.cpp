@@ -81,10 +81,12 @@ void TDM1::DataModuleCreate() {
                                              sifreDeposu(), ov::ui());
         if (!ayarlar)
             return;  // the password question was cancelled
-        if (!baglan(*ayarlar)) {
-            ov::ui().message(kBaglantiHatasi);
+        if (const std::optional<QString> hata = baglan(*ayarlar)) {
+            ov::ui().message(*hata);
             return;
         }
+        if (BaglantiAcildi)
+            BaglantiAcildi(*TesnarDB);
         VerileriOlustur(*TesnarDB, &BeyanTurleriGoster);
 
         CreateOravikTables();
@@ -100,13 +102,13 @@ void TDM1::DataModuleCreate() {
         TfrmLogon frmLogon(Parametreler);
         frmLogon.exec();
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text());
+        ov::ui().message(ov::userMessage(e));
     } catch (const std::exception& e) {
         ov::ui().message(QString::fromLocal8Bit(e.what()));
     }
 }
 
-bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
+std::optional<QString> TDM1::baglan(ov::ConnectionSettings& ayarlar) {
     BaglantiTuru = ayarlar.kind;
     SifreAnahtari = ayarlar.passwordKey;
     GuncelleyiciOzetleri = ayarlar.acceptedUpdaterSha256;
@@ -129,21 +131,28 @@ bool TDM1::baglan(ov::ConnectionSettings& ayarlar) {
         ado.fill(QLatin1Char(' '));
     }
 
-    bool acildi = true;
+    std::optional<QString> hata;
+    ov::OpenOutcome sonuc = ov::OpenOutcome::Opened;
     try {
         db->open();
-    } catch (const ov::DbError&) {
-        acildi = false;
+    } catch (const ov::DbError& e) {
+        sonuc = e.cause() == ov::DbError::Cause::LoginRefused ? ov::OpenOutcome::LoginRefused
+                                                              : ov::OpenOutcome::Failed;
+        // The program's advice, then what the database said.
+        QString neden = ov::userMessage(e);
+        if (neden.startsWith(QLatin1String("HATA: ")))
+            neden.remove(0, 6);
+        hata = kBaglantiHatasi + QLatin1Char('\n') + neden;
     }
-    ov::settleStoredPassword(ayarlar, acildi, sifreDeposu());
+    ov::settleStoredPassword(ayarlar, sonuc, sifreDeposu());
     ayarlar.password.fill(QLatin1Char(' '));
     ayarlar.password.clear();
-    if (!acildi)
-        return false;
+    if (hata)
+        return hata;
     TesnarDB = std::move(db);
     QryGenel->setConnection(TesnarDB.get());
     QryGenel2->setConnection(TesnarDB.get());
-    return true;
+    return std::nullopt;
 }
 
 void TDM1::CreateOravikTables() {

@@ -110,9 +110,12 @@ public:
     // The connection-settings source; nullopt when the user cancelled the password question.
     std::function<std::optional<ov::ConnectionSettings>()> BaglantiAyarlariGetir;
     ov::SecretStore* SifreDeposu = nullptr;  // the key store; the system's when null
+    // Called once the connection opened, before the start-up steps (tests make the disk full).
+    std::function<void(ov::Connection&)> BaglantiAcildi;
 
 private:
-    bool baglan(ov::ConnectionSettings& ayarlar);
+    // Opens TesnarDB; the reason for the user when it could not.
+    std::optional<QString> baglan(ov::ConnectionSettings& ayarlar);
     ov::SecretStore& sifreDeposu();
 };
 

@@ -1,5 +1,6 @@
 #include "core/TDM1Datasets.h"
 
+#include "core/AlanEtiketleri.h"
 #include "core/TDM1Lookups.h"
 #include "platform/db/Connection.h"
 
@@ -26,6 +27,7 @@ TDM1Veriler::~TDM1Veriler() {
 std::unique_ptr<Dataset> TDM1Veriler::yeni(ov::Connection& db, const QString& sql) {
     auto ds = std::make_unique<Dataset>(&db);
     ds->setSql(sql);
+    AlanEtiketleriniBagla(*ds);  // Turkish captions; keys and flags hidden by default
     return ds;
 }
 

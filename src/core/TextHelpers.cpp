@@ -167,9 +167,33 @@ QString TurkceUpperCase(const QString& Metin) {
 }
 
 QString CurrencyToXMLDecimal(ov::Currency Tutar) {
-    // Shortest form of the floating value with 15 significant digits; a Currency never
-    // reaches the exponent range of this format.
-    return QString::number(Tutar.toDouble(), 'g', 15);
+    // Straight from the ten-thousandths, so every amount is exact (package builders write it
+    // for thousands of elements).
+    char buf[32];
+    char* const son = buf + sizeof buf;
+    char* p = son;
+    const std::int64_t raw = Tutar.raw();
+    std::uint64_t a =
+        raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::uint64_t kesir = a % ov::Currency::kScale;
+    std::uint64_t tam = a / ov::Currency::kScale;
+    if (kesir != 0) {
+        int hane = 4;
+        while (kesir % 10 == 0) {
+            kesir /= 10;
+            --hane;
+        }
+        for (int i = 0; i < hane; ++i, kesir /= 10)
+            *--p = static_cast<char>('0' + kesir % 10);
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + tam % 10);
+        tam /= 10;
+    } while (tam != 0);
+    if (raw < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, son - p);
 }
 
 ov::Currency XMLDecimalToCurrency(const QString& Metin) {

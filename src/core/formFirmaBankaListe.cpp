@@ -187,17 +187,19 @@ void TfrmFirmaBankaListe::OncelikDegistir() {
         simdiki);
     if (c.tur == TOncelikCevabi::Tur::Degismez)
         return;
-    if (c.tur == TOncelikCevabi::Tur::Yeni) {
-        try {
-            b.edit();
-            b.fieldByName(kOncelik).setAsInteger(c.deger);
-            b.post();
-            return;
-        } catch (const ov::DbError&) {
-            b.cancel();
-        }
+    if (c.tur != TOncelikCevabi::Tur::Yeni) {
+        ov::ui().message(QStringLiteral("HATA: Öncelik sayısal bir değer olmalıdır!"));
+        return;
     }
-    ov::ui().message(QStringLiteral("HATA: Öncelik sayısal bir değer olmalıdır!"));
+    // A number the database refuses is no typing error: its own cause is shown.
+    try {
+        b.edit();
+        b.fieldByName(kOncelik).setAsInteger(c.deger);
+        b.post();
+    } catch (const ov::DbError& e) {
+        b.cancel();
+        hataGoster(hataMetni(e));
+    }
 }
 
 void TfrmFirmaBankaListe::done(int result) {

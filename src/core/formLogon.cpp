@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/FormHelpers.h"
 #include "core/Kripto.h"
 #include "core/TDM1.h"
 #include "platform/db/Dataset.h"
@@ -246,6 +247,7 @@ void TfrmLogon::showEvent(QShowEvent* event) {
     if (gosterildi_)
         return;
     gosterildi_ = true;
+    FormGorunumAyarla(this);
     if (!Edit1->text().isEmpty() && !Edit2->text().isEmpty())
         QTimer::singleShot(0, this, &TfrmLogon::girisDene);
 }
@@ -256,7 +258,7 @@ void TfrmLogon::girisDene() {
         s = denetim_.dene(Edit1->text(), Edit2->text());
     } catch (const ov::DbError& e) {
         // A failed query shows its text and leaves the dialog open, as any handler's error.
-        hataGoster(e.text());
+        hataGoster(hataMetni(e));
         return;
     }
     if (!s.mesaj.isEmpty())
@@ -275,10 +277,14 @@ void TfrmLogon::girisDene() {
         reject();
         return;
     }
-    if (s.odak == GirisSonucu::Odak::Edit1)
-        Edit1->setFocus();
-    else if (s.odak == GirisSonucu::Odak::Edit2)
-        Edit2->setFocus();
+    // The refused text is selected, so the next try types over it.
+    QLineEdit* odak = s.odak == GirisSonucu::Odak::Edit1   ? Edit1
+                      : s.odak == GirisSonucu::Odak::Edit2 ? Edit2
+                                                           : nullptr;
+    if (odak) {
+        odak->setFocus();
+        odak->selectAll();
+    }
 }
 
 void TfrmLogon::Timer1Timer() {

@@ -69,7 +69,16 @@ QPushButton* kucukDugme(const QString& metin, QWidget* parent) {
     return b;
 }
 
+TAlanSecimEkrani& alanSecimEkrani() {
+    static TAlanSecimEkrani ekran;
+    return ekran;
+}
+
 }  // namespace
+
+void AlanSecimEkraniAyarla(TAlanSecimEkrani Ekran) {
+    alanSecimEkrani() = std::move(Ekran);
+}
 
 TfrmSabitler::TfrmSabitler(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sabitler"));
@@ -244,7 +253,16 @@ void TfrmSabitler::kur() {
     zev.g->addLayout(modlar, zev.satir++, 0, 1, 5);
     BtnAlanSec = new QPushButton(QStringLiteral("Alan &Seç"), zev.w);
     BtnAlanSec->setAutoDefault(false);
-    BtnAlanSec->setEnabled(false);  // the export-field selection is not in the program yet
+    BtnAlanSec->setEnabled(static_cast<bool>(alanSecimEkrani()));
+    connect(BtnAlanSec, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            // The row exists before the screen edits it; the flags are read fresh after it.
+            TOVExportAlanlarType alanlar;
+            ExportAlanlariYukle(*DM1->TesnarDB, alanlar);
+            alanSecimEkrani()(this);
+            ExportAlanlariYukle(*DM1->TesnarDB, alanlar);
+        });
+    });
     auto* alanKutu = new QHBoxLayout;
     alanKutu->addStretch(1);
     alanKutu->addWidget(BtnAlanSec);
@@ -438,16 +456,29 @@ void TfrmSabitler::alanlariDoldur() {
 void TfrmSabitler::kaydet() {
     ov::Dataset& sb = *DM1->AQOV_Sabitler;
     ov::Dataset& zs = *DM1->AQZevSabit;
+    // Both rows or neither: a failure rolls back the one already written.
     try {
+        ov::TransactionScope islem(*DM1->TesnarDB);
         sb.post();
-        sb.edit();
         zs.fieldByName(QStringLiteral("SECILENFIRMA")).setAsInteger(SecilenFirmaID);
         zs.post();
-        zs.edit();
+        islem.commit();
     } catch (const ov::DbError& e) {
-        hataGoster(e.text());  // the screen stays open with what was typed
+        // A row posted into the rolled-back transaction is typed again, so that the next save
+        // writes it; the screen stays open with what was typed.
+        for (ov::Dataset* ds : {&sb, &zs}) {
+            if (ds->state() != ov::DatasetState::Browse)
+                continue;
+            ds->edit();
+            for (int i = 0; i < ds->fieldCount(); ++i)
+                if (!ds->field(i).isCalculated())
+                    ds->field(i).setValue(ds->field(i).value());
+        }
+        hataGoster(hataMetni(e));
         return;
     }
+    sb.edit();
+    zs.edit();
     accept();
 }
 

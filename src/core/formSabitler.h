@@ -19,6 +19,11 @@ namespace ov {
 class Dataset;
 }
 
+// The export field choice of the declaration data file: a screen of a later part, registered at
+// start-up. Without one the settings screen's "Alan &Seç" stays disabled.
+using TAlanSecimEkrani = std::function<void(QWidget* parent)>;
+void AlanSecimEkraniAyarla(TAlanSecimEkrani Ekran);
+
 // "Sabitler": the OV_Sabitler and ZEVSABIT rows of the data module (AQOV_Sabitler, AQZevSabit),
 // both held in edit mode while the screen is open. "Ka&ydet" posts both and closes; any other
 // way of closing discards what was not posted. Closing reloads the ZEVSABIT settings of DM1;

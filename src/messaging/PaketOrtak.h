@@ -21,3 +21,9 @@ bool DolarKuru(ov::TDateTime KurTarihi, double& DolarAlis, double& DolarSatis);
 // The trimmed Company of the first invoice behind the pre-declaration's lines that has one;
 // empty when none does.
 QString Get_InvoiceCompanyCode(int OnBeyannameID);
+
+// Date of a package element: yyyy-MM-dd of the day (a null date gives 1899-12-30).
+QString XMLTarih(ov::TDateTime Tarih);
+// CreatedAt of a package: the local date and time as yyyy-MM-ddThh:mm:ss.zzzZ, not converted
+// to UTC.
+QString XMLTarihSaat(ov::TDateTime Zaman);

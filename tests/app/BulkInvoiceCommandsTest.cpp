@@ -3,6 +3,7 @@
 #include "MainFixture.h"
 #include "app/forms/BulkInvoiceCommands.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 
 namespace {
@@ -103,4 +104,69 @@ TEST(BulkInvoiceCommands, PreDeclarationDeleteTakesSummaryDeclarationsAlong) {
     EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_OnBeyanname"), 1);
     EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_OzetBeyan"), 1);    // the other one's
     EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalem"), 1);  // invoice lines stay
+}
+
+// The pre-declaration check and the delete are one transaction: another workstation cannot
+// give a pre-declaration line to the invoice between them; and a used invoice stays whole.
+TEST(BulkInvoiceCommands, UseCheckAndDeleteAreOneTransaction) {
+    MainFixture f;
+    const int a = f.fatura("A"), b = f.fatura("B");
+    const int kalemB =
+        f.t.db().scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {b}).toInt();
+    const int ob = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "AN"}});
+    f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", kalemB}});
+    EXPECT_FALSE(FaturaKullanilmiyorsaSil(f.t.db(), b));
+    EXPECT_FALSE(f.t.db().inTransaction());
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalem WHERE FaturaID = " + QString::number(b)),
+              1);
+
+    auto baska = ov::Connection::sqlite(f.t.path());
+    baska->open();
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        baska->exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    }
+    const int kalemA =
+        f.t.db().scalar("SELECT FaturaKalemID FROM OV_FaturaKalem WHERE FaturaID = ?", {a}).toInt();
+    QString araya;
+    EXPECT_TRUE(FaturaKullanilmiyorsaSil(f.t.db(), a, [&] {
+        try {
+            baska->exec(QStringLiteral("INSERT INTO OV_OnBeyannameKalem (OnBeyannameID, "
+                                       "FaturaKalemID) VALUES (?, ?)"),
+                        {ob, kalemA});
+        } catch (const ov::DbError& e) {
+            araya = ov::userMessage(e);
+        }
+    }));
+    EXPECT_TRUE(
+        araya.startsWith(QStringLiteral("HATA: Veritabanı başka bir işlem tarafından "
+                                        "kilitli")))
+        << araya.toStdString();
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaID = " + QString::number(a)), 0);
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_OnBeyannameKalem"), 1);
+}
+
+TEST(BulkInvoiceCommands, SummaryCountsEveryInvoiceNotDeletedAndNamesEachCauseOnce) {
+    QList<QPair<QString, QString>> hatalar;
+    for (int i = 1; i <= 22; ++i)
+        hatalar.append({QStringLiteral("F%1 nolu (G%1)").arg(i),
+                        QStringLiteral("HATA: Veritabanına yazılamadı: disk dolu.")});
+    hatalar.append({QStringLiteral("X nolu (GX)"), QStringLiteral("HATA: başka")});
+    const QString ozet = TopluSilmeOzeti(3, {QStringLiteral("K nolu (GK)")}, hatalar);
+    const QString yirmi = [] {
+        QStringList l;
+        for (int i = 1; i <= 20; ++i)
+            l << QStringLiteral("F%1 nolu (G%1)").arg(i);
+        return l.join(QStringLiteral(", "));
+    }();
+    EXPECT_EQ(ozet, QStringLiteral("BİLGİ: \rSilinen Fatura Sayısı: 3\rSilinemeyen Fatura Sayısı: "
+                                   "24\r\rK nolu (GK) silmek istediğiniz fatura bir ön "
+                                   "beyannamede kullanıldığı için silinemedi...\r\rHATA: "
+                                   "Veritabanına yazılamadı: disk dolu.\r") +
+                        yirmi +
+                        QStringLiteral(" ve 2 fatura daha\rfatura için silme işlemi "
+                                       "gerçekleştirilemedi...!\r\rHATA: başka\rX nolu "
+                                       "(GX)\rfatura için silme işlemi gerçekleştirilemedi...!"));
+    EXPECT_EQ(TopluSilmeOzeti(2, {}, {}),
+              QStringLiteral("BİLGİ: \rSilinen Fatura Sayısı: 2\rSilinemeyen Fatura Sayısı: 0"));
 }

@@ -78,7 +78,7 @@ TEST(FormMain, InvoiceSearchListsWhatTheCriteriaSay) {
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     EXPECT_EQ(faturaNolari(w), QStringList({"KAPALI", "ONAYLI", "ONAYSIZ"}));
     EXPECT_EQ(w.AQOV_FaturaKalem_Grid->recordCount(), 3);  // the lines of the listed invoices
-    EXPECT_EQ(w.LabelBrutKGToplam->text(), "31.5");
+    EXPECT_EQ(w.LabelBrutKGToplam->text(), "31,5") << "by the regional settings, as the grid";
 
     // A chassis number lifts the date range; one that no line has lists nothing.
     w.MemoSaseNo->setPlainText("SASE-ESKI\n  \n");
@@ -384,10 +384,10 @@ TEST(FormMain, BulkDeleteSkipsInvoicesUsedByAPreDeclaration) {
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     sec(w, {"A", "B"});
     ui->expectAsk("Toplam 2 adet fatura silinecektir! Onaylıyor musunuz?", Ui::Answer::Ok);
+    // one message: the invoice a pre-declaration uses is not deleted and is counted so
     ui->expectMessage(
-        "A nolu (G-A) silmek istediğiniz fatura bir ön beyannamede kullanıldığı için "
-        "silinemedi...");
-    ui->expectMessage("BİLGİ: \rSilinen Fatura Sayısı: 1\rSilinemeyen Fatura Sayısı: 0");
+        "BİLGİ: \rSilinen Fatura Sayısı: 1\rSilinemeyen Fatura Sayısı: 1\r\rA nolu (G-A) silmek "
+        "istediğiniz fatura bir ön beyannamede kullanıldığı için silinemedi...");
     w.TopluFaturaSil1Click();
     EXPECT_EQ(faturaNolari(w), QStringList({"A"}));
 
@@ -656,6 +656,35 @@ TEST(FormMain, UsersWithFirmRowsSeeTheirFirms) {
     EXPECT_EQ(w.AQOV_OnBeyanname->recordCount(), 1);
 }
 
+// A database that refuses every write: one message at the end, not one per invoice.
+TEST(FormMain, BulkDeleteOnAFailingDatabaseShowsOneSummary) {
+    MainFixture f;
+    f.fatura("A");
+    f.fatura("B");
+    f.fatura("C");
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    sec(w, {"A", "B", "C"});
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        f.dm.TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));
+    }
+    ui->expectAsk("Toplam 3 adet fatura silinecektir! Onaylıyor musunuz?", Ui::Answer::Ok);
+    ui->expectMessage(
+        "BİLGİ: \rSilinen Fatura Sayısı: 0\rSilinemeyen Fatura Sayısı: 3\r\rHATA: "
+        "Veritabanına yazılamadı: veritabanı salt okunur.\nattempt to write a readonly "
+        "database\rA nolu (G-A), B nolu (G-B), C nolu (G-C)\rfatura için silme işlemi "
+        "gerçekleştirilemedi...!");
+    w.TopluFaturaSil1Click();
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        f.dm.TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    }
+    EXPECT_EQ(ui->messages().size(), 1);
+    EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaNo IN ('A', 'B', 'C')"), 3);
+}
+
 TEST(FormMain, AFailedDeleteRollsTheInvoiceBackAndSaysSo) {
     MainFixture f;
     f.fatura("A");
@@ -680,11 +709,11 @@ TEST(FormMain, AFailedDeleteRollsTheInvoiceBackAndSaysSo) {
 
     sec(w, {"A", "B"});
     ui->expectAsk("Toplam 2 adet fatura silinecektir! Onaylıyor musunuz?", Ui::Answer::Ok);
-    ui->expectMessage(ov::startsWith(""));
-    ui->expectMessage("BİLGİ: \rSilinen Fatura Sayısı: 1\rSilinemeyen Fatura Sayısı: 1");
+    ui->expectMessage(
+        "BİLGİ: \rSilinen Fatura Sayısı: 1\rSilinemeyen Fatura Sayısı: 1\r\rHATA: Veritabanı "
+        "işlemi yapılamadı.\nkilitli\rA nolu (G-A)\rfatura için silme işlemi "
+        "gerçekleştirilemedi...!");
     w.TopluFaturaSil1Click();
-    EXPECT_TRUE(ui->messages().at(1).endsWith(
-        "\rA nolu (G-A)\rfatura için silme işlemi gerçekleştirilemedi...!"));
     EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_Fatura"), 1);
     EXPECT_EQ(f.say("SELECT COUNT(*) FROM OV_FaturaKalem"), 1);
 }

@@ -10,6 +10,22 @@
 #include "platform/ui/WorkFolder.h"
 #include "support/TestDatabase.h"
 
+// A data module on the database file `dosya`, logged in as a full-rights user, with the main
+// window's files in `klasor`.
+inline void AnaPencereVeriModulu(TDM1& dm, const QString& dosya, const QString& klasor) {
+    ov::setWorkFolder(klasor);
+    dm.TesnarDB = ov::Connection::sqlite(dosya);
+    dm.TesnarDB->open();
+    dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
+    dm.LogonOK = true;
+    dm.SuperKullanici = 1;
+    dm.CalisanProgram = klasor + QStringLiteral("/oravik.exe");
+    dm.Derleme = QStringLiteral("191");
+    dm.OncekiDerleme = QStringLiteral("190");
+    dm.SBT_FaturaKapatmaKontrolGun1 = 3;
+    dm.SBT_FaturaKapatmaKontrolGun2 = 5;
+}
+
 // A database file, a data module on it and a work folder for the main window's files.
 struct MainFixture {
     ov::test::TestDatabase t = ov::test::TestDatabase::create(
@@ -17,19 +33,7 @@ struct MainFixture {
     QTemporaryDir work;
     TDM1 dm;
 
-    MainFixture() {
-        ov::setWorkFolder(work.path());
-        dm.TesnarDB = ov::Connection::sqlite(t.path());
-        dm.TesnarDB->open();
-        dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
-        dm.LogonOK = true;
-        dm.SuperKullanici = 1;
-        dm.CalisanProgram = work.filePath(QStringLiteral("oravik.exe"));
-        dm.Derleme = QStringLiteral("191");
-        dm.OncekiDerleme = QStringLiteral("190");
-        dm.SBT_FaturaKapatmaKontrolGun1 = 3;
-        dm.SBT_FaturaKapatmaKontrolGun2 = 5;
-    }
+    MainFixture() { AnaPencereVeriModulu(dm, t.path(), work.path()); }
     ~MainFixture() {
         dm.VerileriKapat();
         ov::setWorkFolder(QString());

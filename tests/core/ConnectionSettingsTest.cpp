@@ -160,9 +160,12 @@ TEST_F(ConnectionSettingsFile, MissingPasswordIsAskedAndStoredOnlyAfterOpen) {
     EXPECT_EQ(store.writes, 0);
 
     ov::ConnectionSettings failed = *s;
-    ov::settleStoredPassword(failed, false, store);
+    ov::settleStoredPassword(failed, ov::OpenOutcome::Failed, store);
     EXPECT_TRUE(store.entries.isEmpty());
-    ov::settleStoredPassword(*s, true, store);
+    ov::ConnectionSettings refused = *s;
+    ov::settleStoredPassword(refused, ov::OpenOutcome::LoginRefused, store);
+    EXPECT_TRUE(store.entries.isEmpty());
+    ov::settleStoredPassword(*s, ov::OpenOutcome::Opened, store);
     EXPECT_EQ(store.entries.value(QStringLiteral("oravik@SUNUCU\\SQL2019/TESNAR")),
               QStringLiteral("Gizli;1"));
 
@@ -177,17 +180,31 @@ TEST_F(ConnectionSettingsFile, NoKeyStoreAsksEveryStartAndStoresNothing) {
     ui->expectInput(kPrompt, QStringLiteral("abc"));
     auto s = load();
     ASSERT_TRUE(s);
-    ov::settleStoredPassword(*s, true, store);
+    ov::settleStoredPassword(*s, ov::OpenOutcome::Opened, store);
     EXPECT_EQ(store.writes, 0);
 }
 
-TEST_F(ConnectionSettingsFile, StoredPasswordThatFailsIsForgotten) {
+// Only a refused login forgets the stored password; a server that cannot be reached (a network
+// outage, a stopped service) must not make every user type it again.
+TEST_F(ConnectionSettingsFile, StoredPasswordIsForgottenOnlyWhenTheLoginIsRefused) {
+    const struct {
+        ov::OpenOutcome outcome;
+        bool kept;
+    } cases[] = {
+        {ov::OpenOutcome::Opened, true},
+        {ov::OpenOutcome::Failed, true},
+        {ov::OpenOutcome::LoginRefused, false},
+    };
     writeIni(kSqlIni);
-    store.entries.insert(QStringLiteral("oravik@SUNUCU\\SQL2019/TESNAR"), QStringLiteral("eski"));
-    auto s = load();
-    ASSERT_TRUE(s);
-    ov::settleStoredPassword(*s, false, store);
-    EXPECT_TRUE(store.entries.isEmpty());
+    for (const auto& c : cases) {
+        store.entries.insert(QStringLiteral("oravik@SUNUCU\\SQL2019/TESNAR"),
+                             QStringLiteral("eski"));
+        auto s = load();
+        ASSERT_TRUE(s);
+        ov::settleStoredPassword(*s, c.outcome, store);
+        EXPECT_EQ(store.entries.contains(QStringLiteral("oravik@SUNUCU\\SQL2019/TESNAR")), c.kept)
+            << int(c.outcome);
+    }
 }
 
 TEST_F(ConnectionSettingsFile, CancelledQuestionEndsAndDomainUserIsNotAsked) {

@@ -145,6 +145,37 @@ TEST(CurrencyRules, TutarCevirHesapla) {
             << c.doviz.toStdString() << " " << c.tutar;
 }
 
+TEST(CurrencyRules, TutarCevirSatirdanSaysWhatFailed) {
+    TKurSatiri row = numberedRow();
+    row.SATIS[3] = 0;  // GBP without a usable selling rate
+    struct Case {
+        QString yon, doviz;
+        bool hasRow;
+        TKurHatasi want;
+        double tl;
+    } cases[] = {
+        {"IM", "EUR", true, TKurHatasi::Yok, 1250},  // 100 x 12.5
+        {"EX", "EUR", true, TKurHatasi::Yok, 1225},  // the buying side
+        {"IM", "TRY", true, TKurHatasi::Yok, 100},
+        {"IM", "GBP", true, TKurHatasi::KurSifir, 0},
+        {"EX", "GBP", true, TKurHatasi::Yok, 425},
+        {"IM", "XYZ", true, TKurHatasi::KodGecersiz, 100},
+        {"IM", "", true, TKurHatasi::KodGecersiz, 100},
+        {"IM", "EUR", false, TKurHatasi::SatirYok, 100},
+        {"IM", "TRY", false, TKurHatasi::SatirYok, 100},
+        {"IM", "XYZ", false, TKurHatasi::KodGecersiz, 100},
+    };
+    for (const Case& c : cases) {
+        TCevrilmisTutar t;
+        const std::string name =
+            (c.yon + "/" + c.doviz).toStdString() + (c.hasRow ? "" : " no row");
+        EXPECT_EQ(TutarCevirSatirdan(c.yon, c.doviz, c.hasRow ? &row : nullptr, money(100), t),
+                  c.want)
+            << name;
+        EXPECT_EQ(t.TLTutar, money(c.tl)) << name;
+    }
+}
+
 TEST(CurrencyRules, TeslimSekliNavlunSigorta) {
     struct Case {
         QString term, type;

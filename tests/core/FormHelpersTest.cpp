@@ -68,7 +68,9 @@ TEST_F(KayitSilTest, FailedDeleteIsReported) {
     ds->setSql("SELECT COUNT(*) AS Adet FROM OV_Sepet");  // no row of a table to delete
     ds->open();
     ov::test::ScriptedUiGuard ui;
-    ui->expectAsk(kSoru, ov::Ui::Answer::Ok).expectMessage("HATA : Kayıt silinemedi!");
+    // the program's text, then the cause
+    ui->expectAsk(kSoru, ov::Ui::Answer::Ok)
+        .expectMessage("HATA : Kayıt silinemedi!\nHATA: Sorgunun yazılabilir bir tablosu yok.");
     EXPECT_FALSE(KayitSil(ds.get()));
     EXPECT_EQ(count(), 1);
 }

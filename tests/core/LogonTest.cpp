@@ -295,3 +295,29 @@ TEST_F(Logon, TimerClosesTheDialogHalfASecondAfterCreationOnlyWhenLoggedIn) {
     ov::setClock(onceki);
     dm.LogonOK = false;
 }
+
+TEST_F(Logon, ARefusedTextIsTypedOverOnTheNextTry) {
+    tablo.satirlar = {kullanici(QStringLiteral("ALİ"), QStringLiteral("GİZLİ"))};
+    ui->expectMessage(kHatali).expectMessage(
+        QStringLiteral("HATA: Bu isimde bir kullanıcı tanımlı değil!"));
+    TfrmLogon f({}, nullptr, tablo.bulucu());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClicks(f.Edit1, QStringLiteral("ali"));
+    f.Edit2->setFocus();
+    QTest::keyClicks(f.Edit2, QStringLiteral("yanlis"));
+    QTest::keyClick(f.Edit2, Qt::Key_Return);
+    EXPECT_TRUE(f.Edit2->hasFocus());
+    QTest::keyClicks(f.Edit2, QStringLiteral("gizli"));
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("gizli")) << "the wrong password is replaced";
+
+    // The same for an unknown name.
+    f.Edit1->setFocus();
+    f.Edit1->selectAll();
+    QTest::keyClicks(f.Edit1, QStringLiteral("veli"));
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    EXPECT_TRUE(f.Edit1->hasFocus());
+    QTest::keyClicks(f.Edit1, QStringLiteral("ali"));
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("ALİ"));
+    f.reject();
+}

@@ -138,6 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "([FIRMAID],[PARCAKODU] ASC) WITH (PAD_INDEX  = OFF, STATISTICS_NORECOMPUTE  = "
                    "OFF, SORT_IN_TEMPDB = OFF, IGNORE_DUP_KEY = OFF, DROP_EXISTING = OFF, ONLINE = "
                    "OFF, ALLOW_ROW_LOCKS  = ON, ALLOW_PAGE_LOCKS  = ON) ON [PRIMARY]"},
+        GoldenCase{"MissingForeignKey",
+                   [] {
+                       return SqlServerSchema::addMissingForeignKeySql(
+                           "OV_FaturaBelgeler", OravikTable("OV_FaturaBelgeler")->foreignKeys[0]);
+                   },
+                   "if not exists (select 1 from sys.foreign_keys where name = "
+                   "'FK_OV_FATUR_REFERENCE_OV_FBELGE' and parent_object_id = "
+                   "object_id('OV_FaturaBelgeler')) alter table [dbo].[OV_FaturaBelgeler] with "
+                   "nocheck add constraint FK_OV_FATUR_REFERENCE_OV_FBELGE foreign key (FaturaID) "
+                   "references OV_Fatura (FaturaID)"},
         GoldenCase{"IndexOlusturOldServer",
                    [] {
                        return SqlServerSchema::createIndexOldServerSql("OV_Fatura", "FATURANO_IDX",
@@ -184,9 +194,10 @@ TEST(SqlServerSchemaStep, CurrentDatabaseChangesNothing) {
     SqlServerCatalogFake db = current();
     CreateOravikTables(db, SqlServerSchema(), kHesap);
     EXPECT_EQ(db.changes(), 0);
-    // 36 table tests, 6 removal statements, 129 add steps and 19 index steps with their lookup
-    // and statement, 10 widening steps stopping after their test.
-    EXPECT_EQ(db.statements().size(), 36 + 6 + 129 * 2 + 10 * 2 + 19 * 2);
+    // 36 table tests with a conditional statement for each of their 17 keys, 6 removal
+    // statements, 129 add steps and 19 index steps with their lookup and statement, 10 widening
+    // steps stopping after their test.
+    EXPECT_EQ(db.statements().size(), 36 + 17 + 6 + 129 * 2 + 10 * 2 + 19 * 2);
 }
 
 struct UpgradeCase {
@@ -291,6 +302,27 @@ TEST(SqlServerSchemaStep, ColumnStepsLeaveMissingTablesAlone) {
     EXPECT_FALSE(db.hasTable(QStringLiteral("KALEMDIGER")));
     EXPECT_TRUE(db.statements().contains(
         QStringLiteral("SELECT id FROM SYSOBJECTS WHERE name = 'KALEMDIGER'")));
+}
+
+// A start that stopped right after a create table (the connection dropped, the log full): the
+// next start adds the keys the table lacks, whichever of them that is.
+TEST(SqlServerSchemaStep, ForeignKeysMissingFromAnExistingTableAreAdded) {
+    for (const TableDef& def : OravikTables()) {
+        if (def.foreignKeys.empty())
+            continue;
+        SqlServerCatalogFake db = tesnarOnly();
+        db.rejectStatementsContaining(def.foreignKeys.back().name);
+        EXPECT_THROW(CreateOravikTables(db, SqlServerSchema(), kHesap), std::exception);
+        ASSERT_TRUE(db.hasTable(def.name));
+        EXPECT_FALSE(db.hasForeignKey(def.name, def.foreignKeys.back().name));
+
+        SqlServerCatalogFake again = db;
+        again.acceptAllStatements();
+        CreateOravikTables(again, SqlServerSchema(), kHesap);
+        for (const TableDef& t : OravikTables())
+            for (const ForeignKey& fk : t.foreignKeys)
+                EXPECT_TRUE(again.hasForeignKey(t.name, fk.name)) << fk.name.toStdString();
+    }
 }
 
 TEST(SqlServerSchemaStep, ARejectedStatementEndsTheStepAndKeepsWhatRanBefore) {

@@ -263,3 +263,61 @@ TEST(TesnarStandIn, IsCreatedOnSqliteOnlyAndOnce) {
     EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM DOVIZCINSLERI WHERE KODU = 'USD'"), 1);
     EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM DOVIZCINSLERI WHERE KODU = 'XXX'"), 1);
 }
+
+// What the message builders read of Tesnar: the approved duty's description and payment type,
+// the packing code table, the inland and overseas cost details of a line, the declaration row
+// and the user of the registration.
+TEST(TesnarStandIn, HoldsWhatTheMessageBuildersRead) {
+    const struct {
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {"KALEMVERGILER", "TANIMI"},
+        {"KALEMVERGILER", "TIPI"},
+        {"GMRAMBALAJLAR", "KODU"},
+        {"GMRAMBALAJLAR", "ADI"},
+        {"KALEMYURTICITUTARDETAY", "BANKAKOMISYONU"},
+        {"KALEMYURTICITUTARDETAY", "ARDIYE"},
+        {"KALEMYURTICITUTARDETAY", "TAHLIYE"},
+        {"KALEMYURTICITUTARDETAY", "LIMAN"},
+        {"KALEMYURTICITUTARDETAY", "KULTURFONU"},
+        {"KALEMYURTICITUTARDETAY", "KKDF"},
+        {"KALEMYURTICITUTARDETAY", "CEVRE"},
+        {"KALEMYURTICITUTARDETAY", "YURTICIDETAYDIGER"},
+        {"KALEMYURTDISITUTARDETAY", "KOMISYONLAR"},
+        {"KALEMYURTDISITUTARDETAY", "DEPOLAMA"},
+        {"KALEMYURTDISITUTARDETAY", "BANKA"},
+        {"KALEMYURTDISITUTARDETAY", "ROYALTILISANSTUTARI"},
+        {"KALEMYURTDISITUTARDETAY", "YURTDISIDETAYDIGER"},
+        {"KALEMYURTDISITUTARDETAY", "YURTDISIDETAYDIGERACIKLAMA"},
+        {"KONTEYNER", "ULKEKODU"},
+        {"DOSYACEVAP", "FATURANINDOVIZALISI"},
+        {"DOSYACEVAP", "FATURANINDOVIZSATISI"},
+        {"DIGERGONDERICIALICILAR", "GONDERICIALICI"},
+        {"BEYANNAME1", "BEYAN1"},
+        {"BEYANNAME1", "DOVIZKURU"},
+        {"BEYANNAME1", "EDIKULLANICIADI"},
+        {"BEYANNAME1", "TESLIMSEKLI"},
+        {"BEYANNAME1", "TESLIMYERI"},
+        {"BEYANNAME1", "BEYANYERITESCILTARIHI"},
+        {"KULLANICI", "EDITAMADI"},
+        {"KULLANICI", "KARNENO"},
+    };
+    TestDatabase t = TestDatabase::create(TestDatabase::Shape::TesnarOnly);
+    // An earlier stand-in's table without the columns added since: the next start adds them.
+    t->exec("DROP TABLE KALEMVERGILER");
+    t->exec("CREATE TABLE KALEMVERGILER (KALEMVERGIID integer PRIMARY KEY, KALEMCEVAPID int)");
+    t->exec("INSERT INTO KALEMVERGILER (KALEMCEVAPID) VALUES (7)");
+    CreateTesnarStandIn(t.db());
+    for (const auto& c : cases)
+        EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?",
+                        {QString::fromLatin1(c.table), QString::fromLatin1(c.column)}),
+                  1)
+            << c.table << "." << c.column;
+    EXPECT_EQ(count(t.db(), "SELECT COUNT(*) FROM KALEMVERGILER WHERE KALEMCEVAPID = 7"), 1);
+    // the code table's name is no column of another table
+    EXPECT_EQ(count(t.db(),
+                    "SELECT COUNT(*) FROM pragma_table_info('TAMAMLAYICIBILGILER') WHERE "
+                    "name = 'GMRAMBALAJLAR'"),
+              0);
+}

@@ -20,6 +20,8 @@
 #include "core/formGuncellemeSorusu.h"
 #include "core/formLogon.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlTrace.h"
+#include "support/MapSecretStore.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 #include "support/TestDatabase.h"
@@ -171,7 +173,9 @@ TEST_F(StartUp, SiteSettingsComeFromSabitler) {
 }
 
 TEST_F(StartUp, ConnectionFailureShowsOnlyItsMessage) {
-    ui->expectMessage(kBaglantiHatasi);
+    ui->expectMessage(kBaglantiHatasi +
+                      QStringLiteral("\nVeritabanı dosyası açılamadı.\nunable to open database "
+                                     "file Error opening database"));
     TDM1 dm;
     configure(dm);
     path = QStringLiteral("/proc/oravik-yok/oravik.db");
@@ -183,7 +187,9 @@ TEST_F(StartUp, ConnectionFailureShowsOnlyItsMessage) {
 TEST_F(StartUp, UnreachableSqlServerShowsOnlyItsMessage) {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
         GTEST_SKIP() << "Qt's QODBC driver (libqt6sql6-odbc) is not installed";
-    ui->expectMessage(kBaglantiHatasi);
+    // The advice, then the cause in the program's wording and the driver's own text (which
+    // cause is the driver's to tell: DbErrorTest has them).
+    ui->expectMessage(ov::startsWith(kBaglantiHatasi + QStringLiteral("\nVeritabanı ")));
     TDM1 dm;
     configure(dm);
     dm.BaglantiAyarlariGetir = [] {
@@ -194,13 +200,20 @@ TEST_F(StartUp, UnreachableSqlServerShowsOnlyItsMessage) {
         s.database = QStringLiteral("TESNAR");
         s.user = QStringLiteral("sa");
         s.password = QStringLiteral("x;y");
+        s.passwordFromStore = true;
         return std::optional<ov::ConnectionSettings>(s);
     };
+    // A server that cannot be reached says nothing about the password: it stays stored.
+    ov::test::MapSecretStore store;
+    const QString key = QStringLiteral("sa@127.0.0.1,1/TESNAR");
+    store.values.insert(key, QStringLiteral("x;y"));
+    dm.SifreDeposu = &store;
     dm.DataModuleCreate();
     EXPECT_FALSE(dm.LogonOK);
     EXPECT_FALSE(dm.TesnarDB);
     EXPECT_TRUE(dm.DatabaseSifre.isEmpty());
     EXPECT_EQ(dm.DatabaseKullanici, QStringLiteral("sa"));
+    EXPECT_EQ(store.values.value(key), QStringLiteral("x;y"));
 }
 
 TEST_F(StartUp, AcceptingTheUpdateEndsBeforeLogin) {
@@ -336,12 +349,59 @@ TEST(About, ShowsVersionBuildAndUserAndOpensTheWebPage) {
     EXPECT_EQ(f.exec(), QDialog::Rejected);
 }
 
+// The disk fills at the first page the start-up would add, or the database refuses writes (as a
+// read-only file does; the test runs as any user, and root writes to any file, so the
+// connection is made read-only instead): the user reads the cause in Turkish, and the next
+// start with room completes the start-up and logs in.
+TEST_F(StartUp, FullDiskOrReadOnlyDatabaseShowsTheCauseAndTheNextStartCompletes) {
+    const struct {
+        const char* ad;
+        std::function<void(ov::Connection&)> bozuk;
+        const char* mesaj;
+    } cases[] = {
+        {"full disk",
+         [](ov::Connection& c) {
+             const ov::UntracedSqlScope sqliteOnly;
+             const int sayfa = c.scalar(QStringLiteral("PRAGMA page_count")).toInt();
+             c.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa));
+         },
+         "HATA: Veritabanına yazılamadı: disk dolu.\ndatabase or disk is full"},
+        {"read-only",
+         [](ov::Connection& c) {
+             const ov::UntracedSqlScope sqliteOnly;
+             c.exec(QStringLiteral("PRAGMA query_only = 1"));
+         },
+         "HATA: Veritabanına yazılamadı: veritabanı salt okunur.\nattempt to write a readonly "
+         "database"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        prepare();
+        {
+            ui->expectMessage(QString::fromUtf8(c.mesaj));
+            TDM1 dm;
+            configure(dm);
+            dm.BaglantiAcildi = c.bozuk;
+            dm.DataModuleCreate();
+            EXPECT_FALSE(dm.LogonOK) << c.ad;
+            ui.verify();
+        }
+        TDM1 dm;
+        configure(dm);
+        dm.DataModuleCreate();
+        EXPECT_TRUE(dm.LogonOK) << c.ad;
+        dm.DataModuleDestroy();
+        EXPECT_EQ(count(QStringLiteral("OV_Sabitler")), 1) << c.ad;
+    }
+}
+
 TEST_F(StartUp, ARejectedSchemaStatementStopsBeforeLogin) {
     // A view where the program keeps a table: the schema step's statement on it fails.
     prepare([](ov::test::TestDatabase& t) {
         t.db().exec(QStringLiteral("CREATE VIEW OV_Sabitler AS SELECT 1 AS SabitID"));
     });
-    ui->expectMessage(QStringLiteral("view \"OV_Sabitler\" already exists"));
+    ui->expectMessage(
+        QStringLiteral("HATA: Veritabanı işlemi yapılamadı.\nview \"OV_Sabitler\" already exists"));
     TDM1 dm;
     configure(dm);
     dm.DataModuleCreate();

@@ -175,7 +175,11 @@ TEST(TextHelpers, CurrencyToXMLDecimal) {
                  {-1, "-0.0001"},
                  {12345678, "1234.5678"},
                  {9990000, "999"},
-                 {10000000000000, "1000000000"}};
+                 {10000000000000, "1000000000"},
+                 // Exact beyond 15 significant digits too.
+                 {1234567890123456789, "123456789012345.6789"},
+                 {-9223372036854775807 - 1, "-922337203685477.5808"},
+                 {9223372036854775807, "922337203685477.5807"}};
     for (const Case& c : cases)
         EXPECT_EQ(CurrencyToXMLDecimal(Currency::fromRaw(c.raw)), c.want) << c.raw;
 }

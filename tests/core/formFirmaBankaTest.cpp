@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include "core/formFirmaBankaGir.h"
@@ -8,6 +9,7 @@
 #include "core/formGetFirmaBankalar.h"
 #include "core/formSabitlerFixture.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/ui/DataGrid.h"
 
 namespace ov::test {
@@ -244,6 +246,27 @@ TEST_F(FirmaBankaTest, PriorityChangeWritesOnlyANewWholeNumber) {
     EXPECT_EQ(ui->shown().front().caption, QStringLiteral("Öncelik Düzenleme"));
 }
 
+// A whole number the database does not take is no typing error: its own cause is shown, and
+// the priority stays as it was.
+TEST_F(FirmaBankaTest, PriorityTheDatabaseRefusesShowsTheDatabasesCause) {
+    banka(zev, "0010", 2);
+    TfrmFirmaBankaListe f;
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 1"));  // the screen's connection
+    }
+    ui->expectInput(QStringLiteral("Öncelik"), QStringLiteral("5"))
+        .expectMessage(QStringLiteral("HATA: Veritabanına yazılamadı: veritabanı salt okunur.\n"
+                                      "attempt to write a readonly database"));
+    f.BtnOncelik->click();
+    {
+        const ov::UntracedSqlScope sqliteOnly;
+        dm->TesnarDB->exec(QStringLiteral("PRAGMA query_only = 0"));
+    }
+    EXPECT_EQ(t->db().scalar(QStringLiteral("SELECT [Öncelik] FROM OV_FirmaBanka")).toInt(), 2);
+    EXPECT_EQ(f.QryBankalar->state(), ov::DatasetState::Browse);
+}
+
 TEST_F(FirmaBankaTest, PickerListsByPriorityAndStandsOnThePassedBank) {
     banka(zev, "0064", 2);
     banka(zev, "0010", 1);
@@ -326,6 +349,11 @@ TEST_F(FirmaBankaTest, Screenshot) {
     calistir(secici, [&] {
         EXPECT_TRUE(secici.grab().save(klasor + QStringLiteral("/getfirmabankalar.png")));
     });
+}
+
+TEST_F(FirmaBankaTest, TheLeftListOpensWideEnoughForItsColumns) {
+    TfrmFirmaBankaListe f;
+    solListeGenisligiDenetle(f, f.GridFirmalar, f.GridBankalar);
 }
 
 }  // namespace

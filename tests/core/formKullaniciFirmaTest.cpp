@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include "platform/ui/DataGrid.h"
 
 #include "core/formGetMyCompanies.h"
@@ -143,6 +145,30 @@ TEST_F(KullaniciFirmaTest, PickerClosedWithoutAChoiceKeepsTheOpenersValue) {
         EXPECT_EQ(f.SecilenFirmaID, pelit);
         EXPECT_FALSE(f.AQOV_KullaniciFirma->active());
     }
+}
+
+TEST_F(KullaniciFirmaTest, PickerListsTheFirmNamesWithTheirTaxNumbers) {
+    TfrmGetMyCompanies f;
+    f.SecimEkrani = false;
+    f.KullaniciId = ayse;
+    calistir(f, [&] {
+        QStringList basliklar;
+        for (int c : f.DBGrid1->visibleColumns())
+            basliklar << f.DBGrid1->columnCaption(c);
+        EXPECT_EQ(basliklar,
+                  QStringList({QStringLiteral("Firma Adı"), QStringLiteral("Vergi No")}));
+        const int ad = f.DBGrid1->columnByName(QStringLiteral("FirmaIDAdiStr"));
+        ASSERT_GE(ad, 0);
+        EXPECT_EQ(f.DBGrid1->value(0, ad, Qt::DisplayRole).toString(),
+                  QStringLiteral("ZEV OTOMOTİV"));
+        EXPECT_GE(f.DBGrid1->columnWidth(ad),
+                  f.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("ZEV OTOMOTİV")));
+    });
+}
+
+TEST_F(KullaniciFirmaTest, TheLeftListOpensWideEnoughForItsColumns) {
+    TfrmKullaniciFirmaListe f;
+    solListeGenisligiDenetle(f, f.GridKullanici, f.GridFirma);
 }
 
 }  // namespace

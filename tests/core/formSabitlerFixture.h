@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QTableView>
+#include "platform/ui/DataGrid.h"
+
 // The settings, firm-rights and firm-bank screens on a data module over a test database, with
 // scripted message boxes and a scripted lookup dialog.
 
@@ -62,6 +65,23 @@ protected:
             QKeyEvent birak(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(w, &birak);
         }
+    }
+
+    // A two-list screen as it opens: the left list is wide enough for its columns (up to two
+    // fifths of the screen) and leaves the right one room.
+    template <class D>
+    static void solListeGenisligiDenetle(D& f, ov::DataGrid* sol, ov::DataGrid* sag) {
+        calistir(f, [&] {
+            QApplication::processEvents();
+            EXPECT_GE(sol->width(), f.width() / 4)
+                << "left " << sol->width() << " of " << f.width();
+            int sutunlar = 0;
+            for (int c : sol->visibleColumns())
+                sutunlar += sol->columnWidth(c);
+            EXPECT_GE(sol->view()->viewport()->width(), std::min(sutunlar, f.width() * 2 / 5))
+                << "its columns are seen without scrolling";
+            EXPECT_GE(sag->width(), f.width() / 3);
+        });
     }
 
     // Runs `islem` while `d` is shown modally; a dialog still open afterwards is closed.

@@ -222,6 +222,30 @@ TEST_F(SabitlerTest, AFailedSaveShowsTheErrorAndKeepsTheScreenOpen) {
     f.BtnKapat->click();
 }
 
+// The second row refuses the save: the first, already written, is rolled back with it, and a
+// save once the error is mended writes both.
+TEST_F(SabitlerTest, SaveWritesBothRowsOrNeither) {
+    insert("OV_Sabitler", {{"FTPSunucuAdi", "eski"}});
+    insert("ZEVSABIT", {{"KAYNAK", "ESK"}});
+    TfrmSabitler f;
+    f.show();
+    yaz(f.Edit(QStringLiteral("FTPSunucuAdi")), QStringLiteral("yeni"));
+    dm->AQZevSabit->fieldByName(QStringLiteral("KAYNAK")).setAsString(QString(300, u'X'));
+    ui->expectMessage(startsWith(QStringLiteral("HATA: KAYNAK alanı en fazla")));
+    f.BtnKaydet->click();
+    ui.verify();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(sabit("FTPSunucuAdi").toString(), QStringLiteral("eski"));
+    EXPECT_EQ(zev("KAYNAK").toString(), QStringLiteral("ESK"));
+    EXPECT_FALSE(dm->TesnarDB->inTransaction());
+
+    yaz(f.Edit(QStringLiteral("KAYNAK")), QStringLiteral("ZEV"));
+    f.BtnKaydet->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(sabit("FTPSunucuAdi").toString(), QStringLiteral("yeni"));
+    EXPECT_EQ(zev("KAYNAK").toString(), QStringLiteral("ZEV"));
+}
+
 // With OV_SCREENSHOT_DIR set, saves each tab of the screen there.
 TEST_F(SabitlerTest, Screenshot) {
     const QString klasor = qEnvironmentVariable("OV_SCREENSHOT_DIR");

@@ -5,27 +5,10 @@
 #include "core/ConnectionSettings.h"
 #include "core/TDM1Settings.h"
 #include "messaging/PartnerServiceSettingsFromDM.h"
+#include "support/MapSecretStore.h"
 #include "support/QtPrint.h"
 
-namespace {
-
-class MapStore : public ov::SecretStore {
-public:
-    QHash<QString, QString> values;
-    Status read(const QString& key, QString& secret) override {
-        if (!values.contains(key))
-            return Status::NotFound;
-        secret = values.value(key);
-        return Status::Found;
-    }
-    bool write(const QString& key, const QString& secret) override {
-        values.insert(key, secret);
-        return true;
-    }
-    void remove(const QString& key) override { values.remove(key); }
-};
-
-}  // namespace
+using MapStore = ov::test::MapSecretStore;
 
 TEST(PartnerServisAyarlari, CopiesTheSettingsAndTakesTheCertificatePasswordFromTheStore) {
     TDM1Ayarlar a;

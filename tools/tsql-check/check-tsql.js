@@ -117,6 +117,11 @@ const knownGaps = [
         'UNIQUE $1'),
   },
   {
+    // ALTER TABLE t WITH NOCHECK ADD CONSTRAINT ...: existing rows are not checked
+    name: 'WITH NOCHECK ADD',
+    rewrite: (s) => s.replace(/(\bALTER\s+TABLE\s+\S+)\s+WITH\s+(?:NO)?CHECK\s+(ADD\b)/giu, '$1 $2'),
+  },
+  {
     // a column's own foreign key: AID int REFERENCES A (ID)
     name: 'column REFERENCES',
     rewrite: (s) =>

@@ -59,6 +59,58 @@ bool faturaOnBeyannameYapildimiInfo(ov::Connection& Db, int FaturaID) {
                .toInt() > 0;
 }
 
+bool FaturaKullanilmiyorsaSil(ov::Connection& Db, int FaturaID,
+                              const std::function<void()>& BeforeCommit) {
+    ov::TransactionScope t(Db);
+    // HOLDLOCK keeps the read rows and ranges locked on SQL Server until the commit, so no
+    // pre-declaration line can take a line of the invoice between the check and the delete
+    // (SQLite's write transaction holds the whole database already).
+    const bool kullaniliyor =
+        Db.scalar(QStringLiteral("SELECT COUNT(*) FROM OV_OnBeyannameKalem AS OBK WITH(HOLDLOCK) "
+                                 "INNER JOIN OV_FaturaKalem AS FK WITH(HOLDLOCK) ON "
+                                 "FK.FaturaKalemID = OBK.FaturaKalemID WHERE FK.FaturaID = ?"),
+                  {FaturaID})
+            .toInt() > 0;
+    if (kullaniliyor)
+        return false;
+    FaturaSilKaskad(Db, FaturaID, BeforeCommit);
+    t.commit();
+    return true;
+}
+
+QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
+                        const QList<QPair<QString, QString>>& Hatalar) {
+    constexpr int kEnCok = 20;  // invoices named per reason; the rest are counted
+    auto adlar = [](const QStringList& l) {
+        QString s = l.mid(0, kEnCok).join(QStringLiteral(", "));
+        if (l.size() > kEnCok)
+            s += QStringLiteral(" ve %1 fatura daha").arg(l.size() - kEnCok);
+        return s;
+    };
+    QString ozet = QStringLiteral("BİLGİ: \rSilinen Fatura Sayısı: ") + QString::number(Silinen) +
+                   QStringLiteral("\rSilinemeyen Fatura Sayısı: ") +
+                   QString::number(Kullanilanlar.size() + Hatalar.size());
+    if (!Kullanilanlar.isEmpty())
+        ozet += QStringLiteral("\r\r") + adlar(Kullanilanlar) +
+                QStringLiteral(
+                    " silmek istediğiniz fatura bir ön beyannamede kullanıldığı için "
+                    "silinemedi...");
+    // One block per cause: a failing database names its cause once, with its invoices.
+    QStringList nedenler;
+    for (const auto& h : Hatalar)
+        if (!nedenler.contains(h.second))
+            nedenler << h.second;
+    for (const QString& neden : nedenler) {
+        QStringList kimler;
+        for (const auto& h : Hatalar)
+            if (h.second == neden)
+                kimler << h.first;
+        ozet += QStringLiteral("\r\r") + neden + QLatin1Char('\r') + adlar(kimler) +
+                QStringLiteral("\rfatura için silme işlemi gerçekleştirilemedi...!");
+    }
+    return ozet;
+}
+
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID, const std::function<void()>& BeforeCommit) {
     ov::TransactionScope t(Db);
     const QVariantList id{FaturaID};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "core/FaturaPDFYolu.h"
@@ -29,6 +31,16 @@ bool faturaOnBeyannameYapildimiInfo(ov::Connection& Db, int FaturaID);
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID,
                      const std::function<void()>& BeforeCommit = {});
 
+// The delete of the bulk command: the pre-declaration check and the cascade in one transaction.
+// False (nothing deleted) when a pre-declaration uses the invoice; errors are thrown on.
+bool FaturaKullanilmiyorsaSil(ov::Connection& Db, int FaturaID,
+                              const std::function<void()>& BeforeCommit = {});
+// The one message after a bulk delete: the counts (the invoices a pre-declaration uses are not
+// deleted, so they count as such), then the invoices a pre-declaration uses, then per cause
+// of failure (`Hatalar`: "<no> nolu (<guid>)" and the error text) its invoices; at most 20
+// named per reason.
+QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
+                        const QList<QPair<QString, QString>>& Hatalar);
 // Deletes one pre-declaration with its lines (and their openings), extra receipts and the
 // summary declarations that hang on it, in one transaction; errors are thrown on.
 void OnBeyannameSilKaskad(ov::Connection& Db, int OnBeyannameID);

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "platform/ui/ReadableColors.h"
+
 TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZamani, bool Kapatildi,
                              bool Secili, ov::TDateTime Simdi, int Gun1, int Gun2) {
     const QPalette pal = QGuiApplication::palette();
@@ -13,7 +15,7 @@ TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZaman
             r.zemin = QColor(65, 105, 225);
         } else {
             r.zemin = QColor(255, 192, 203);
-            r.yazi = pal.color(QPalette::Text);
+            r.yazi = ov::readableTextOn(*r.zemin);
         }
     }
     if (!AracGelisZamani.isNull() && !Kapatildi) {
@@ -23,7 +25,7 @@ TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZaman
                 r.yazi = QColor(Qt::yellow);
             } else {
                 r.zemin = pal.color(QPalette::ToolTipBase);
-                r.yazi = pal.color(QPalette::Text);
+                r.yazi = ov::readableTextOn(*r.zemin);
             }
         }
         if (gecen > Gun2) {
@@ -31,7 +33,7 @@ TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZaman
                 r.yazi = QColor(255, 166, 168);
             } else {
                 r.zemin = QColor(255, 166, 168);
-                r.yazi = pal.color(QPalette::Base);
+                r.yazi = ov::readableTextOn(*r.zemin);
             }
         }
     }

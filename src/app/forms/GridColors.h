@@ -15,7 +15,7 @@ struct TSatirRengi {
 
 // The invoice list's colours: rows not created in the invoice form (FaturaOlusturanID null or
 // 0), then open invoices whose vehicle arrived more than Gun1, then more than Gun2 days ago
-// (the later rule wins).
+// (the later rule wins). Text on a fill of these rules is black or white, as reads better.
 TSatirRengi FaturaSatirRengi(int FaturaOlusturanID, ov::TDateTime AracGelisZamani, bool Kapatildi,
                              bool Secili, ov::TDateTime Simdi, int Gun1, int Gun2);
 // The export list's colours: selected sky blue; an unsent file registered at least UyariGun

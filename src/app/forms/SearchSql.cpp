@@ -1,5 +1,7 @@
 #include "app/forms/SearchSql.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 const QString kTarihAraligi31GunHatasi = QStringLiteral(
@@ -22,11 +24,30 @@ TSqlKosul AlternatifKosulu(const QString& Memo, const QString& Alan, bool Onek) 
     const QStringList satirlar = MemoAlternatifleri(Memo);
     if (satirlar.isEmpty())
         return k;
+    const QString islec = Onek ? QStringLiteral(" LIKE ") : QStringLiteral(" = ");
+    QStringList degerler;
+    for (const QString& s : satirlar)
+        degerler << (Onek ? s + QLatin1Char('%') : s);
+    if (degerler.size() > kMemoTekTekSiniri) {
+        // SQL Server takes at most 2,100 parameters and SQLite nests at most 1,000 ORs: a long
+        // memo goes as one bound JSON array, read back as rows. The cast: ODBC sends a long
+        // text as ntext, which OPENJSON does not take.
+        // Equal values as a plain list, read once; patterns each against the row.
+        k.sql =
+            Onek ? QStringLiteral(
+                       "(EXISTS (SELECT 1 FROM OPENJSON(CAST(? AS nvarchar(max))) AS M WHERE ") +
+                       Alan + QStringLiteral(" LIKE M.[value]))")
+                 : QLatin1Char('(') + Alan +
+                       QStringLiteral(
+                           " IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))");
+        k.params << QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(degerler)).toJson(QJsonDocument::Compact));
+        return k;
+    }
     QStringList parcalar;
-    const QString parca = Alan + (Onek ? QStringLiteral(" LIKE ?") : QStringLiteral(" = ?"));
-    for (const QString& s : satirlar) {
-        parcalar << parca;
-        k.params << (Onek ? s + QLatin1Char('%') : s);
+    for (const QString& d : degerler) {
+        parcalar << Alan + islec + QLatin1Char('?');
+        k.params << d;
     }
     k.sql = QLatin1Char('(') + parcalar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     return k;

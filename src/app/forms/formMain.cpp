@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -47,6 +48,7 @@
 #include "app/forms/MainCommands.h"
 #include "app/forms/SearchSql.h"
 #include "core/ConnectionSettings.h"
+#include "core/FormHelpers.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
@@ -71,6 +73,7 @@
 #include "core/formKullaniciFirmaListe.h"
 #include "core/formSabitler.h"
 #include "core/formSecim.h"
+#include "messaging/formOravikExportAlanSec.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
 
@@ -129,7 +132,7 @@ std::optional<QDateTime> aracGelisZamaniDialog(QWidget* parent, const QDateTime&
             "Girilen tarih, listede seçili faturaların araç geliş zamanı olarak yazılır."),
         &d);
     dipnot->setWordWrap(true);
-    dipnot->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    ikincilYazi(dipnot);
     l->addWidget(dipnot);
     auto* dugmeler = new QDialogButtonBox(&d);
     dugmeler->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole);
@@ -183,6 +186,11 @@ ov::DataGrid* yeniIzgara(QWidget* parent, const QString& ad, ov::DatasetModel* m
 // ---- construction ------------------------------------------------------------------------------
 
 TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
+    // The settings screen opens the export field choice of the messaging part.
+    AlanSecimEkraniAyarla([](QWidget* ebeveyn) {
+        TfrmOravikExportAlanSec f(ebeveyn);
+        f.exec();
+    });
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kProgramAdi);
     KomutlariKaydet();  // before the commands are built: their state follows the registry
@@ -271,7 +279,11 @@ TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     AracGelisZamaniSor = [this](const QDateTime& simdi) {
         return aracGelisZamaniDialog(this, simdi);
     };
-    resize(1366, 800);
+    // As large as the design, but never past the screen's free area.
+    QSize boyut(1366, 800);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        boyut = boyut.boundedTo(ekran->availableGeometry().size());
+    resize(boyut);
     FormCreate();
 }
 
@@ -427,6 +439,7 @@ void TfrmMain::FormShow() {
         return;
     DM.BeyanTurleriGoster = CB_BeyanTurleri->isChecked();
     ComboFaturaSahibiFirma();
+    FormGorunumAyarla(this);
     {
         const QSignalBlocker b(PageControl1);
         PageControl1->setCurrentIndex(0);
@@ -662,19 +675,30 @@ void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
 
 void TfrmMain::detaylariBagla() {
     // The lines are loaded once for the whole list; expanding a row shows its own.
-    auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar) {
+    auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar,
+                    const QStringList& alanlar) {
+        // A line's double click is its master's (each opens the master's form).
         const int m = g->columnByName(anahtar);
         int d = -1;
         for (int c = 0; c < detay->columnCount() && d < 0; ++c)
             if (detay->fieldOfColumn(c) == detay->dataset()->fieldByName(anahtar).index())
                 d = c;
         if (m >= 0 && d >= 0)
-            g->setDetail(g->keyedDetail(detay, d, m));
+            g->setDetail(g->keyedDetail(detay, d, m), [g, alanlar](ov::DataGrid& satirlar) {
+                anaPencere::alanlariGoster(&satirlar, alanlar, {});
+                QObject::connect(&satirlar, &ov::DataGrid::rowActivated, g, [g, &satirlar] {
+                    for (int r : g->expandedRows())
+                        if (g->detailGrid(r) == &satirlar)
+                            emit g->rowActivated(r);
+                });
+            });
     };
     if (fatura_->active() && faturaKalem_->active())
-        bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"));
+        bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"),
+              anaPencere::kFaturaKalemAlanlari);
     if (onBeyanname_->active() && onBeyannameKalem_->active())
-        bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"));
+        bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"),
+              anaPencere::kOnBeyannameKalemAlanlari);
 }
 
 TSqlKosul TfrmMain::firmaKosulu(const QString& alan) const {
@@ -700,7 +724,10 @@ QString kisaTarih(const QDate& d) {
 void kaydedildi(const QString& dosya) {
     ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + dosya +
                      QStringLiteral(" adıyla kaydedilmiştir."));
-    ov::ui().openWithAssociatedProgram(dosya);
+    // Where no program opens it, the user must still find the file.
+    if (!ov::ui().openWithAssociatedProgram(dosya))
+        ov::ui().message(QStringLiteral("UYARI: Dosya açılamadı. Dosyanız ") + dosya +
+                         QStringLiteral(" adıyla kaydedilmiştir."));
 }
 
 void odaktakiListeyiYaz(ov::DataGrid* grid, ov::Dataset& ana, ov::Dataset& detay,

@@ -31,6 +31,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QButtonGroup;
 class QStatusBar;
 class QTabWidget;
@@ -106,6 +107,9 @@ public:
     TRadioGroup* RadioGroupYon;
     QPushButton* BitBtn_F_Sorgula;
     QPushButton* BitBtn27;
+    QSlider* AdvSmoothSlider1;  // 1 "Sıralama Modu", 0 "Performans Modu"
+    QLabel* LabelSiralamaModu;
+    QWidget* cxGrid1DBTableView1Navigator;  // first, prior, next, last invoice
     QLabel* LabelIthalatNoSayisi;
     QLabel* LabelBrutKGToplam;
     QLabel* LabelNetKGToplam;
@@ -134,6 +138,7 @@ public:
     QPushButton* BitBtn11;
     // The pre-declaration grid; its line level keeps its layout as "cxGrid3DBTableView2".
     ov::DataGrid* cxGrid3DBBandedTableView1;
+    QMenu* PopupMenuOnBeyanname;
 
     // --- export tab
     QDateEdit* DateTimePicker3;
@@ -186,6 +191,7 @@ public:
     bool BitBtn_F_SorgulaClick();
     TFaturaAramaKriterleri FaturaKriterleri() const;
     void SorguSonrasiOzetGoster();
+    void AdvSmoothSlider1StateChanged();
     void BitBtn27Click();
 
     // --- bulk invoice commands
@@ -208,6 +214,8 @@ public:
     bool BitBtn_OB_SorgulaClick();
     TOnBeyannameAramaKriterleri OnBeyannameKriterleri() const;
     void BitBtn29Click();
+    // The update of the focused pre-declaration ("Güncelleme", a double click on either view).
+    void OnBeyannameGuncelle();
     void BitBtn_OB_SilClick();
     void BitBtn11Click();
 
@@ -219,6 +227,10 @@ public:
     void Verignderildiolarakiaretle1Click();
     void Mesajgnderilmediolarakiaretle1Click();
     void ZEVExport1Click();
+    // The data-send form for the current file; unattended for every listed file.
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtnIslemiDurdurClick();
 
     // Runs a catalogue command by handler name, with its rights check (tests, menus).
     void KomutCalistir(const QString& Handler);

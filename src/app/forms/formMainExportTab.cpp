@@ -70,6 +70,8 @@
 #include "core/formKullaniciFirmaListe.h"
 #include "core/formSabitler.h"
 #include "core/formSecim.h"
+#include "messaging/formSonucGoster.h"
+#include "messaging/formVeriGonder.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
 
@@ -182,9 +184,6 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     auto* alt = new QHBoxLayout;
     BitBtn9 = new QPushButton(QStringLiteral("&Veri Gönder"), tab);
     BitBtn10 = new QPushButton(QStringLiteral("Listedeki Verileri &Otomatik Gönder"), tab);
-    // The data-send form belongs to the messaging part, not in this build yet.
-    BitBtn9->setEnabled(false);
-    BitBtn10->setEnabled(false);
     ProgressBar2 = new QProgressBar(tab);
     ProgressBar2->setValue(0);
     ProgressBar2->setTextVisible(false);
@@ -201,7 +200,7 @@ QWidget* TfrmMain::olusturExportSekmesi() {
     PopupMenu3 = new QMenu(tab);
     QAction* gonder = PopupMenu3->addAction(QStringLiteral("Veri Gönder"));
     gonder->setShortcut(QKeySequence(Qt::Key_F2));
-    gonder->setEnabled(false);
+    connect(gonder, &QAction::triggered, this, [this] { korumali([&] { BitBtn9Click(); }); });
     QAction* sorgula = PopupMenu3->addAction(QStringLiteral("Sorgula"));
     sorgula->setShortcut(QKeySequence(Qt::Key_F8));
     Mesajgnderilmediolarakiaretle1 =
@@ -225,6 +224,11 @@ QWidget* TfrmMain::olusturExportSekmesi() {
             [this] { RadioGroupAlanSorguClick(); });
     connect(BitBtnExportSorgula, &QPushButton::clicked, this,
             [this] { BitBtnExportSorgulaClick(); });
+    connect(BitBtn9, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn9Click(); }); });
+    connect(DBGrid1, &ov::DataGrid::rowActivated, this,
+            [this] { korumali([&] { BitBtn9Click(); }); });
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn10Click(); }); });
+    connect(BitBtnIslemiDurdur, &QPushButton::clicked, this, [this] { BitBtnIslemiDurdurClick(); });
     return tab;
 }
 
@@ -298,4 +302,77 @@ void TfrmMain::dosyaGonderildiIsaretle(bool gonderildi, const QString& soru) {
 
 void TfrmMain::ZEVExport1Click() {
     ZevExportBaslat(DM.KullaniciLOGON, DM.KullaniciSIFRE);
+}
+
+void TfrmMain::BitBtn9Click() {
+    if (!dosyalar_->active() || dosyalar_->isEmpty())
+        return;
+    TfrmVeriGonder f(this);
+    f.exec();
+}
+
+void TfrmMain::BitBtn10Click() {
+    if (!dosyalar_->active() || dosyalar_->isEmpty())
+        return;
+    ov::Dataset& d = *dosyalar_;
+    const int toplam = d.recordCount();
+    const QString kisa = ov::RegionalSettings::current().shortDateFormat;
+    if (ov::ui().ask(DateTimePicker3->date().toString(kisa) + QStringLiteral(" ile ") +
+                         DateTimePicker4->date().toString(kisa) +
+                         QStringLiteral(" tarih aralığındaki toplam ") + QString::number(toplam) +
+                         QStringLiteral(" dosyayı sıralı olarak göndermek istiyor musunuz?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    BitBtnIslemiDurdur->setText(QStringLiteral("<< İşlemi Durdur"));
+    BitBtnIslemiDurdur->setEnabled(true);
+    Devam = true;
+    ProgressBar2->setRange(0, toplam);
+    ProgressBar2->setValue(0);
+    const int konum = d.recNo();
+    QStringList gonderilenler;
+    QStringList hatalilar;
+    d.first();
+    while (Devam && !d.eof()) {
+        DBGrid1->update();
+        {
+            TfrmVeriGonder f(this);
+            f.AutoSend = true;
+            f.exec();
+            if (f.Sended)
+                // Sent but not recorded: the line says so, in place of the plain name.
+                gonderilenler << (f.ErrorText.isEmpty()
+                                      ? d.fieldByName(QStringLiteral("C_DOSYANOSTR")).asString() +
+                                            QStringLiteral(" - ") +
+                                            d.fieldByName(QStringLiteral("TESCILNO")).asString()
+                                      : f.ErrorText);
+            else
+                hatalilar << f.ErrorText;
+        }
+        const int biten = static_cast<int>(gonderilenler.size() + hatalilar.size());
+        ProgressBar2->setValue(biten);
+        Panel16->setText(QStringLiteral("Giden: ") + QString::number(gonderilenler.size()) +
+                         QStringLiteral("  Gönderilemeyen: ") + QString::number(hatalilar.size()) +
+                         QStringLiteral("  Toplam Dosya: ") + QString::number(toplam));
+        repaint();
+        QApplication::processEvents();  // where a click on the stop button clears Devam
+        d.next();
+    }
+    const QString sonuc = TopluAktarimSonucYaz(ov::clock().now(), toplam, gonderilenler, hatalilar);
+    if (konum >= 1 && konum <= d.recordCount())
+        d.setRecNo(konum);
+    BitBtnIslemiDurdur->setText(QString());
+    BitBtnIslemiDurdur->setEnabled(false);
+    Devam = false;
+    ProgressBar2->setValue(0);
+    if (!sonuc.isEmpty() && QFile::exists(sonuc)) {
+        TfrmSonucGoster g(this);
+        g.exec();
+    }
+    Panel16->clear();
+}
+
+void TfrmMain::BitBtnIslemiDurdurClick() {
+    Devam = false;
+    BitBtnIslemiDurdur->setText(QString());
+    BitBtnIslemiDurdur->setEnabled(false);
 }

@@ -29,7 +29,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
+#include <QSlider>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -53,6 +55,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/db/FieldText.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/text/TurkishText.h"
 #include "platform/ui/Clock.h"
@@ -63,6 +66,7 @@
 #include "platform/ui/WorkFolder.h"
 
 #include "app/forms/formMainParts.h"
+#include "core/FormHelpers.h"
 #include "core/InvoiceApproval.h"
 #include "core/Lookups.h"
 #include "core/formFirmaBankaListe.h"
@@ -71,6 +75,7 @@
 #include "core/formSabitler.h"
 #include "core/formSecim.h"
 #include "platform/ui/DatasetExport.h"
+#include "platform/ui/FlowLayout.h"
 #include "platform/ui/FormKit.h"
 
 namespace {
@@ -90,7 +95,8 @@ const QStringList kFaturaAlanlari =
         "BankaKodu,AracGelisZamani,UzatmaGunSayisi,UzatmaGunNedeni,Notlar,Onaylandi,Kapatildi,"
         "IhrBeyanTipi,IhrBeyanTarihi,IhrBeyanNo,KKDFTutari,Gonderildi_Str,FZVGonderildi_Str,"
         "FaturaPDFBelirlendi_Str,FaturaImageGonderildi_Str,FaturaOlusturanID,FaturaOlusturmaZamani,"
-        "FaturaGuncelleyenID,FaturaGuncellemeZamani,FaturaKopyalayanID,FaturaKopyalamaZamani")
+        "FaturaGuncelleyenID,FaturaGuncellemeZamani,FaturaKopyalayanID,FaturaKopyalamaZamani,"
+        "AliciSaticiIliskisiStr")
         .split(QLatin1Char(','));
 using anaPencere::Basliklar;
 const Basliklar kFaturaBasliklari = {{"TesellumOnayi_Str", "Tesell.Onay"},
@@ -98,6 +104,19 @@ const Basliklar kFaturaBasliklari = {{"TesellumOnayi_Str", "Tesell.Onay"},
                                      {"Gonderildi_Str", "FD Gitti"}};
 
 }  // namespace
+
+namespace anaPencere {
+const QStringList kFaturaKalemAlanlari =
+    QStringLiteral(
+        "FaturaKalemID,FaturaID,Sira,Tutari,TutarCIF,BrutKG,NetKG,Miktar,MiktarBirimi,MiktarZEV,"
+        "MiktarBirimiZEV,ParcaKodu,ParcaTanimi,GTIP,BirimFiyati,IstatistikiMiktar,"
+        "IstatistikiMiktarBirimi,MenseiUlke,MDMenseUlkeStr,TarifeMenseiUlke,IrsaliyeNo,"
+        "MalzemeSeriNo,CevrimSonrasiMiktar,CevrimSonrasiMiktarBirimi,KDVOrani,DIIBNo,DIIBSatirKodu,"
+        "DIIBMiktar,DIIBMiktarBirimi,AracMotorNumarasi,AracSaseNumarasi,Marka_Turu,Marka_TescilNo,"
+        "Marka_Adi,Marka_ReferansNo,Marka_ModelYili,Marka_Model,Marka_MotorHacmi,"
+        "Marka_SilindirAdedi,Marka_Renk,Marka_Vites,Marka_MotorTipi,Marka_MotorGucu,Kapatildi")
+        .split(QLatin1Char(','));
+}  // namespace anaPencere
 
 using namespace anaPencere;
 
@@ -127,7 +146,9 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     tl->addWidget(RadioGroup_Fat_ImEx, 4, 0, 1, 2);
     k->addWidget(tarihKutu);
 
-    auto* metinKutu = new QGroupBox(QStringLiteral("Kriterler"), kriter);
+    // The text criteria scroll sideways on a small screen; the dates, the options, the search
+    // button and the totals stay in view.
+    auto* metinKutu = new QGroupBox(QStringLiteral("Kriterler"));
     auto* ml = new QGridLayout(metinKutu);
     ml->setContentsMargins(6, 2, 6, 2);
     ml->setHorizontalSpacing(6);
@@ -172,7 +193,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     dl->addWidget(Edit_FaturaDoviziText, 1);
     sl->addWidget(etiketli(QStringLiteral("Fatura Dövizi"), doviz, sag));
     ml->addWidget(sag, 0, 7, 2, 1);
-    k->addWidget(metinKutu, 1);
+    k->addWidget(yatayKaydirilir(metinKutu, kriter), 1);
     connect(BitBtn6, &QPushButton::clicked, this, [this] {
         korumali([&] {
             Edit_FaturaDovizi->setText(SecimYap(QStringLiteral("Filitrelenecek Fatura Dövizi"),
@@ -228,6 +249,18 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     BitBtn27->setToolTip(QStringLiteral("Fatura No ve Fatura GUID kaldır."));
     dg->addWidget(BitBtn_F_Sorgula);
     dg->addWidget(BitBtn27);
+    // On: every row loaded, captions sort; off: rows come as the list scrolls, no sorting.
+    auto* kaydirici = new QHBoxLayout;
+    AdvSmoothSlider1 = new QSlider(Qt::Horizontal, dugmeler);
+    AdvSmoothSlider1->setObjectName(QStringLiteral("AdvSmoothSlider1"));
+    AdvSmoothSlider1->setRange(0, 1);
+    AdvSmoothSlider1->setPageStep(1);
+    AdvSmoothSlider1->setValue(1);
+    AdvSmoothSlider1->setFixedWidth(36);
+    LabelSiralamaModu = new QLabel(QStringLiteral("Sıralama Modu"), dugmeler);
+    kaydirici->addWidget(AdvSmoothSlider1);
+    kaydirici->addWidget(LabelSiralamaModu, 1);
+    dg->addLayout(kaydirici);
     dg->addStretch(1);
     auto* ozet = new QGroupBox(QString(), dugmeler);
     auto* ol = new QGridLayout(ozet);
@@ -272,9 +305,16 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
             [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
     cxGrid1DBTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    auto* alt = new QHBoxLayout;
+    // The navigator and the buttons wrap onto a second row where the window is narrow.
+    auto* altSerit = new QWidget(tab);
+    auto* alt = new ov::FlowLayout(altSerit);
+    cxGrid1DBTableView1Navigator = KayitGezgini(altSerit, [this](TGezginAdimi git) {
+        if (fatura_->active() && !fatura_->isEmpty())
+            (fatura_->*git)();
+    });
+    alt->addWidget(cxGrid1DBTableView1Navigator);
     for (const TAnaKomut& c : AnaPencereKomutlari(TAnaKomut::Yer::FaturaSekmesi)) {
-        auto* b = new QPushButton(c.baslik, tab);
+        auto* b = new QPushButton(c.baslik, altSerit);
         b->setObjectName(c.handler);
         b->setEnabled(c.hazir);
         QAction* a = komut(c.handler);
@@ -283,8 +323,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
         FaturaButonlari.insert(c.handler, b);
         alt->addWidget(b);
     }
-    alt->addStretch(1);
-    ana->addLayout(alt);
+    ana->addWidget(altSerit);
 
     PopupMenuFatura = new QMenu(tab);
     for (const TAnaKomut& c : AnaPencereKomutlari(TAnaKomut::Yer::FaturaPopup)) {
@@ -309,7 +348,12 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     connect(CB_BeyanTurleri, &QCheckBox::clicked, this, [this] { CB_BeyanTurleriClick(); });
     connect(BitBtn_F_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_F_SorgulaClick(); });
     connect(BitBtn27, &QPushButton::clicked, this, [this] { BitBtn27Click(); });
+    connect(AdvSmoothSlider1, &QSlider::valueChanged, this,
+            [this] { AdvSmoothSlider1StateChanged(); });
 
+    // A double click on an invoice or on one of its lines opens it, as "Güncelle".
+    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
+            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
     connect(cxGrid1DBTableView1, &ov::DataGrid::selectionChanged, this,
             [this] { kopyalaDurumu(); });
     return tab;
@@ -421,6 +465,20 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
     return ok;
 }
 
+void TfrmMain::AdvSmoothSlider1StateChanged() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool siralama = AdvSmoothSlider1->value() == 1;
+    LabelSiralamaModu->setText(siralama ? QStringLiteral("Sıralama Modu")
+                                        : QStringLiteral("Performans Modu"));
+    if (siralama) {
+        cxGrid1DBTableView1->fetchAll();  // every row, so that a sort orders them all
+    } else {
+        cxGrid1DBTableView1->sortByColumn(-1, Qt::AscendingOrder);  // the search's order
+    }
+    cxGrid1DBTableView1->setSortingEnabled(siralama);
+    QApplication::restoreOverrideCursor();
+}
+
 void TfrmMain::SorguSonrasiOzetGoster() {
     QSet<QString> ithalatNolari;
     double brut = 0, net = 0;
@@ -441,8 +499,9 @@ void TfrmMain::SorguSonrasiOzetGoster() {
         }
     }
     LabelIthalatNoSayisi->setText(QString::number(ithalatNolari.size()));
-    LabelBrutKGToplam->setText(QString::number(brut, 'g', 15));
-    LabelNetKGToplam->setText(QString::number(net, 'g', 15));
+    // As the grid writes numbers: by the regional settings.
+    LabelBrutKGToplam->setText(ov::fieldText(ov::FieldType::Float, brut));
+    LabelNetKGToplam->setText(ov::fieldText(ov::FieldType::Float, net));
 }
 
 void TfrmMain::BitBtn27Click() {
@@ -607,7 +666,7 @@ void TfrmMain::BitBtnFaturaSilClick() {
             return;
         FaturaSilKaskad(db(), id);
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text() +
+        ov::ui().message(ov::userMessage(e) +
                          QStringLiteral("\r\rFatura silme işlemi gerçekleştirilemedi...!"));
         return;
     }
@@ -627,7 +686,9 @@ void TfrmMain::TopluFaturaSil1Click() {
                      ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    int silinen = 0, silinemeyen = 0;
+    int silinen = 0;
+    QStringList kullanilanlar;
+    QList<QPair<QString, QString>> hatalar;
     for (int i = 0; i < ids.size(); ++i) {
         ProgressBar1->setValue(i + 1);
         QApplication::processEvents();
@@ -644,26 +705,21 @@ void TfrmMain::TopluFaturaSil1Click() {
             }
             c.reset();
             const QString kim = no + QStringLiteral(" nolu (") + guid + QLatin1Char(')');
-            if (faturaOnBeyannameYapildimiInfo(db(), id)) {
-                ov::ui().message(kim +
-                                 QStringLiteral(" silmek istediğiniz fatura bir ön "
-                                                "beyannamede kullanıldığı için silinemedi..."));
-                continue;
-            }
-            FaturaSilKaskad(db(), id);
-            ++silinen;
+            if (FaturaKullanilmiyorsaSil(db(), id))
+                ++silinen;
+            else
+                kullanilanlar << kim;
         } catch (const ov::DbError& e) {
-            ++silinemeyen;
-            ov::ui().message(e.text() + QLatin1Char('\r') + no + QStringLiteral(" nolu (") + guid +
-                             QStringLiteral(")\rfatura için silme işlemi gerçekleştirilemedi...!"));
+            hatalar.append(
+                {no + QStringLiteral(" nolu (") + guid + QLatin1Char(')'), ov::userMessage(e)});
         }
     }
+    // One message at the end, however many failed: a failing database would otherwise stop
+    // the user at every invoice.
     BitBtn_F_SorgulaClick();
     ProgressBar1->setValue(0);
     QApplication::restoreOverrideCursor();
-    ov::ui().message(QStringLiteral("BİLGİ: \rSilinen Fatura Sayısı: ") + QString::number(silinen) +
-                     QStringLiteral("\rSilinemeyen Fatura Sayısı: ") +
-                     QString::number(silinemeyen));
+    ov::ui().message(TopluSilmeOzeti(silinen, kullanilanlar, hatalar));
 }
 
 void TfrmMain::alanTemizle(const QString& alan, const QString& soru) {

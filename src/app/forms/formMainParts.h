@@ -18,6 +18,10 @@ class QWidget;
 // What the main window's tabs share among themselves; no other form uses these.
 namespace anaPencere {
 
+// The fields of the line views, in item order (the invoice tab's and the pre-declaration tab's).
+extern const QStringList kFaturaKalemAlanlari;
+extern const QStringList kOnBeyannameKalemAlanlari;
+
 // Field captions that differ from the field name.
 using Basliklar = QList<QPair<const char*, const char*>>;
 

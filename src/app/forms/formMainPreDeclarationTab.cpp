@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -99,6 +100,16 @@ const Basliklar kOnBeyannameBasliklari = {{"BeyanTuru", "Türü"},
 
 }  // namespace
 
+namespace anaPencere {
+const QStringList kOnBeyannameKalemAlanlari =
+    QStringLiteral(
+        "OnBeyannameKalemID,OnBeyannameID,FaturaKalemID,FaturaNoStr,SiraStr,ParcaKoduStr,"
+        "BeyannameKalemSiraNo,BeyannameKalemDigerID,GTIP,Miktar,MiktarBirimi,FaturaTutari,BtutKG,"
+        "NetKG,IstatistikiMiktar,IstatistikiMiktarBirimi,RejimKodu,FaturaGonderildi_Str,"
+        "FaturaImageGonderildi_str,FZVGonderildi_Str")
+        .split(QLatin1Char(','));
+}  // namespace anaPencere
+
 using namespace anaPencere;
 
 QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
@@ -122,7 +133,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     tl->addWidget(RG_OBTarihFiltresi, 2, 0, 1, 2);
     kriter->addWidget(tarihKutu);
 
-    auto* memoKutu = new QGroupBox(QStringLiteral("Kriterler"), tab);
+    auto* memoKutu = new QGroupBox(QStringLiteral("Kriterler"));
     auto* ml = new QGridLayout(memoKutu);
     ml->setContentsMargins(6, 2, 6, 2);
     Memo_OB_TescilNo = yeniMemo(memoKutu);
@@ -156,9 +167,10 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     auto* not_ = new QLabel(QStringLiteral("Fatura No / Tescil No / TalimatNo herhangi biri "
                                            "girildiğinde tarih aralığı devre dışı kalır."),
                             memoKutu);
-    not_->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    ikincilYazi(not_);
+    not_->setWordWrap(true);
     ml->addWidget(not_, 1, 0, 1, 4);
-    kriter->addWidget(memoKutu, 1);
+    kriter->addWidget(yatayKaydirilir(memoKutu, tab), 1);
     auto* dg = new QVBoxLayout;
     BitBtn_OB_Sorgula = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload),
                                         QStringLiteral("Sorgula (F7)"), tab);
@@ -192,6 +204,30 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     alt->addStretch(1);
     ana->addLayout(alt);
 
+    // The list's popup: copy (as "Kopyala") and the invoice image run of the send menu; both
+    // follow their commands' state.
+    PopupMenuOnBeyanname = new QMenu(tab);
+    QAction* kopyala = PopupMenuOnBeyanname->addAction(QStringLiteral("Ön Beyanname Kopyala"));
+    kopyala->setObjectName(QStringLiteral("BitBtn_OB_KopyalaClick_popup"));
+    kopyala->setEnabled(BitBtn_OB_Kopyala->isEnabled());
+    connect(kopyala, &QAction::triggered, BitBtn_OB_Kopyala, &QPushButton::click);
+    QAction* pdf = PopupMenuOnBeyanname->addAction(QStringLiteral("Toplu Fatura PDF Gönder"));
+    pdf->setObjectName(QStringLiteral("opluFaturaPDFGnder1Click_popup"));
+    QAction* pdfKomutu = komut(QStringLiteral("opluFaturaPDFGnder1Click"));
+    pdf->setEnabled(pdfKomutu->isEnabled());
+    connect(pdf, &QAction::triggered, pdfKomutu, &QAction::trigger);
+    connect(pdfKomutu, &QAction::changed, pdf,
+            [pdf, pdfKomutu] { pdf->setEnabled(pdfKomutu->isEnabled()); });
+    cxGrid3DBBandedTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid3DBBandedTableView1->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) {
+                PopupMenuOnBeyanname->popup(
+                    cxGrid3DBBandedTableView1->view()->viewport()->mapToGlobal(p));
+            });
+    // A double click on a pre-declaration (or on one of its lines) opens the update.
+    connect(cxGrid3DBBandedTableView1, &ov::DataGrid::rowActivated, this,
+            [this] { OnBeyannameGuncelle(); });
+
     for (TRadioGroup* g : {RadioGroup_OB_BeyanTur, RG_OBTarihFiltresi})
         connect(g->group(), &QButtonGroup::idClicked, this, [this] { BitBtn_OB_SorgulaClick(); });
     connect(ChkMesajiGitmeyenler, &QCheckBox::clicked, this, [this](bool on) {
@@ -210,6 +246,11 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
 }
 
 // ---- pre-declaration tab -----------------------------------------------------------------------
+
+void TfrmMain::OnBeyannameGuncelle() {
+    if (BitBtn_OB_Guncelleme->isEnabled())
+        BitBtn_OB_Guncelleme->click();
+}
 
 TOnBeyannameAramaKriterleri TfrmMain::OnBeyannameKriterleri() const {
     TOnBeyannameAramaKriterleri k;
@@ -279,7 +320,7 @@ void TfrmMain::BitBtn_OB_SilClick() {
     try {
         OnBeyannameSilKaskad(db(), id);
     } catch (const ov::DbError& e) {
-        ov::ui().message(e.text() +
+        ov::ui().message(ov::userMessage(e) +
                          QStringLiteral("\r\rÖn Beyanname Silme işlemi gerçekleştirilemedi...!"));
         return;
     }

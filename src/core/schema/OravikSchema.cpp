@@ -1,6 +1,7 @@
 #include "core/schema/OravikSchema.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "core/Settings.h"
 #include "core/schema/OravikTables.h"
@@ -363,31 +364,105 @@ void CreateOravikTables(SchemaExecutor& db, const SchemaDialect& dialect,
     }
 }
 
+namespace {
+
+// One code table of the stand-in with its seed rows, in the order of TesnarKodlari().
+struct KodTablosu {
+    const TableDef* tablo;
+    std::vector<const TesnarKod*> kodlar;
+};
+
+std::vector<KodTablosu> kodTablolari() {
+    std::vector<KodTablosu> sonuc;
+    for (const TesnarKod& k : TesnarKodlari()) {
+        const QString ad = QString::fromUtf8(k.tablo);
+        auto it = std::find_if(sonuc.begin(), sonuc.end(),
+                               [&](const KodTablosu& t) { return t.tablo->name == ad; });
+        if (it == sonuc.end()) {
+            sonuc.push_back({TesnarTable(ad), {}});
+            it = std::prev(sonuc.end());
+        }
+        it->kodlar.push_back(&k);
+    }
+    return sonuc;
+}
+
+QString yerler(qsizetype n) {
+    QStringList l;
+    for (qsizetype i = 0; i < n; ++i)
+        l << QStringLiteral("?");
+    return l.join(QLatin1String(", "));
+}
+
+// How many of the table's seed codes are there, as one sub-select.
+QString kodSayisiSql(const KodTablosu& t) {
+    return QLatin1String("(SELECT COUNT(DISTINCT KODU) FROM ") + t.tablo->name +
+           QLatin1String(" WHERE KODU IN (") + yerler(qsizetype(t.kodlar.size())) +
+           QLatin1String("))");
+}
+
+QVariantList kodlari(const KodTablosu& t) {
+    QVariantList l;
+    for (const TesnarKod* k : t.kodlar)
+        l << QString::fromUtf8(k->kodu);
+    return l;
+}
+
+// Adds the seed rows whose code the table lacks.
+void eksikKodlariEkle(SchemaExecutor& db, const KodTablosu& t) {
+    QString kolonlar = QStringLiteral("KODU, ADI, IPTAL");
+    const bool iso = t.tablo->column(QStringLiteral("ISO_KOD_A2"));
+    const bool sube = t.tablo->column(QStringLiteral("SUBE"));
+    if (iso)
+        kolonlar += QStringLiteral(", ISO_KOD_A2");
+    if (sube)
+        kolonlar += QStringLiteral(", SUBE");
+    const QString sql = QLatin1String("INSERT INTO ") + t.tablo->name + QLatin1String(" (") +
+                        kolonlar + QLatin1String(") SELECT ") + yerler(3 + iso + sube) +
+                        QLatin1String(" WHERE NOT EXISTS (SELECT 1 FROM ") + t.tablo->name +
+                        QLatin1String(" WHERE KODU = ?)");
+    for (const TesnarKod* k : t.kodlar) {
+        QVariantList degerler{QString::fromUtf8(k->kodu), QString::fromUtf8(k->adi), false};
+        if (iso)
+            degerler << QString::fromUtf8(k->isoKodA2);
+        if (sube)
+            degerler << QString::fromUtf8(k->sube);
+        degerler << QString::fromUtf8(k->kodu);
+        db.exec(sql, degerler);
+    }
+}
+
+}  // namespace
+
 void CreateTesnarStandIn(SchemaExecutor& db, const SchemaDialect& dialect) {
     const SchemaStepsScope adimlar(db, dialect);
     for (const TableDef& t : TesnarTables()) {
-        if (!dialect.createTableIfMissing(db, t))
+        if (dialect.createTableIfMissing(db, t))
             continue;
-        // A code table gets its codes once, when it is created.
-        for (const TesnarKod& k : TesnarKodlari()) {
-            if (t.name != QLatin1String(k.tablo))
-                continue;
-            QString kolonlar = QStringLiteral("KODU, ADI, IPTAL");
-            QString yerler = QStringLiteral("?, ?, ?");
-            QVariantList degerler{QString::fromUtf8(k.kodu), QString::fromUtf8(k.adi), false};
-            if (t.column(QStringLiteral("ISO_KOD_A2"))) {
-                kolonlar += QStringLiteral(", ISO_KOD_A2");
-                yerler += QStringLiteral(", ?");
-                degerler << QString::fromUtf8(k.isoKodA2);
-            }
-            if (t.column(QStringLiteral("SUBE"))) {
-                kolonlar += QStringLiteral(", SUBE");
-                yerler += QStringLiteral(", ?");
-                degerler << QString::fromUtf8(k.sube);
-            }
-            db.exec(QLatin1String("INSERT INTO ") + t.name + QLatin1String(" (") + kolonlar +
-                        QLatin1String(") VALUES (") + yerler + QLatin1Char(')'),
-                    degerler);
-        }
+        // A table of an earlier stand-in gets the columns added since.
+        for (const Column& c : t.columns)
+            if (c.rule != ColumnRule::Identity)
+                dialect.addColumn(db, t.name, c.name, c.type.sql(), QStringLiteral("NULL"),
+                                  std::nullopt);
+    }
+    // The codes are checked at every start, by code: a start that stopped between creating a
+    // code table and filling it (a full disk) is completed by the next one. One query when
+    // nothing is missing.
+    static const std::vector<KodTablosu> tablolar = kodTablolari();
+    QStringList sayilar;
+    QVariantList degerler;
+    int beklenen = 0;
+    for (const KodTablosu& t : tablolar) {
+        sayilar << kodSayisiSql(t);
+        degerler << kodlari(t);
+        beklenen += int(t.kodlar.size());
+    }
+    if (db.scalar(QLatin1String("SELECT ") + sayilar.join(QLatin1String(" + ")), degerler)
+            .toInt() == beklenen)
+        return;
+    for (const KodTablosu& t : tablolar) {
+        if (db.scalar(QLatin1String("SELECT ") + kodSayisiSql(t), kodlari(t)).toInt() <
+            int(t.kodlar.size()))
+            eksikKodlariEkle(db, t);
     }
 }

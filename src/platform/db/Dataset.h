@@ -40,6 +40,9 @@ public:
     void setDisplayLabel(const QString& label);
     bool visible() const { return visible_; }
     void setVisible(bool visible);
+    // Offered to views but shown only where a view names it (keys, flags).
+    bool hiddenByDefault() const { return hiddenByDefault_; }
+    void setHiddenByDefault(bool hidden) { hiddenByDefault_ = hidden; }
 
     bool isNull() const;
     QVariant value() const;  // null: an invalid QVariant
@@ -77,6 +80,7 @@ private:
     QString baseColumn_;
     QString label_;
     bool visible_ = true;
+    bool hiddenByDefault_ = false;
 };
 
 // A bound value of the dataset's SQL, for a `:name` placeholder.

@@ -78,6 +78,13 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if ((role == HiddenByDefaultRole || role == FieldNameRole) && orientation == Qt::Horizontal) {
+        const int field = fieldOfColumn(section);
+        if (field < 0 || !ds_)
+            return {};
+        return role == FieldNameRole ? QVariant(ds_->field(field).fieldName())
+                                     : QVariant(ds_->field(field).hiddenByDefault());
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)

@@ -8,6 +8,11 @@
 
 namespace ov {
 
+// Header roles: the name of the field behind a column, and true for a column that views show
+// only where they name it.
+inline constexpr int FieldNameRole = Qt::UserRole + 100;
+inline constexpr int HiddenByDefaultRole = Qt::UserRole + 101;
+
 // A grid's model over a dataset: one column per visible field (header: display label), rows
 // fetched in steps as the view scrolls, so the first screen costs the same for any row count.
 // DisplayRole gives the field's text, EditRole its value. The model follows the dataset's

@@ -155,6 +155,21 @@ QString notFoundText() {
         "ya da silinmiş olabilir.");
 }
 
+// A post or delete writes exactly the row it shows. A table without a key is located by all
+// its columns, so identical rows match together: writing them all would change rows the user
+// never touched. The caller's transaction rolls the statement back when this throws.
+void expectOneRow(int affected, const QString& sql, bool deleting) {
+    if (affected == 0)
+        throw DbError(notFoundText(), sql);
+    if (affected > 1)
+        throw DbError(
+            QStringLiteral("HATA: Kayıt tabloda tek satır olarak ayırt edilemiyor (%1 "
+                           "satır aynı); hiçbiri %2.")
+                .arg(affected)
+                .arg(deleting ? QStringLiteral("silinmedi") : QStringLiteral("değiştirilmedi")),
+            sql);
+}
+
 }  // namespace
 
 // Tables in the order their first column appears, with the changed columns of each.
@@ -199,8 +214,7 @@ void Dataset::postUpdate() {
         QString sql = QStringLiteral("UPDATE ") + d.quoteIdentifier(table) +
                       QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
         appendWhere(table, row, sql, values);
-        if (connection_->exec(sql, values) == 0)
-            throw DbError(notFoundText(), sql);
+        expectOneRow(connection_->exec(sql, values), sql, false);
     }
     tx.commit();
 }
@@ -320,8 +334,11 @@ void Dataset::deleteRecord() {
     QString sql = QStringLiteral("DELETE FROM ") + connection_->dialect().quoteIdentifier(table);
     QVariantList values;
     appendWhere(table, row, sql, values);
-    if (connection_->exec(sql, values) == 0)
-        throw DbError(notFoundText(), sql);
+    {
+        TransactionScope tx(*connection_);
+        expectOneRow(connection_->exec(sql, values), sql, true);
+        tx.commit();
+    }
     store_->removeRow(row);
     calcDone_.erase(calcDone_.begin() + row);
     const int removed = cur_;

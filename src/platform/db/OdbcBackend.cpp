@@ -15,9 +15,11 @@ namespace ov {
 
 namespace {
 
-QString errorOf(const QSqlError& e) {
+DbError errorOf(const QSqlError& e, const QString& sql = {}) {
     QString t = e.databaseText().trimmed();
-    return t.isEmpty() ? e.text() : t;
+    if (t.isEmpty())
+        t = e.text();
+    return DbError(t, sql, odbcCause(e.nativeErrorCode(), t));
 }
 
 // The values of `sql`'s placeholders in order, and the text with `?` only.
@@ -98,7 +100,7 @@ public:
         const ScopedCLocale c;
         if (!q_.next()) {
             if (q_.lastError().isValid())
-                throw DbError(errorOf(q_.lastError()), q_.lastQuery());
+                throw errorOf(q_.lastError(), q_.lastQuery());
             return false;
         }
         for (size_t i = 0; i < cols_.size(); ++i) {
@@ -142,7 +144,7 @@ public:
         const ScopedCLocale c;
         QSqlDatabase db = database();
         if (!db.open())
-            throw DbError(errorOf(db.lastError()));
+            throw errorOf(db.lastError());
     }
     void close() override {
         QSqlDatabase db = database();
@@ -174,11 +176,11 @@ public:
     }
     void begin() override {
         if (!database().transaction())
-            throw DbError(errorOf(database().lastError()));
+            throw errorOf(database().lastError());
     }
     void commit() override {
         if (!database().commit())
-            throw DbError(errorOf(database().lastError()));
+            throw errorOf(database().lastError());
     }
     void rollback() override { database().rollback(); }
 
@@ -234,15 +236,15 @@ private:
         // Without values the text runs directly: DDL and batches need not be preparable.
         if (b.values.isEmpty()) {
             if (!q.exec(b.text))
-                throw DbError(errorOf(q.lastError()), sql);
+                throw errorOf(q.lastError(), sql);
             return q;
         }
         if (!q.prepare(b.text))
-            throw DbError(errorOf(q.lastError()), sql);
+            throw errorOf(q.lastError(), sql);
         for (const QVariant& v : b.values)
             q.addBindValue(v);
         if (!q.exec())
-            throw DbError(errorOf(q.lastError()), sql);
+            throw errorOf(q.lastError(), sql);
         return q;
     }
 

@@ -133,7 +133,8 @@ class SchemaDialect {
 public:
     virtual ~SchemaDialect() = default;
 
-    // Creates the table with its foreign keys when it is missing; true when it did.
+    // Creates the table with its foreign keys when it is missing; true when it did. An existing
+    // table gets the foreign keys it lacks.
     virtual bool createTableIfMissing(SchemaExecutor& db, const TableDef& table) const = 0;
     // Drops a table the program no longer uses, after the named foreign key when given.
     virtual void dropObsoleteTable(SchemaExecutor& db, const QString& table,

@@ -99,6 +99,14 @@ const QRegularExpression& re12() {
         QRegularExpression::CaseInsensitiveOption);
     return r;
 }
+const QRegularExpression& re13() {
+    static const QRegularExpression r(
+        QStringLiteral("^if not exists \\(select 1 from sys\\.foreign_keys where name = '(\\w+)' "
+                       "and parent_object_id = object_id\\('(\\w+)'\\)\\) alter table "
+                       "\\[dbo\\]\\.\\[\\w+\\] with nocheck add constraint \\w+ foreign key"),
+        QRegularExpression::CaseInsensitiveOption);
+    return r;
+}
 
 // varchar(20) -> 20, numeric(6,2) -> {6, 2}
 int varcharLength(const QString& type) {
@@ -243,6 +251,13 @@ void SqlServerCatalogFake::exec(const QString& sql, const QVariantList&) {
     if (auto m = match(re7(), sql); m.hasMatch()) {
         addForeignKey(m.captured(1), m.captured(2));
         ++changes_;
+        return;
+    }
+    if (auto m = match(re13(), sql); m.hasMatch()) {
+        if (!hasForeignKey(m.captured(2), m.captured(1)) && table(m.captured(2))) {
+            addForeignKey(m.captured(2), m.captured(1));
+            ++changes_;
+        }
         return;
     }
     if (auto m = match(re8(), sql); m.hasMatch()) {

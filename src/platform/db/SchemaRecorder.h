@@ -22,6 +22,7 @@ public:
     void addForeignKey(const QString& table, const QString& name);
     // Makes the next statements containing `fragment` fail, as an older server would.
     void rejectStatementsContaining(const QString& fragment) { reject_ << fragment; }
+    void acceptAllStatements() { reject_.clear(); }
 
     bool hasTable(const QString& table) const;
     QString columnType(const QString& table, const QString& column) const;  // empty: missing

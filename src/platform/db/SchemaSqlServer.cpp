@@ -53,6 +53,16 @@ QString SqlServerSchema::foreignKeySql(const QString& table, const ForeignKey& f
            fk.refTable + QLatin1String(" (") + fk.refColumn + QLatin1Char(')');
 }
 
+QString SqlServerSchema::addMissingForeignKeySql(const QString& table, const ForeignKey& fk) {
+    // WITH NOCHECK: rows already there that break the key must not stop every start.
+    return QLatin1String("if not exists (select 1 from sys.foreign_keys where name = '") + fk.name +
+           QLatin1String("' and parent_object_id = object_id('") + table +
+           QLatin1String("')) alter table [dbo].[") + table +
+           QLatin1String("] with nocheck add constraint ") + fk.name +
+           QLatin1String(" foreign key (") + fk.column + QLatin1String(") references ") +
+           fk.refTable + QLatin1String(" (") + fk.refColumn + QLatin1Char(')');
+}
+
 QString SqlServerSchema::dropForeignKeySql(const QString& table, const QString& foreignKey) {
     return QLatin1String(
                "if exists (select 1 from sys.sysreferences r join sys.sysobjects o on (o.id = "
@@ -147,8 +157,12 @@ QString objectId(SchemaExecutor& db, const QString& table) {
 }  // namespace
 
 bool SqlServerSchema::createTableIfMissing(SchemaExecutor& db, const TableDef& table) const {
-    if (db.scalar(tableTestSql(table.name)).isValid())
+    if (db.scalar(tableTestSql(table.name)).isValid()) {
+        // A start that stopped between the table and its keys is completed here.
+        for (const ForeignKey& fk : table.foreignKeys)
+            db.exec(addMissingForeignKeySql(table.name, fk));
         return false;
+    }
     db.exec(createTableSql(table));
     for (const ForeignKey& fk : table.foreignKeys)
         db.exec(foreignKeySql(table.name, fk));

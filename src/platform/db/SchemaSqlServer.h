@@ -30,6 +30,8 @@ public:
     static QString tableTestSql(const QString& table);
     static QString createTableSql(const TableDef& table);
     static QString foreignKeySql(const QString& table, const ForeignKey& fk);
+    // The key when the existing table lacks it.
+    static QString addMissingForeignKeySql(const QString& table, const ForeignKey& fk);
     static QString dropForeignKeySql(const QString& table, const QString& foreignKey);
     static QString dropTableSql(const QString& table);
     static QString objectIdSql(const QString& table);

@@ -13,8 +13,9 @@ namespace ov {
 
 namespace {
 
-QString errorText(sqlite3* db) {
-    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db)));
+DbError errorOf(sqlite3* db, const QString& sql) {
+    return DbError(QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(db))), sql,
+                   sqliteCause(sqlite3_extended_errcode(db)));
 }
 
 class Statement {
@@ -33,7 +34,7 @@ public:
             const int bytes = static_cast<int>((sql_.size() - offset_) * 2);
             const void* tail = nullptr;
             if (sqlite3_prepare16_v2(db_, start, bytes, &stmt_, &tail) != SQLITE_OK)
-                throw DbError(errorText(db_), sql_);
+                throw errorOf(db_, sql_);
             const qsizetype next = static_cast<const char16_t*>(tail) -
                                    reinterpret_cast<const char16_t*>(sql_.utf16());
             offset_ = next > offset_ ? next : sql_.size();
@@ -83,7 +84,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw DbError(errorText(db_), sql_);
+        throw errorOf(db_, sql_);
     }
 
     sqlite3_stmt* handle() const { return stmt_; }
@@ -129,7 +130,7 @@ private:
             }
         }
         if (rc != SQLITE_OK)
-            throw DbError(errorText(db_), sql_);
+            throw errorOf(db_, sql_);
     }
 
     sqlite3* db_;
@@ -216,7 +217,10 @@ public:
     void open() override {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (!db.open())
-            throw DbError(QStringLiteral("HATA: Veritabanı açılamadı: ") + db.lastError().text());
+            throw DbError(db.lastError().text(), {},
+                          db.lastError().nativeErrorCode().isEmpty()
+                              ? DbError::Cause::CannotOpen
+                              : sqliteCause(db.lastError().nativeErrorCode().toInt()));
         const QVariant h = db.driver()->handle();
         if (qstrcmp(h.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(h.data())) {
             db.close();

@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/text/DateTime.h"
 #include "platform/text/TurkishText.h"
@@ -106,20 +109,6 @@ void dateError(sqlite3_context* ctx) {
 int collate(void*, int la, const void* a, int lb, const void* b) {
     return compareTurkishCi(QStringView(static_cast<const char16_t*>(a), la / 2),
                             QStringView(static_cast<const char16_t*>(b), lb / 2));
-}
-
-void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (anyNull(argc, argv))
-        return sqlite3_result_null(ctx);
-    QChar esc;
-    if (argc == 3) {
-        const QStringView e = textArg(argv[2]);
-        if (e.size() != 1)
-            return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-        esc = e[0];
-    }
-    const QString pattern = textArg(argv[0]).toString();
-    sqlite3_result_int(ctx, likeTurkishCi(textArg(argv[1]), pattern, esc) ? 1 : 0);
 }
 
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -555,73 +544,185 @@ int compareTurkishCi(QStringView a, QStringView b) {
 
 namespace {
 
-bool likeAt(QStringView s, qsizetype si, QStringView p, qsizetype pi, QChar esc) {
-    while (pi < p.size()) {
-        const QChar c = p[pi];
-        if (!esc.isNull() && c == esc && pi + 1 < p.size()) {
-            if (si >= s.size() || weight(s[si]) != weight(p[pi + 1]))
-                return false;
-            ++si;
-            pi += 2;
-        } else if (c == u'%') {
-            while (pi < p.size() && p[pi] == u'%')
-                ++pi;
-            if (pi == p.size())
+// One position of a LIKE pattern.
+struct LikeStep {
+    enum class Kind : quint8 { Char, Any, Set, Many };
+    Kind kind = Kind::Char;
+    bool negate = false;
+    char32_t weight = 0;                                // Char
+    std::vector<std::pair<char32_t, char32_t>> ranges;  // Set: a lone member as (w, w)
+
+    bool accepts(char32_t w) const {
+        switch (kind) {
+            case Kind::Char:
+                return w == weight;
+            case Kind::Any:
+            case Kind::Many:
                 return true;
-            for (qsizetype k = si; k <= s.size(); ++k) {
-                if (likeAt(s, k, p, pi, esc))
-                    return true;
-            }
-            return false;
-        } else if (c == u'_') {
-            if (si >= s.size())
-                return false;
-            ++si;
-            ++pi;
-        } else if (c == u'[') {
-            const qsizetype close = p.indexOf(u']', pi + 2);
-            if (close < 0) {  // a lone '[' is itself
-                if (si >= s.size() || weight(s[si]) != weight(c))
-                    return false;
-                ++si;
-                ++pi;
-                continue;
-            }
-            if (si >= s.size())
-                return false;
-            QStringView set = p.mid(pi + 1, close - pi - 1);
-            const bool negate = set.startsWith(u'^');
-            if (negate)
-                set = set.mid(1);
-            const char32_t w = weight(s[si]);
-            bool in = false;
-            for (qsizetype k = 0; k < set.size() && !in; ++k) {
-                if (k + 2 < set.size() && set[k + 1] == u'-') {
-                    in = w >= weight(set[k]) && w <= weight(set[k + 2]);
-                    k += 2;
-                } else {
-                    in = w == weight(set[k]);
-                }
-            }
-            if (in == negate)
-                return false;
-            ++si;
-            pi = close + 1;
-        } else {
-            if (si >= s.size() || weight(s[si]) != weight(c))
-                return false;
-            ++si;
-            ++pi;
+            case Kind::Set:
+                break;
         }
+        bool in = false;
+        for (const auto& [from, to] : ranges)
+            in = in || (w >= from && w <= to);
+        return in != negate;
     }
-    return si == s.size();
+};
+
+// Compiled once per pattern, then run as a set of pattern positions over the text: each
+// character of the text is looked at once per live position, so a pattern of many '%' and '_'
+// cannot make the time grow faster than text length times pattern length.
+class LikePattern {
+public:
+    LikePattern(QStringView pattern, QChar escape) : pattern_(pattern.toString()), escape_(escape) {
+        const QStringView p = pattern_;
+        for (qsizetype pi = 0; pi < p.size();) {
+            const QChar c = p[pi];
+            LikeStep s;
+            if (!escape.isNull() && c == escape && pi + 1 < p.size()) {
+                s.weight = weight(p[pi + 1]);
+                pi += 2;
+            } else if (c == u'%') {
+                while (pi < p.size() && p[pi] == u'%')
+                    ++pi;
+                s.kind = LikeStep::Kind::Many;
+            } else if (c == u'_') {
+                s.kind = LikeStep::Kind::Any;
+                ++pi;
+            } else if (const qsizetype close = c == u'[' ? p.indexOf(u']', pi + 2) : -1;
+                       close >= 0) {
+                QStringView set = p.mid(pi + 1, close - pi - 1);
+                s.kind = LikeStep::Kind::Set;
+                s.negate = set.startsWith(u'^');
+                if (s.negate)
+                    set = set.mid(1);
+                for (qsizetype k = 0; k < set.size(); ++k) {
+                    if (k + 2 < set.size() && set[k + 1] == u'-') {
+                        s.ranges.emplace_back(weight(set[k]), weight(set[k + 2]));
+                        k += 2;
+                    } else {
+                        s.ranges.emplace_back(weight(set[k]), weight(set[k]));
+                    }
+                }
+                pi = close + 1;
+            } else {  // a lone '[' is itself
+                s.weight = weight(c);
+                ++pi;
+            }
+            steps_.push_back(std::move(s));
+        }
+        tail_ = steps_.size();
+        while (tail_ > 0 && steps_[tail_ - 1].kind == LikeStep::Kind::Many)
+            --tail_;
+    }
+
+    bool sameAs(QStringView pattern, QChar escape) const {
+        return escape == escape_ && pattern == QStringView(pattern_);
+    }
+
+    bool matches(QStringView text) const {
+        // Trailing blanks of the value do not count; those of the pattern do (as on SQL
+        // Server): the value matches when it does with any number of its trailing blanks.
+        const qsizetype trimmed = rtrimBlanks(text).size();
+        const size_t m = steps_.size();
+        std::vector<quint8> live(m + 1, 0), next(m + 1, 0);
+        live[0] = 1;
+        close(live);
+        if (reachesTail(live))
+            return true;
+        bool accepted = trimmed == 0 && live[m];
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char32_t w = weight(text[i]);
+            std::fill(next.begin(), next.end(), 0);
+            bool any = false;
+            for (size_t k = 0; k < m; ++k) {
+                if (!live[k] || !steps_[k].accepts(w))
+                    continue;
+                // '%' stays where it is after eating a character; anything else moves on.
+                next[steps_[k].kind == LikeStep::Kind::Many ? k : k + 1] = 1;
+                any = true;
+            }
+            if (!any)
+                return accepted;
+            close(next);
+            live.swap(next);
+            if (reachesTail(live))
+                return true;
+            if (i + 1 >= trimmed && live[m])
+                accepted = true;
+        }
+        return accepted;
+    }
+
+private:
+    // A '%' may also match nothing: a live position before it makes the one after it live.
+    void close(std::vector<quint8>& live) const {
+        for (size_t k = 0; k < steps_.size(); ++k)
+            if (live[k] && steps_[k].kind == LikeStep::Kind::Many)
+                live[k + 1] = 1;
+    }
+    // Only '%' left (the closure carries a live position through them to the end): whatever
+    // follows matches.
+    bool reachesTail(const std::vector<quint8>& live) const {
+        return tail_ < steps_.size() && live[steps_.size()];
+    }
+
+    QString pattern_;
+    QChar escape_;
+    std::vector<LikeStep> steps_;
+    size_t tail_ = 0;  // first position of the trailing run of '%'
+};
+
+// The common pattern of a plain text, optionally followed by '%' (a prefix search): compared
+// in place, with no compiled pattern. nullopt for any other pattern.
+std::optional<bool> plainLike(QStringView text, QStringView pattern, QChar escape) {
+    qsizetype n = pattern.size();
+    while (n > 0 && pattern[n - 1] == u'%')
+        --n;
+    const bool prefix = n < pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern[i];
+        if (c == u'%' || c == u'_' || c == u'[' || (!escape.isNull() && c == escape))
+            return std::nullopt;
+    }
+    if (text.size() < n)
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[i] != pattern[i] && weight(text[i]) != weight(pattern[i]))
+            return false;
+    return prefix || rtrimBlanks(text.mid(n)).isEmpty();
 }
 
 }  // namespace
 
 bool likeTurkishCi(QStringView text, QStringView pattern, QChar escape) {
-    // Trailing blanks of the value do not count; those of the pattern do (as on SQL Server).
-    return likeAt(rtrimBlanks(text), 0, pattern, 0, escape);
+    if (const std::optional<bool> r = plainLike(text, pattern, escape))
+        return *r;
+    return LikePattern(pattern, escape).matches(text);
+}
+
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    QChar esc;
+    if (argc == 3) {
+        const QStringView e = textArg(argv[2]);
+        if (e.size() != 1)
+            return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+        esc = e[0];
+    }
+    const QStringView pattern = textArg(argv[0]);
+    if (const std::optional<bool> r = plainLike(textArg(argv[1]), pattern, esc))
+        return sqlite3_result_int(ctx, *r ? 1 : 0);
+    // Any other pattern is compiled once per statement while it stays the same.
+    auto* compiled = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+    if (compiled && compiled->sameAs(pattern, esc))
+        return sqlite3_result_int(ctx, compiled->matches(textArg(argv[1])) ? 1 : 0);
+    auto fresh = std::make_unique<LikePattern>(pattern, esc);
+    sqlite3_result_int(ctx, fresh->matches(textArg(argv[1])) ? 1 : 0);
+    // SQLite may drop it at once (a pattern that is not constant); it then runs the deleter.
+    sqlite3_set_auxdata(ctx, 0, fresh.release(),
+                        [](void* p) { delete static_cast<LikePattern*>(p); });
 }
 
 void registerSqliteFunctions(sqlite3* db) {

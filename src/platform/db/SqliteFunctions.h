@@ -13,7 +13,9 @@ void registerSqliteFunctions(sqlite3* db);
 // The TURKISH_CI comparison: Turkish letter order, case-insensitive (i = İ, ı = I),
 // trailing blanks ignored. <0, 0, >0.
 int compareTurkishCi(QStringView a, QStringView b);
-// SQL Server LIKE under that collation: %, _, [set], [^set], [a-z].
+// SQL Server LIKE under that collation: %, _, [set], [^set], [a-z], an escape character;
+// trailing blanks of the text do not count, those of the pattern do. Time grows with text
+// length times pattern length, never exponentially.
 bool likeTurkishCi(QStringView text, QStringView pattern, QChar escape = QChar());
 
 }  // namespace ov

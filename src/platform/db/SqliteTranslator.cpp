@@ -357,6 +357,9 @@ private:
             return call(QStringLiteral("tsql_left"));
         if (w == u"RIGHT")
             return call(QStringLiteral("tsql_right"));
+        // A bound JSON array as rows: OPENJSON's default columns and json_each's share `value`.
+        if (w == u"OPENJSON")
+            return call(QStringLiteral("json_each"));
         if (w == u"SCOPE_IDENTITY")
             return QStringLiteral("last_insert_rowid()");
         if ((w == u"DATEADD" || w == u"DATEDIFF" || w == u"DATEPART") && a.size() >= 2) {

@@ -1,5 +1,6 @@
 #include "platform/ui/DataGrid.h"
 
+#include "platform/db/DbError.h"
 #include "platform/ui/DataGridParts.h"
 
 namespace ov {
@@ -113,6 +114,8 @@ DataGrid::DataGrid(QWidget* parent) : QWidget(parent) {
                         syncing_ = true;
                         try {
                             dataset_->setRecNo(target + 1);
+                        } catch (const DbError& e) {
+                            ui().message(userMessage(e));
                         } catch (const std::exception& e) {
                             ui().message(QString::fromUtf8(e.what()));
                         }
@@ -165,19 +168,30 @@ void DataGrid::setModel(QAbstractItemModel* model) {
     };
     // A closed dataset's model has no columns, and the header forgets its sections with them:
     // the layout is kept and comes back with the columns.
+    // A reset may also bring other columns (fields shown or hidden): the set-up follows the
+    // columns by name.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (model_->columnCount() > 0) {
             keptLayout_ = columnLayout();
             hasKeptLayout_ = true;
+            keptWidthsFitted_ = widthsFitted_;
+            keptNames_ = currentColumnNames();
+            keptCaptions_.clear();
+            for (auto it = captions_.cbegin(); it != captions_.cend(); ++it)
+                keptCaptions_.insert(columnName(it.key()), it.value());
         }
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this, changed] {
         dropDetails();
         selectionOrder_.clear();
         const bool columnsBack = columnsShown_ == 0 && model_->columnCount() > 0;
+        const bool otherColumns = !columnsBack && model_->columnCount() > 0 && hasKeptLayout_ &&
+                                  currentColumnNames() != keptNames_;
         columnsShown_ = model_->columnCount();
-        if (columnsBack)
+        if (columnsBack || otherColumns)
             restoreKeptLayout();
+        if (columnsBack && !widthsFitted_)
+            fitColumnWidths(true);  // the captions at least, until rows come
         changed();
         fitColumnWidthsOnce();
     });
@@ -195,11 +209,11 @@ void DataGrid::setModel(QAbstractItemModel* model) {
     connect(model, &QAbstractItemModel::layoutChanged, this, changed);
     if (!keep) {
         items_.clear();
-        for (int c = 0; c < model->columnCount(); ++c)
-            items_ << c;
         itemsRestricted_ = false;
         hidden_.clear();
+        defaultHiddenNames_.clear();
         captions_.clear();
+        addUnnamedColumns();
         configuredColumns_ = model->columnCount();
         hasKeptLayout_ = false;
         layoutOrdered_ = false;
@@ -212,19 +226,52 @@ void DataGrid::setModel(QAbstractItemModel* model) {
     fitColumnWidthsOnce();  // a model of the same shape that had no rows before
 }
 
-void DataGrid::restoreKeptLayout() {
-    if (!hasKeptLayout_) {
-        if (!itemsRestricted_)
-            for (int c = 0; c < model_->columnCount(); ++c)
-                if (!items_.contains(c))
-                    items_ << c;
-        return;
+QStringList DataGrid::currentColumnNames() const {
+    QStringList names;
+    for (int c = 0; model_ && c < model_->columnCount(); ++c)
+        names << columnName(c);
+    return names;
+}
+
+void DataGrid::addUnnamedColumns() {
+    // A view that names no items offers every column; those the model marks are hidden until
+    // a view names them.
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (items_.contains(c))
+            continue;
+        items_ << c;
+        if (model_->headerData(c, Qt::Horizontal, HiddenByDefaultRole).toBool()) {
+            hidden_.insert(c);
+            defaultHiddenNames_.insert(columnName(c));
+        }
     }
-    QStringList names;  // in item order
-    for (const GridColumnState& s : keptLayout_.items)
-        names << s.name;
-    setItems(names);
-    applyColumnLayout(keptLayout_);
+}
+
+void DataGrid::restoreKeptLayout() {
+    const bool restricted = itemsRestricted_;
+    if (hasKeptLayout_) {
+        // Columns are numbered anew: everything kept by number is taken again by name.
+        captions_.clear();
+        for (auto it = keptCaptions_.cbegin(); it != keptCaptions_.cend(); ++it)
+            if (const int c = columnByName(it.key()); c >= 0)
+                captions_.insert(c, it.value());
+        hidden_.clear();
+        widths_.clear();
+        const QSet<QString> defaults = defaultHiddenNames_;
+        QStringList names;  // in item order
+        for (const GridColumnState& s : keptLayout_.items)
+            if (!s.name.isEmpty())
+                names << s.name;
+        setItems(names);
+        defaultHiddenNames_ = defaults;
+        applyColumnLayout(keptLayout_);
+        widthsFitted_ = keptWidthsFitted_;  // widths of an empty list still fit the first rows
+    }
+    if (!restricted) {
+        itemsRestricted_ = false;
+        addUnnamedColumns();
+        applyItems();
+    }
 }
 
 void DataGrid::bindDataset() {
@@ -285,16 +332,19 @@ int DataGrid::rowOfDatasetRow(int datasetRow) const {
 void DataGrid::fitColumnWidths(bool shownOnly) {
     // Widths from the captions and the first rows.
     QHeaderView* h = view_->horizontalHeader();
-    h->setResizeContentsPrecision(60);
     for (int c = 0; c < proxy_->columnCount(); ++c) {
         if (shownOnly && h->isSectionHidden(c))
             continue;
-        const int fitted = std::max(static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(c),
-                                    h->sectionSizeHint(c));
-        setColumnWidth(c, std::clamp(fitted + 8, 40, kMaxFittedWidth));
+        fitColumn(c);
     }
     for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it)
         widenToSum(it.key());
+}
+
+void DataGrid::fitColumn(int column) {
+    const int fitted = std::max(view_->contentWidth(column, 60),
+                                view_->horizontalHeader()->sectionSizeHint(column));
+    setColumnWidth(column, std::clamp(fitted + 8, 40, kMaxFittedWidth));
 }
 
 void DataGrid::fitColumnWidthsOnce() {
@@ -342,10 +392,15 @@ int DataGrid::columnByName(const QString& name) const {
 
 void DataGrid::setItems(const QStringList& fieldNames) {
     QList<int> items;
+    QList<int> shownNow;
     for (const QString& name : fieldNames) {
         const int c = columnByName(name);
         if (c >= 0 && !items.contains(c))
             items << c;
+        if (c >= 0 && defaultHiddenNames_.remove(columnName(c))) {
+            hidden_.remove(c);  // named by the view: shown
+            shownNow << c;
+        }
     }
     // The same items again (a list opened anew) keep the order the user gave them on screen,
     // and a restored layout's order wins over the item order.
@@ -356,6 +411,11 @@ void DataGrid::setItems(const QStringList& fieldNames) {
     for (int i = 0; !same && i < items_.size(); ++i)
         h->moveSection(h->visualIndex(items_[i]), i);
     applyItems();
+    // Columns hidden until now were left out when the widths were fitted.
+    if (widthsFitted_ && model_ && model_->rowCount() > 0)
+        for (int c : shownNow)
+            if (!widths_.contains(c))
+                fitColumn(c);
 }
 
 int DataGrid::itemColumn(int itemIndex) const {
@@ -737,6 +797,8 @@ GridLayout DataGrid::columnLayout() const {
     std::sort(byScreen.begin(), byScreen.end(),
               [this](int a, int b) { return visualIndex(a) < visualIndex(b); });
     for (int c : items_) {
+        if (!model_ || c >= model_->columnCount())
+            continue;
         GridColumnState s;
         s.name = columnName(c);
         s.visible = !hidden_.contains(c);
@@ -755,6 +817,8 @@ void DataGrid::applyColumnLayout(const GridLayout& layout) {
     if (!model_ || model_->columnCount() == 0) {
         keptLayout_ = layout;  // applied when the columns come
         hasKeptLayout_ = true;
+        keptWidthsFitted_ = std::any_of(layout.items.cbegin(), layout.items.cend(),
+                                        [](const GridColumnState& s) { return s.width > 0; });
         return;
     }
     QList<int> stored;  // columns the layout places, by their stored position

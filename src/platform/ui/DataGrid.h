@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/DatasetModel.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/GridLayout.h"
 
@@ -24,9 +25,8 @@ namespace ov {
 
 class Dataset;
 
-// Header role under which a model names the field behind a column; without it the display
-// header is taken as the name.
-inline constexpr int FieldNameRole = Qt::UserRole + 100;
+// FieldNameRole (the field behind a column; without it the display header is taken as the
+// name) and HiddenByDefaultRole come from the dataset model, which answers both.
 
 // The colours of one row; an invalid colour keeps the default.
 struct RowStyle {
@@ -185,7 +185,10 @@ private:
     void applyItems();
     void fitColumnWidths(bool shownOnly = false);
     void fitColumnWidthsOnce();
+    void fitColumn(int column);
     void restoreKeptLayout();
+    QStringList currentColumnNames() const;
+    void addUnnamedColumns();
     void widenToSum(int column);
     void bindDataset();
     int datasetRowOf(int row) const;
@@ -204,9 +207,13 @@ private:
     int configuredColumns_ = 0;
     bool widthsFitted_ = false;
     int columnsShown_ = 0;
-    GridLayout keptLayout_;  // while the model has no columns
+    GridLayout keptLayout_;  // while the model has no columns, or across a reset
     bool hasKeptLayout_ = false;
-    bool layoutOrdered_ = false;  // a restored layout placed the items on screen
+    bool keptWidthsFitted_ = false;  // the kept widths were fitted or stored
+    QStringList keptNames_;          // the columns before a reset
+    QHash<QString, QString> keptCaptions_;
+    QSet<QString> defaultHiddenNames_;  // hidden until the view names them
+    bool layoutOrdered_ = false;        // a restored layout placed the items on screen
     QSet<int> hidden_;
     QMap<int, int> widths_;  // of hidden columns, for when they come back
     mutable QHash<QString, int> keyIndex_;

@@ -1,6 +1,7 @@
 #include "platform/ui/DataGrid.h"
 
 #include "platform/ui/DataGridParts.h"
+#include "platform/ui/KeyedRows.h"
 
 // The master-detail half of the grid: expanding rows into their detail grids.
 
@@ -18,15 +19,11 @@ void DataGrid::setDetail(DetailModelProvider provider, std::function<void(DataGr
 DataGrid::DetailModelProvider DataGrid::keyedDetail(QAbstractItemModel* detailModel,
                                                     int detailKeyColumn,
                                                     int masterKeyColumn) const {
-    return [this, detailModel, detailKeyColumn, masterKeyColumn](int masterRow) {
-        auto* filter = new QSortFilterProxyModel;
-        filter->setSourceModel(detailModel);
-        filter->setFilterKeyColumn(detailKeyColumn);
-        filter->setFilterRole(Qt::EditRole);
-        const QString key = value(masterRow, masterKeyColumn).toString();
-        filter->setFilterRegularExpression(
-            QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(key))));
-        return filter;
+    // One index over every detail row serves all master rows: a master's details are complete
+    // whatever the detail model has handed over so far.
+    auto index = std::make_shared<KeyedRowIndex>(detailModel, detailKeyColumn);
+    return [this, index, masterKeyColumn](int masterRow) {
+        return new KeyedRowsProxy(index, value(masterRow, masterKeyColumn).toString());
     };
 }
 

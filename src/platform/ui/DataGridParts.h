@@ -93,6 +93,20 @@ class DataGridView : public QTableView {
 public:
     explicit DataGridView(DataGrid* grid) : QTableView(grid), grid_(grid) {}
 
+    // The width the first `rows` rows of a column need, whether or not the view has been laid
+    // out yet (the view's own measure takes only the rows its viewport shows).
+    int contentWidth(int column, int rows) const {
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        int w = 0;
+        const int n = std::min(rows, model()->rowCount());
+        for (int r = 0; r < n; ++r) {
+            const QModelIndex i = model()->index(r, column);
+            w = std::max(w, itemDelegate()->sizeHint(opt, i).width());
+        }
+        return w + (showGrid() ? 1 : 0);
+    }
+
 protected:
     void scrollContentsBy(int dx, int dy) override {
         QTableView::scrollContentsBy(dx, dy);
@@ -108,7 +122,10 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override {
         const int row = grid_->currentRow();
-        if (row >= 0 && grid_->hasDetail() && e->modifiers() == Qt::NoModifier) {
+        // "+" as typed: shifted on many keyboards, or on the keypad.
+        const bool plainKey =
+            (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+        if (row >= 0 && grid_->hasDetail() && plainKey) {
             if (e->key() == Qt::Key_Plus) {
                 grid_->setExpanded(row, true);
                 return;
@@ -139,7 +156,9 @@ private:
 class BandedHeader : public QHeaderView {
 public:
     BandedHeader(DataGrid* grid, QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {}
+        : QHeaderView(Qt::Horizontal, parent), grid_(grid) {
+        setSectionsClickable(true);  // a caption click sorts where sorting is on
+    }
 
     QSize sizeHint() const override {
         QSize s = QHeaderView::sizeHint();
@@ -206,7 +225,9 @@ private:
 class ExpanderHeader : public QHeaderView {
 public:
     ExpanderHeader(DataGrid* grid, QWidget* parent)
-        : QHeaderView(Qt::Vertical, parent), grid_(grid) {}
+        : QHeaderView(Qt::Vertical, parent), grid_(grid) {
+        setSectionsClickable(true);  // a click on the box opens or closes the details
+    }
     QSize sizeHint() const override { return {kExpanderWidth, grid_->baseRowHeight()}; }
 
 protected:

@@ -1,4 +1,6 @@
 #include "platform/ui/FormKit.h"
+#include "platform/ui/DateBox.h"
+#include "platform/ui/ReadableColors.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -44,7 +48,7 @@ QString hataMetni(const QString& metin) {
 }
 
 QString hataMetni(const ov::DbError& e) {
-    return hataMetni(e.text());
+    return ov::userMessage(e);
 }
 
 void hataGoster(const QString& metin) {
@@ -58,12 +62,8 @@ QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString&
     auto* kutu = new QGroupBox(baslik, parent);
     l = new QGridLayout(kutu);
     l->setContentsMargins(6, 2, 6, 2);
-    d1 = new QDateEdit(kutu);
-    d2 = new QDateEdit(kutu);
-    for (QDateEdit* d : {d1, d2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    d1 = new ov::DateBox(kutu);
+    d2 = new ov::DateBox(kutu);
     l->addWidget(new QLabel(bas, kutu), 0, 0);
     l->addWidget(d1, 0, 1);
     l->addWidget(new QLabel(bit, kutu), 1, 0);
@@ -75,8 +75,46 @@ QPlainTextEdit* yeniMemo(QWidget* parent) {
     auto* m = new QPlainTextEdit(parent);
     m->setTabChangesFocus(true);
     m->setFixedHeight(m->fontMetrics().height() * 3 + 12);
-    m->setMinimumWidth(110);
+    m->setMinimumWidth(90);
     return m;
+}
+
+namespace {
+
+class YatayKaydirma : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override {
+        const QWidget* w = widget();
+        const int h = (w ? w->minimumSizeHint().height() : 0) +
+                      horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+        return {120, h};
+    }
+    QSize sizeHint() const override {
+        const QWidget* w = widget();
+        return {(w ? w->sizeHint().width() : 0) + 2 * frameWidth(), minimumSizeHint().height()};
+    }
+};
+
+}  // namespace
+
+QScrollArea* yatayKaydirilir(QWidget* icerik, QWidget* parent) {
+    auto* a = new YatayKaydirma(parent);
+    a->setFrameShape(QFrame::NoFrame);
+    a->setWidgetResizable(true);
+    a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    a->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    a->setWidget(icerik);
+    icerik->setAutoFillBackground(false);
+    a->viewport()->setAutoFillBackground(false);
+    return a;
+}
+
+void ikincilYazi(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, ov::secondaryTextColor(p));
+    w->setPalette(p);
 }
 
 QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent) {
@@ -85,7 +123,10 @@ QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent) {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(1);
     auto* lab = new QLabel(etiket, kutu);
-    lab->setStyleSheet(QStringLiteral("color: palette(dark); font-size: 8pt;"));
+    QFont f = lab->font();
+    f.setPointSizeF(8);
+    lab->setFont(f);
+    ikincilYazi(lab);
     l->addWidget(lab);
     l->addWidget(w);
     l->addStretch(1);

@@ -13,6 +13,7 @@ class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QWidget;
 
 // What every form of the program builds itself from: the radio group, the guarded handler and
@@ -31,7 +32,8 @@ private:
     QButtonGroup* group_;
 };
 
-// The text an error is shown with: "HATA: " before it unless it already starts so.
+// The text an error is shown with: "HATA: " before it unless it already starts so; a database
+// error's cause in Turkish before the database's text (ov::userMessage).
 QString hataMetni(const QString& metin);
 QString hataMetni(const ov::DbError& e);
 // Shows `metin` as an error (hataMetni) after lifting any busy cursor left by the handler.
@@ -43,16 +45,22 @@ void korumali(F&& f) {
     try {
         std::forward<F>(f)();
     } catch (const ov::DbError& e) {
-        hataGoster(e.text());
+        hataGoster(hataMetni(e));
     }
 }
 
-// A box with a start and an end date picker under their labels; the layout is handed back for
-// more rows.
+// A box with a start and an end date box (ov::DateBox) under their labels; the layout is handed
+// back for more rows.
 QGroupBox* tarihKutusu(const QString& baslik, const QString& bas, const QString& bit,
                        QDateEdit*& d1, QDateEdit*& d2, QWidget* parent, QGridLayout*& l);
 // A three-line memo that tabs on to the next control.
 QPlainTextEdit* yeniMemo(QWidget* parent);
+// `icerik` in a strip that scrolls sideways where the window is narrower than it; the strip
+// keeps the height of its content (a row of criteria wider than a small screen).
+QScrollArea* yatayKaydirilir(QWidget* icerik, QWidget* parent);
+
+// Secondary text (captions, notes) in a grey that still reads on the window colour.
+void ikincilYazi(QWidget* w);
 // `w` under a small grey label.
 QWidget* etiketli(const QString& etiket, QWidget* w, QWidget* parent);
 

@@ -9,11 +9,13 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -56,6 +58,24 @@ void setCaption(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
     if (QPushButton* b = box->button(which))
         b->setText(caption);
 }
+
+// A message box sizes itself to its text only when shown, after it was placed by its first
+// size; placed again here, it stands centred over its window.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (QWidget* p = parentWidget()) {
+            const QRect over = p->window()->frameGeometry();
+            QRect r = frameGeometry();
+            r.moveCenter(over.center());
+            move(r.topLeft());
+        }
+    }
+};
 
 }  // namespace
 
@@ -106,14 +126,31 @@ QString xlsxFilter(const QString& filter) {
     return f;
 }
 
+bool installQtTranslations(const QLocale& locale) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 QWidget* QtUi::dialogParent() const {
-    return parentWindow() ? parentWindow() : QApplication::activeWindow();
+    // Over the dialog the user works in: the modal one, else the active window, else the main
+    // window; a box without a parent would open in the corner of the screen.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parentWindow();
 }
 
 QMessageBox* QtUi::makeMessageBox(QWidget* parent, const QString& text, Buttons buttons,
                                   bool question) {
     const MessageKind kind = messageKind(text);
-    auto* box = new QMessageBox(parent);
+    auto* box = new CentredMessageBox(parent);
     box->setIcon(iconFor(kind, question));
     box->setWindowTitle(messageTitle(kind));
     box->setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 
@@ -20,6 +21,10 @@ QString dialogText(const QString& text);
 // Exports are written as .xlsx: a name or filter pattern ending ".xls" gets ".xlsx".
 QString xlsxFileName(const QString& fileName);
 QString xlsxFilter(const QString& filter);
+
+// Installs Qt's own translations (file dialogs, the edit boxes' menus) for the language of
+// `locale`, from Qt's translations folder; false when they are not installed.
+bool installQtTranslations(const QLocale& locale);
 
 // The real service: Qt dialogs with Turkish captions.
 class QtUi : public Ui {

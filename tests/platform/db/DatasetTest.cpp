@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 
 #include "platform/db/AdHocQuery.h"
 #include "platform/db/Dataset.h"
@@ -290,6 +291,60 @@ TEST_F(DatasetTest, ChangedColumnWithoutTableOrKeyIsRefused) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FATURA WHERE FaturaNo = 'Z'").toInt(), 0);
 }
 
+// A table without a key is located by all its columns: two identical rows cannot be told apart,
+// so a post or delete through either would touch both. It is refused and the table is left as
+// it was; a row that is unique among them is written as before.
+TEST_F(DatasetTest, WriteBackThatWouldTouchMoreThanOneRowIsRefused) {
+    db->exec(QStringLiteral("CREATE TABLE NOTLAR (Kod varchar(5) COLLATE TURKISH_CI, Adet int)"));
+    auto notlar = [&] {
+        const UntracedSqlScope sqliteOnly;
+        return db
+            ->scalar(QStringLiteral("SELECT group_concat(Kod || Adet, ',') FROM (SELECT Kod, "
+                                    "Adet FROM NOTLAR ORDER BY Kod, Adet)"))
+            .toString();
+    };
+    const struct {
+        const char* ad;
+        const char* kod;  // the row the dataset stands on
+        bool sil;
+        const char* sonra;
+        const char* hata;
+    } cases[] = {
+        {"edit a twin", "A", false, "A1,A1,B2",
+         "HATA: Kayıt tabloda tek satır olarak ayırt edilemiyor (2 satır aynı); hiçbiri "
+         "değiştirilmedi."},
+        {"delete a twin", "A", true, "A1,A1,B2",
+         "HATA: Kayıt tabloda tek satır olarak ayırt edilemiyor (2 satır aynı); hiçbiri "
+         "silinmedi."},
+        {"edit the unique row", "B", false, "A1,A1,B9", ""},
+        {"delete the unique row", "B", true, "A1,A1", ""},
+    };
+    for (const auto& c : cases) {
+        db->exec(QStringLiteral("DELETE FROM NOTLAR"));
+        db->exec(QStringLiteral("INSERT INTO NOTLAR VALUES ('A', 1), ('A', 1), ('B', 2)"));
+        Dataset ds(db.get());
+        ds.setSql(QStringLiteral("SELECT Kod, Adet FROM NOTLAR ORDER BY Kod"));
+        ds.open();
+        ASSERT_TRUE(ds.locate(QStringLiteral("Kod"), QString::fromLatin1(c.kod)));
+        QString hata;
+        try {
+            if (c.sil) {
+                ds.deleteRecord();
+            } else {
+                ds.edit();
+                ds.fieldByName("Adet").setAsInteger(9);
+                ds.post();
+            }
+        } catch (const DbError& e) {
+            hata = e.text();
+        }
+        EXPECT_EQ(hata, QString::fromUtf8(c.hata)) << c.ad;
+        EXPECT_EQ(notlar(), QString::fromLatin1(c.sonra)) << c.ad;
+        EXPECT_FALSE(db->inTransaction()) << c.ad;
+        EXPECT_EQ(ds.recordCount(), c.sil && !*c.hata ? 2 : 3) << c.ad;
+    }
+}
+
 TEST_F(DatasetTest, CalculatedFieldsArePerRow) {
     Dataset ds(db.get());
     ds.setSql(QStringLiteral("SELECT FaturaID, FaturaNo, Tutar FROM FATURA ORDER BY FaturaID"));
@@ -447,6 +502,10 @@ TEST_F(DatasetTest, OwnedSorguAcClosesItselfWhateverHappened) {
     };
     for (const auto& c : cases) {
         {
+            // The misspelt statement is broken on purpose: no T-SQL to check.
+            std::optional<UntracedSqlScope> broken;
+            if (!c.acik)
+                broken.emplace();
             TSorgu q = SorguAc(QString::fromUtf8(c.sql), *db, c.params);
             ASSERT_NE(q, nullptr) << c.sql;
             EXPECT_EQ(q->active(), c.acik) << c.sql;

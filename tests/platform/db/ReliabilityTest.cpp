@@ -155,3 +155,52 @@ TEST_F(Reliability, ProcessKilledInATransactionLeavesNoTrace) {
     // Nothing is left locked.
     EXPECT_EQ(after->exec(QStringLiteral("UPDATE FIRMA SET Unvan = 'C' WHERE FirmaID = 2")), 1);
 }
+
+// The disk fills during a save: the save fails with the cause in Turkish, the database holds
+// what it held, the typed row waits in the dataset, and saving it again once there is room works.
+TEST_F(Reliability, FullDiskDuringASaveKeepsTheRowForTheNextTry) {
+    {
+        const UntracedSqlScope sqliteOnly;
+        db->exec(QStringLiteral("PRAGMA max_page_count = %1")
+                     .arg(db->scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    }
+    try {
+        for (int i = 0;; ++i)
+            db->exec(QStringLiteral("INSERT INTO FATURA (FirmaID, FaturaNo) VALUES (1, ?)"),
+                     {QStringLiteral("D%1").arg(i)});
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.cause(), DbError::Cause::DiskFull);
+    }
+    const QString full = snapshot(*db);
+
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA"));
+    ds.open();
+    ds.append();
+    ds.fieldByName("FirmaID").setAsInteger(2);
+    ds.fieldByName("FaturaNo").setAsString(QStringLiteral("YENI"));
+    // The table's last page is full, as the insert above found: the row needs a new one.
+    try {
+        ds.post();
+        FAIL() << "saved on a full disk";
+    } catch (const DbError& e) {
+        EXPECT_EQ(
+            userMessage(e),
+            QStringLiteral("HATA: Veritabanına yazılamadı: disk dolu.\ndatabase or disk is full"));
+    }
+    EXPECT_EQ(ds.state(), DatasetState::Insert);
+    EXPECT_EQ(ds.fieldByName("FaturaNo").asString(), QStringLiteral("YENI"));
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(snapshot(*db), full);
+
+    {
+        const UntracedSqlScope sqliteOnly;
+        db->exec(QStringLiteral("PRAGMA max_page_count = 100000"));
+    }
+    ds.post();
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE FaturaNo = 'YENI'")).toInt(),
+        1);
+    EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+              QStringLiteral("ok"));
+}

@@ -48,6 +48,11 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
         {"SELECT TOP 5 A FROM T WHERE B = ?", "SELECT A FROM T WHERE B = ?1 LIMIT 5"},
         // functions
         {"SELECT ISNULL(A, 0) FROM T", "SELECT IFNULL(A, 0) FROM T"},
+        {"SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM OPENJSON(?) AS M WHERE T.A = M.[value])",
+         "SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM json_each(?1) AS M WHERE T.A = "
+         "M.\"value\")"},
+        {"SELECT value FROM OPENJSON(CAST(? AS nvarchar(max)))",
+         "SELECT value FROM json_each(tsql_varchar(?1, -1))"},
         {"SELECT LEFT(A, 3), RIGHT(A, 2) FROM T LEFT JOIN U ON 1 = 1",
          "SELECT tsql_left(A, 3), tsql_right(A, 2) FROM T LEFT JOIN U ON 1 = 1"},
         {"SELECT GETDATE(), YEAR(D), MONTH(D), DAY(D), LEN(A), CHARINDEX('x', A) FROM T",
@@ -143,8 +148,11 @@ TEST_F(SqliteRun, TranslatedStatementsGiveSqlServersResults) {
         {"SELECT COUNT(*) FROM T WHERE Ad = 'İSMAİL'", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ış%'", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE '[ÇZ]%'", "2"},
-        {"SELECT COUNT(*) FROM T WHERE Ad LIKE '%[^a-z]%'", "0"},  // ç, ğ, ı, ş lie in a-z
-        {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail '", "0"},
+        {"SELECT COUNT(*) FROM T WHERE RTRIM(Ad) LIKE '%[^a-z]%'", "0"},  // ç, ğ, ı, ş in a-z
+        // the value's trailing blanks may be matched or left off; the pattern's must be there
+        {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail '", "1"},
+        {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail   '", "0"},
+        {"SELECT COUNT(*) FROM T WHERE Ad LIKE '% '", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'ismail'", "1"},
         {"SELECT COUNT(*) FROM T WHERE Ad LIKE 'i_mail'", "1"},
         {"SELECT COUNT(*) FROM T WHERE YEAR(Tarih) = 2024", "2"},

@@ -28,14 +28,27 @@ TEST(HataMetni, PutsTheErrorMarkOnceBeforeTheText) {
     for (const auto& c : cases) {
         EXPECT_EQ(hataMetni(QString::fromUtf8(c.metin)), QString::fromUtf8(c.gosterilen))
             << c.metin;
+    }
+    // A database error keeps its cause: the program's wording, then the database's text.
+    const struct {
+        const char* metin;
+        const char* gosterilen;
+    } dbCases[] = {
+        {"no such table: OV_Fatura",
+         "HATA: Veritabanı işlemi yapılamadı.\nno such table: OV_Fatura"},
+        {"HATA: Kayıt bulunamadı.", "HATA: Kayıt bulunamadı."},
+        {"", "HATA: Veritabanı işlemi yapılamadı."},
+    };
+    for (const auto& c : dbCases) {
         EXPECT_EQ(hataMetni(ov::DbError(QString::fromUtf8(c.metin))),
-                  QString::fromUtf8(c.gosterilen));
+                  QString::fromUtf8(c.gosterilen))
+            << c.metin;
     }
 }
 
 TEST(Korumali, ShowsADatabaseErrorLiftsTheBusyCursorAndGoesOn) {
     ov::test::ScriptedUiGuard ui;
-    ui->expectMessage("HATA: database is locked");
+    ui->expectMessage("HATA: Veritabanı işlemi yapılamadı.\ndatabase is locked");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool sonra = false;

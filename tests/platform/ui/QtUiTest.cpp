@@ -215,3 +215,43 @@ TEST(QtUiTest, SavedExportsGetTheXlsxName) {
     EXPECT_EQ(ui.saveFileName("Fatura Listesi Kaydet", "Fatura_Liste.xls", "Excel (*.xls)"),
               chosen + "x");
 }
+
+TEST(QtUiTest, BoxesOpenCentredOverTheDialogInUse) {
+    QtUi ui;
+    QWidget mainWindow;  // the program's main window, away from the dialog
+    mainWindow.setGeometry(0, 0, 300, 200);
+    ui.setParentWindow(&mainWindow);
+    QDialog dialog;
+    dialog.setGeometry(500, 300, 600, 400);
+    QWidget* parent = nullptr;
+    QPoint boxCentre;
+    QTimer::singleShot(0, &dialog, [&] {
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            parent = box->parentWidget();
+            boxCentre = box->frameGeometry().center();
+            box->accept();
+        });
+        ui.message(QStringLiteral("HATA: Hatalı şifre girişi!"));
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(parent, &dialog);
+    const QPoint dialogCentre = dialog.frameGeometry().center();
+    EXPECT_LE((boxCentre - dialogCentre).manhattanLength(), 40)
+        << "box at " << boxCentre.x() << "," << boxCentre.y();
+
+    // Without a dialog open, the main window holds the box.
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        parent = box->parentWidget();
+        box->accept();
+    });
+    ui.message(QStringLiteral("BİLGİ: Tamam."));
+    EXPECT_EQ(parent, &mainWindow);
+}
+
+TEST(QtUiTest, QtsOwnTextsAreTurkish) {
+    if (!ov::installQtTranslations(QLocale(QLocale::Turkish, QLocale::Turkey)))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+}

@@ -1,11 +1,15 @@
 """FTP peer for the client tests: a pyftpdlib server on 127.0.0.1 and a free port.
 
-Usage: ftp_peer.py ROOT [--stor-reply CODE]
+Usage: ftp_peer.py ROOT [--stor-reply CODE] [--stor-reset]
 Prints "PORT <n>" once it listens. Users: "oravik"/"gizli" may do everything, "okur"/"okur"
 may upload and list but not delete; anonymous may do everything too. With --stor-reply the
-server confirms a finished STOR with CODE instead of 226.
+server confirms a finished STOR with CODE instead of 226. With --stor-reset the server opens
+the data connection of a STOR and then resets the control and data connections (a line
+that breaks in the middle of a transfer).
 """
 import argparse
+import socket
+import struct
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -19,6 +23,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("root")
     parser.add_argument("--stor-reply", type=int, default=226)
+    parser.add_argument("--stor-reset", action="store_true")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -34,6 +39,24 @@ def main():
         def pre_process_command(self, line, cmd, arg):
             self._in_stor = cmd == "STOR"
             return super().pre_process_command(line, cmd, arg)
+
+        def ftp_STOR(self, file, mode="w"):
+            if not args.stor_reset:
+                return super().ftp_STOR(file, mode)
+            # Announce the transfer, take nothing, and break both connections a moment later.
+            self.respond("125 Data connection already open. Transfer starting.")
+            self.ioloop.call_later(0.3, self._reset)
+            return None
+
+        def _reset(self):
+            linger = struct.pack("ii", 1, 0)  # close with RST, not FIN
+            for channel in (self.data_channel, self):
+                if channel is not None and channel.socket is not None:
+                    try:
+                        channel.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, linger)
+                    except OSError:
+                        pass
+                    channel.close()
 
         def respond(self, resp, logfun=None):
             if self._in_stor and resp.startswith("226") and self.stor_reply != 226:

@@ -1,0 +1,417 @@
+#include "messaging/BeyannamePaketi.h"
+
+#include "core/ExchangeRates.h"
+#include "core/TDM1.h"
+#include "core/TextHelpers.h"
+#include "messaging/BeyannamePaketiIc.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+
+namespace beyanname {
+
+// ---- rows --------------------------------------------------------------------------------
+
+const TSatir::THucre& TSatir::hucre(const char* kolon) const {
+    if (!kolonlar_)
+        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(kolon));
+    if (const auto it = kolonlar_->isaret.constFind(kolon); it != kolonlar_->isaret.constEnd())
+        return hucreler_[*it];
+    const QString ad = QString::fromLatin1(kolon).toUpper();
+    const auto it = kolonlar_->ad.constFind(ad);
+    if (it == kolonlar_->ad.constEnd())
+        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(ad));
+    kolonlar_->isaret.insert(kolon, *it);
+    return hucreler_[*it];
+}
+
+bool TSatir::isNull(const char* kolon) const {
+    return hucre(kolon).tur == THucre::Bos;
+}
+
+QString TSatir::metin(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    switch (h.tur) {
+        case THucre::Bos:
+            return {};
+        case THucre::Metin:
+            return metinGorunumu(h).toString();
+        case THucre::Tarih:
+            return ov::TDateTime(h.sayi).toDatabaseText();
+        case THucre::Sayi:
+            break;
+    }
+    return QString::number(h.sayi, 'g', 15);
+}
+
+double TSatir::sayi(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    if (h.tur == THucre::Metin)
+        return metinGorunumu(h).trimmed().toDouble();
+    return h.sayi;
+}
+
+int TSatir::tam(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    if (h.tur == THucre::Metin)
+        return metinGorunumu(h).trimmed().toInt();
+    return static_cast<int>(h.sayi);
+}
+
+ov::Currency TSatir::para(const char* kolon) const {
+    return ov::Currency::fromDouble(sayi(kolon));
+}
+
+ov::TDateTime TSatir::tarih(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    switch (h.tur) {
+        case THucre::Bos:
+            return {};
+        case THucre::Metin:
+            return ov::TDateTime::fromDatabaseText(metinGorunumu(h).toString());
+        case THucre::Tarih:
+        case THucre::Sayi:
+            break;
+    }
+    return ov::TDateTime(h.sayi);
+}
+
+bool TSatir::mantik(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    if (h.tur == THucre::Metin) {
+        const QStringView t = metinGorunumu(h).trimmed();
+        return t.compare(u"true", Qt::CaseInsensitive) == 0 || t.toInt() != 0;
+    }
+    return h.sayi != 0;
+}
+
+TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariantList& params) {
+    TSatirlar sonuc;
+    auto cur = c.cursor(sql, params);
+    auto kolonlar = std::make_shared<TSatir::TKolonlar>();
+    const auto& bilgi = cur->columns();
+    const int n = static_cast<int>(bilgi.size());
+    for (int i = 0; i < n; ++i)
+        kolonlar->ad.insert(bilgi[i].name.toUpper(), i);
+    while (cur->next()) {
+        TSatir s;
+        s.kolonlar_ = kolonlar;
+        s.hucreler_.resize(n);
+        for (int i = 0; i < n; ++i) {
+            TSatir::THucre& h = s.hucreler_[i];
+            if (cur->isNull(i))
+                continue;
+            if (cur->isText(i)) {
+                const QStringView t = cur->text(i);
+                h.tur = TSatir::THucre::Metin;
+                h.bas = s.metinler_.size();
+                h.uzunluk = t.size();
+                s.metinler_.append(t);
+                continue;
+            }
+            // Numbers, and the dates a server returns as such.
+            const QVariant v = cur->value(i);
+            if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
+                h.tur = TSatir::THucre::Tarih;
+                h.sayi = ov::TDateTime::fromDateTime(v.toDateTime()).days();
+            } else {
+                h.tur = TSatir::THucre::Sayi;
+                h.sayi = v.toDouble();
+            }
+        }
+        sonuc << std::move(s);
+    }
+    return sonuc;
+}
+
+std::optional<TSatir> TSorgu::ilkSatir(ov::Connection& c, const QString& sql,
+                                       const QVariantList& params) {
+    TSatirlar s = satirlar(c, sql, params);
+    if (s.isEmpty())
+        return std::nullopt;
+    return s.first();
+}
+
+namespace {
+
+QString sagdanKirp(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.left(n);
+}
+
+}  // namespace
+
+bool AyniMetin(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    return TurkceUpperCase(sagdanKirp(a)) == TurkceUpperCase(sagdanKirp(b));
+}
+
+// ---- the build ---------------------------------------------------------------------------
+
+TDerleyici::TDerleyici(ov::Connection& c, const TBeyannamePaketSecenekleri& s)
+    : c_(c), secenekler_(s) {}
+
+TSatirlar TDerleyici::satirlar(const QString& sql, const QVariantList& params) {
+    return TSorgu::satirlar(c_, sql, params);
+}
+
+std::optional<TSatir> TDerleyici::ilkSatir(const QString& sql, const QVariantList& params) {
+    return TSorgu::ilkSatir(c_, sql, params);
+}
+
+namespace {
+
+QHash<int, TSatirlar> grupla(const TSatirlar& satirlar, const char* anahtar) {
+    QHash<int, TSatirlar> g;
+    for (const TSatir& s : satirlar)
+        g[s.tam(anahtar)] << s;
+    return g;
+}
+
+const TSatirlar& bosSatirlar() {
+    static const TSatirlar bos;
+    return bos;
+}
+
+}  // namespace
+
+const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
+    const QString anahtar = QLatin1String("K:") + QLatin1String(tablo);
+    auto it = altSatirlar_.find(anahtar);
+    if (it == altSatirlar_.end())
+        it = altSatirlar_.insert(
+            anahtar, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                         QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
+                                                        "KALEMID FROM KALEMLER WITH(NOLOCK) "
+                                                        "WHERE DOSYAID = ?)"),
+                                     {dosyaID_}),
+                            "KALEMID"));
+    auto satir = it->constFind(kalemID);
+    if (satir != it->constEnd())
+        return *satir;
+    dosyaKalemleri();
+    if (kalemSirasi_.contains(kalemID))
+        return bosSatirlar();
+    // A line of another file (a value line may name one): read on its own.
+    return *it->insert(kalemID, satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                             QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
+                                         {kalemID}));
+}
+
+const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {
+    if (!onayliCevap_)
+        return bosSatirlar();
+    const QString anahtar = QLatin1String("C:") + QLatin1String(tablo);
+    auto it = altSatirlar_.find(anahtar);
+    if (it == altSatirlar_.end())
+        it = altSatirlar_.insert(
+            anahtar,
+            grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                QStringLiteral(" WITH(NOLOCK) WHERE KALEMCEVAPID IN (SELECT "
+                                               "KALEMCEVAPID FROM KALEMCEVAP WITH(NOLOCK) WHERE "
+                                               "DOSYACEVAPID = ?)"),
+                            {onayliCevap_->tam("DOSYACEVAPID")}),
+                   "KALEMCEVAPID"));
+    const auto satir = it->constFind(kalemCevapID);
+    return satir == it->constEnd() ? bosSatirlar() : *satir;
+}
+
+const TSatirlar& TDerleyici::dosyaKalemleri() {
+    if (!kalemler_) {
+        kalemler_ = satirlar(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = "
+                                            "? ORDER BY KALEMSIRANO"),
+                             {dosyaID_});
+        for (int i = 0; i < kalemler_->size(); ++i)
+            kalemSirasi_.insert(kalemler_->at(i).tam("KALEMID"), i);
+    }
+    return *kalemler_;
+}
+
+std::optional<TSatir> TDerleyici::kalemGetir(int kalemID) {
+    const TSatirlar& k = dosyaKalemleri();
+    if (const auto it = kalemSirasi_.constFind(kalemID); it != kalemSirasi_.constEnd())
+        return k.at(*it);
+    return ilkSatir(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
+                    {kalemID});
+}
+
+std::optional<TSatir> TDerleyici::kalemCevabi(int kalemSiraNo) {
+    if (!onayliCevap_)
+        return std::nullopt;
+    if (!kalemCevaplari_) {
+        kalemCevaplari_.emplace();
+        for (const TSatir& s : satirlar(
+                 QStringLiteral("SELECT * FROM KALEMCEVAP WITH(NOLOCK) WHERE DOSYACEVAPID = ?"),
+                 {onayliCevap_->tam("DOSYACEVAPID")}))
+            if (!kalemCevaplari_->contains(s.tam("KALEMSIRANO")))
+                kalemCevaplari_->insert(s.tam("KALEMSIRANO"), s);
+    }
+    const auto it = kalemCevaplari_->constFind(kalemSiraNo);
+    if (it == kalemCevaplari_->constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString TDerleyici::kodAdi(const char* tablo, const QString& kod) {
+    if (kod.isEmpty())
+        return {};
+    QHash<QString, QString>& adlar = kodAdlari_[tablo];
+    const auto it = adlar.constFind(kod);
+    if (it != adlar.constEnd())
+        return *it;
+    const QString ad = KodAdiGetir(QLatin1String(tablo), kod);
+    adlar.insert(kod, ad);
+    return ad;
+}
+
+const TAdresBilgileri& TDerleyici::adresBilgileri(int AdresID) {
+    auto it = adresler_.find(AdresID);
+    if (it == adresler_.end())
+        it = adresler_.insert(AdresID, AdresBilgileriGetir(AdresID));
+    return *it;
+}
+
+const TKurSatiri* TDerleyici::kurSatiri() {
+    if (!kurOkundu_) {
+        kurSatiri_ = GununKurlari(kurTarihi_);
+        kurOkundu_ = true;
+    }
+    return kurSatiri_ ? &*kurSatiri_ : nullptr;
+}
+
+std::optional<ov::Currency> TDerleyici::tl(const QString& doviz, ov::Currency tutar,
+                                           const char* eleman) {
+    auto k = dovizKurlari_.constFind(doviz);
+    if (k == dovizKurlari_.constEnd())
+        k = dovizKurlari_.insert(doviz, DovizKuruBul(beyanTuru_, doviz, kurSatiri()));
+    if (k->Hata == TKurHatasi::Yok)
+        return TutarCevirHesapla(doviz, tutar, k->Kur, k->USDKuru, k->EURKuru).TLTutar;
+    if (tutar != ov::Currency())
+        kurHatasi(k->Hata, doviz, kurTarihi_, eleman);
+    return std::nullopt;
+}
+
+void TDerleyici::kurHatasi(TKurHatasi neden, const QString& doviz, ov::TDateTime tarih,
+                           const char* eleman) {
+    const QString gun =
+        tarih.isNull() ? QStringLiteral("(tarihsiz)") : tarih.date().toString(u"dd.MM.yyyy");
+    QString metin;
+    switch (neden) {
+        case TKurHatasi::Yok:
+            return;
+        case TKurHatasi::SatirYok:
+            metin = QStringLiteral("HATA: %1 tarihli %2 kuru bulunamadı!").arg(gun, doviz);
+            break;
+        case TKurHatasi::KodGecersiz:
+            metin = QStringLiteral("HATA: Döviz kodu geçersiz: \"%1\"!").arg(doviz);
+            break;
+        case TKurHatasi::KurSifir:
+            metin = QStringLiteral("HATA: %1 tarihli %2 kuru hatalı yada girilmemiş (0)!")
+                        .arg(gun, doviz);
+            break;
+    }
+    hata(metin + QStringLiteral(" (") + QLatin1String(eleman) + u')');
+}
+
+void TDerleyici::dolarKuruHatasi(const char* eleman) {
+    const ov::TDateTime tescil = dosya_.tarih("TESCILTARIHI");
+    if (tescil.days() <= 0)
+        hata(QStringLiteral("HATA: Beyannamenin tescil tarihi yok, USD kuru alınamadı! (") +
+             QLatin1String(eleman) + u')');
+    else
+        kurHatasi(dolarSatiri_ ? TKurHatasi::KurSifir : TKurHatasi::SatirYok, QStringLiteral("USD"),
+                  tescil, eleman);
+}
+
+void TDerleyici::hata(const QString& metin) {
+    for (const THataTipi& h : sonuc_.Hatalar.Hata)
+        if (h.HataTipi == metin)
+            return;
+    HataEkle(sonuc_.Hatalar, true, metin);
+}
+
+TBeyannamePaketSonucu TDerleyici::derle(int OnBeyannameID, int TesnarDosyaID) {
+    onBeyannameID_ = OnBeyannameID;
+    ov::xml::Document doc;
+    doc_ = GetCustDec(doc);
+
+    std::optional<TSatir> dosya = ilkSatir(
+        QStringLiteral("SELECT * FROM DOSYALAR WITH(NOLOCK) WHERE DOSYAID = ?"), {TesnarDosyaID});
+    if (dosya) {
+        dosya_ = *dosya;
+        dosyaID_ = dosya_.tam("DOSYAID");
+        std::optional<TSatir> beyan = ilkSatir(
+            QStringLiteral("SELECT * FROM BEYANNAME1 WITH(NOLOCK) WHERE DOSYAID = ?"), {dosyaID_});
+        if (!beyan) {
+            hata(QStringLiteral(
+                "HATA: Tesnar beyanname önyüzü henüz oluşturulmamış! Lütfen önce Tesnar üzerinden "
+                "Beyanname ana form dökümünüzü alıp daha sonra paketinizi gönderiniz."));
+            return sonuc_;
+        }
+        beyan_ = *beyan;
+
+        const QString tur = dosya_.metin("BEYANTURU");
+        beyanTuru_ = (tur == u"IM" || tur == u"EX") ? tur : QStringLiteral("DEFAULT");
+        kurTarihi_ =
+            dosya_.bos("TESCILTARIHI") ? dosya_.tarih("EVRAKTARIHI") : dosya_.tarih("TESCILTARIHI");
+        ihracatRejimi_ = tur == u"EX" || dosya_.metin("REJIMKODU") == u"TREX";
+        onayliCevap_ = ilkSatir(
+            QStringLiteral("SELECT * FROM DOSYACEVAP WITH(NOLOCK) WHERE DOSYAID = ? AND CEVAPTURU "
+                           "= 2 AND ONAYLI = 1"),
+            {dosyaID_});
+        const ov::TDateTime tescil = dosya_.tarih("TESCILTARIHI");
+        if (tescil.days() > 0)
+            dolarSatiri_ = DolarKuru(tescil, dolarAlis_, dolarSatis_);
+
+        kok();
+        baslikBasi();
+        faaliyetRaporu();
+        beyanname();
+        taraflar();
+        tasima();
+        transit();
+        teminat();
+        garantorVeTemsilci();
+        oncekiBelgeler();
+        baslikHesap();
+        if (beyanTuru_ == u"EX")
+            ihracat();
+        kiymetBeyani();
+        kalemler();
+        vergiToplamlari();
+    }
+    if (sonuc_.Hatalar.Sayisi == 0)
+        sonuc_.Paketler << TMesajStrType{doc.xml(), QString()};
+    return sonuc_;
+}
+
+void TDerleyici::kok() {
+    const QUuid guid = secenekler_.Guid.isNull() ? QUuid::createUuid() : secenekler_.Guid;
+    const ov::TDateTime simdi = secenekler_.Simdi.isNull()
+                                    ? ov::TDateTime::fromDateTime(QDateTime::currentDateTime())
+                                    : secenekler_.Simdi;
+    doc_->Set_ActionCode(QStringLiteral("DECL"));
+    doc_->Set_Guid(GUIDTiresiz(guid));
+    doc_->Set_Source(QStringLiteral("Velmora"));
+    doc_->Set_Cb(DM1->SBT_GumrukMusaviriKodu);
+    doc_->Set_Version(QStringLiteral("1"));
+    doc_->Set_CreatedAt(XMLTarihSaat(simdi));
+    head_ = doc_->Get_Head();
+}
+
+}  // namespace beyanname
+
+TBeyannamePaketSonucu Beyanname_PaketHazirla(int OnBeyannameID, int TesnarDosyaID,
+                                             const TBeyannamePaketSecenekleri& Secenekler) {
+    beyanname::TDerleyici d(TesnarBaglantisi(), Secenekler);
+    return d.derle(OnBeyannameID, TesnarDosyaID);
+}
+
+TBeyannamePaketSonucu Beyanname_PaketHazirla(ov::Dataset& AQOV_OnBeyanname,
+                                             const TBeyannamePaketSecenekleri& Secenekler) {
+    return Beyanname_PaketHazirla(
+        AQOV_OnBeyanname.fieldByName(QStringLiteral("OnBeyannameID")).asInteger(),
+        AQOV_OnBeyanname.fieldByName(QStringLiteral("TesnarDosyaID")).asInteger(), Secenekler);
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+// Inside the customs declaration package builder: the rows it reads, the working values of one
+// build and one method per block of the document. The blocks live in files named after what
+// they build (BeyannameBaslik, BeyannameTasima, BeyannameHesap, BeyannameKiymet,
+// BeyannameKalemleri, BeyannameKalemHesap).
+
+#include <QHash>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "core/CurrencyRules.h"
+#include "core/Lookups.h"
+#include "core/Records.h"
+#include "core/TextHelpers.h"
+#include "messaging/BeyannamePaketi.h"
+#include "partnerdocs/CustDec.h"
+#include "platform/text/Currency.h"
+
+namespace ov {
+class Connection;
+}
+
+namespace beyanname {
+
+// Texts compared the way the database compares codes: Turkish case-insensitive, trailing
+// blanks ignored.
+bool AyniMetin(const QString& a, const QString& b);
+
+// An inland cost row of the head and of an item: its code, description and amount column.
+struct TYurticiMasraf {
+    const char* kod;
+    const char* aciklama;
+    const char* kolon;
+};
+std::span<const TYurticiMasraf> YurticiMasraflar();
+
+// One row of a query, read by column name (case-insensitive). A column the query does not
+// return throws ov::DbError: a Tesnar database without it cannot give the package.
+class TSatir {
+public:
+    bool isNull(const char* kolon) const;
+    // The value as text; NULL gives "".
+    QString metin(const char* kolon) const;
+    // NULL or empty text: what "its text is empty" means for a column.
+    bool bos(const char* kolon) const { return metin(kolon).isEmpty(); }
+    int tam(const char* kolon) const;
+    double sayi(const char* kolon) const;
+    // A money or Double column as Currency: rounded to 4 decimals.
+    ov::Currency para(const char* kolon) const;
+    ov::TDateTime tarih(const char* kolon) const;
+    bool mantik(const char* kolon) const;
+
+private:
+    friend class TSorgu;
+    // The columns of a query by upper-case name, and by the address of the literal a caller
+    // names them with (found once per query and literal: the lookup of every value read).
+    struct TKolonlar {
+        QHash<QString, int> ad;
+        mutable QHash<const char*, int> isaret;
+    };
+    // A value of the row: a number, a date (days) or a piece of the row's text buffer; a
+    // row's texts share one buffer, which saves an allocation per value of wide rows.
+    struct THucre {
+        enum Tur : quint8 { Bos, Sayi, Tarih, Metin } tur = Bos;
+        double sayi = 0;
+        qsizetype bas = 0;
+        qsizetype uzunluk = 0;
+    };
+    const THucre& hucre(const char* kolon) const;
+    QStringView metinGorunumu(const THucre& h) const {
+        return QStringView(metinler_).mid(h.bas, h.uzunluk);
+    }
+
+    std::shared_ptr<const TKolonlar> kolonlar_;
+    std::vector<THucre> hucreler_;
+    QString metinler_;
+};
+using TSatirlar = QList<TSatir>;
+
+// One element per inland cost of a detail row whose amount is above 0, in the table's order;
+// the head's rows and an item's differ only in their class and the amount's element.
+template <class E>
+void YurticiMasraflariYaz(const TSatir& satir, ov::xml::List<E>* liste,
+                          void (E::*tutarYaz)(const QString&)) {
+    for (const TYurticiMasraf& m : YurticiMasraflar()) {
+        const ov::Currency tutar = satir.para(m.kolon);
+        if (tutar <= ov::Currency())
+            continue;
+        E* e = liste->Add();
+        e->Set_ExpCode(QString::fromUtf8(m.kod));
+        e->Set_ExpDesc(QString::fromUtf8(m.aciklama));
+        (e->*tutarYaz)(CurrencyToXMLDecimal(tutar));
+    }
+}
+
+// The rows of one statement with bound values.
+class TSorgu {
+public:
+    static TSatirlar satirlar(ov::Connection& c, const QString& sql,
+                              const QVariantList& params = {});
+    static std::optional<TSatir> ilkSatir(ov::Connection& c, const QString& sql,
+                                          const QVariantList& params = {});
+};
+
+// One build of the package.
+class TDerleyici {
+public:
+    TDerleyici(ov::Connection& c, const TBeyannamePaketSecenekleri& s);
+    TBeyannamePaketSonucu derle(int OnBeyannameID, int TesnarDosyaID);
+
+private:
+    // Head (header and parties).
+    void kok();
+    void baslikBasi();
+    void faaliyetRaporu();
+    void beyanname();
+    void taraflar();
+    template <class P>
+    void adres(int AdresID, P* parti);
+    void garantorVeTemsilci();
+    // Transport, guarantee, earlier documents, export block.
+    void tasima();
+    void transit();
+    void teminat();
+    void oncekiBelgeler();
+    void ihracat();
+    // Head totals and costs; the duty totals after the last item.
+    void baslikHesap();
+    void vergiToplamlari();
+    // Value declaration.
+    void kiymetBeyani();
+    // Items and their calculation.
+    void kalemler();
+    void kalem(const TSatir& k);
+    void kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc);
+    void ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap,
+                IXMLCustDec_Head_Item_Calc* calc);
+    void vergiler(const std::optional<TSatir>& kalemCevap, const TSatirlar& cevapVergileri,
+                  const TSatir& k, IXMLCustDec_Head_Item_Calc* calc);
+    void tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
+                             IXMLCustDec_Head_Item_Calc* calc);
+
+    // Queries on the build's connection.
+    TSatirlar satirlar(const QString& sql, const QVariantList& params = {});
+    std::optional<TSatir> ilkSatir(const QString& sql, const QVariantList& params = {});
+    // The rows of a table keyed by KALEMID for one line of the file, and of a table keyed by
+    // KALEMCEVAPID for one line answer of the approved response. Each table is read once for
+    // every line of the file (a declaration of 999 lines would otherwise cost thousands of
+    // queries); a line's rows keep the order the database returned them in.
+    const TSatirlar& kalemSatirlari(const char* tablo, int kalemID);
+    const TSatirlar& cevapSatirlari(const char* tablo, int kalemCevapID);
+    // The lines of the file by KALEMSIRANO, and one line of it by KALEMID (read alone when it
+    // belongs to another file).
+    const TSatirlar& dosyaKalemleri();
+    std::optional<TSatir> kalemGetir(int kalemID);
+    // The approved response's answer of a line.
+    std::optional<TSatir> kalemCevabi(int kalemSiraNo);
+    // Name of a code in a Tesnar code table, and a party; the same code is read once a build.
+    QString kodAdi(const char* tablo, const QString& kod);
+    const TAdresBilgileri& adresBilgileri(int AdresID);
+    // Lira of an amount in a currency on the rate date, with the declaration kind as direction.
+    // Nothing when it does not convert; a non-zero amount that does not convert also refuses
+    // the package, naming the currency, the date and the element.
+    std::optional<ov::Currency> tl(const QString& doviz, ov::Currency tutar, const char* eleman);
+    const TKurSatiri* kurSatiri();
+    // The USD rate of the registration date is missing (or 0) for an element that needs it.
+    void dolarKuruHatasi(const char* eleman);
+    void kurHatasi(TKurHatasi neden, const QString& doviz, ov::TDateTime tarih, const char* eleman);
+    void hata(const QString& metin);
+
+    ov::Connection& c_;
+    TBeyannamePaketSecenekleri secenekler_;
+    TBeyannamePaketSonucu sonuc_;
+    int onBeyannameID_ = 0;
+
+    // Working values of the build.
+    IXMLCustDec* doc_ = nullptr;
+    IXMLCustDec_Head* head_ = nullptr;
+    TSatir dosya_;
+    TSatir beyan_;
+    int dosyaID_ = 0;
+    QString beyanTuru_;  // the declaration kind: "IM", "EX" or "DEFAULT"
+    ov::TDateTime kurTarihi_;
+    bool ihracatRejimi_ = false;  // export by regime: USD buying instead of selling rates
+    std::optional<TSatir> onayliCevap_;
+    double dolarAlis_ = 0;   // USD rates of the registration date
+    double dolarSatis_ = 0;  // (0 without registration date or rate row)
+    bool dolarSatiri_ = false;
+    TVergiler vergiToplamlari_;
+
+    std::optional<TSatirlar> kalemler_;
+    QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
+    std::optional<QHash<int, TSatir>> kalemCevaplari_;
+    QHash<QString, QHash<int, TSatirlar>> altSatirlar_;
+    bool kurOkundu_ = false;
+    std::optional<TKurSatiri> kurSatiri_;
+    QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code
+    QHash<int, TAdresBilgileri> adresler_;
+    QHash<QString, TDovizKuru> dovizKurlari_;  // of the rate date
+};
+
+}  // namespace beyanname

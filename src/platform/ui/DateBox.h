@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace ov {
+
+// A date box that takes a date typed as users type it elsewhere: a click into the box starts
+// at the day, a click in a box that has the focus selects the part under the pointer, typed
+// digits replace the selected part and move on when it is full, and a separator typed just
+// after such a move is taken as already given ("15.03.2024" and "15032024" both work).
+class DateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool movedByDigit_ = false;
+    bool enteredByClick_ = false;
+};
+
+}  // namespace ov

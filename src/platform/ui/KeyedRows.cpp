@@ -1,0 +1,133 @@
+#include "platform/ui/KeyedRows.h"
+
+#include <algorithm>
+
+namespace ov {
+
+KeyedRowIndex::KeyedRowIndex(QAbstractItemModel* model, int keyColumn)
+    : model_(model), keyColumn_(keyColumn) {
+    if (!model)
+        return;
+    using M = QAbstractItemModel;
+    const auto drop = [this] { invalidate(); };
+    connect(model, &M::modelReset, this, drop);
+    connect(model, &M::rowsInserted, this, drop);
+    connect(model, &M::rowsRemoved, this, drop);
+    connect(model, &M::rowsMoved, this, drop);
+    connect(model, &M::layoutChanged, this, drop);
+    connect(model, &M::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (from.column() <= keyColumn_ && keyColumn_ <= to.column())
+            invalidate();
+    });
+}
+
+void KeyedRowIndex::invalidate() {
+    if (building_)
+        return;
+    valid_ = false;
+    rows_.clear();
+    emit changed();
+}
+
+const QList<int>& KeyedRowIndex::rows(const QString& key) {
+    static const QList<int> none;
+    if (!model_)
+        return none;
+    if (!valid_) {
+        building_ = true;
+        while (model_->canFetchMore({}))
+            model_->fetchMore({});
+        building_ = false;
+        rows_.clear();
+        const int n = model_->rowCount();
+        for (int r = 0; r < n; ++r)
+            rows_[model_->index(r, keyColumn_).data(Qt::EditRole).toString()].append(r);
+        valid_ = true;
+    }
+    const auto it = rows_.constFind(key);
+    return it == rows_.constEnd() ? none : *it;
+}
+
+KeyedRowsProxy::KeyedRowsProxy(std::shared_ptr<KeyedRowIndex> rowIndex, const QString& key)
+    : index_(std::move(rowIndex)), key_(key) {
+    QAbstractItemModel* source = index_->model();
+    setSourceModel(source);
+    rows_ = index_->rows(key_);
+    if (!source)
+        return;
+    // Columns come and go with the source's reset; rows follow the index.
+    connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (!index_->building())
+            beginResetModel();
+    });
+    connect(source, &QAbstractItemModel::modelReset, this, [this] {
+        if (index_->building())
+            return;
+        rows_.clear();  // the index reads the rows again when asked
+        endResetModel();
+        refresh();
+    });
+    using M = QAbstractItemModel;
+    const auto follow = [this] {
+        if (!index_->building())
+            refresh();
+    };
+    connect(source, &M::rowsInserted, this, follow);
+    connect(source, &M::rowsRemoved, this, follow);
+    connect(source, &M::rowsMoved, this, follow);
+    connect(source, &M::layoutChanged, this, follow);
+    connect(source, &M::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                const auto first = std::lower_bound(rows_.cbegin(), rows_.cend(), from.row());
+                const auto last = std::upper_bound(rows_.cbegin(), rows_.cend(), to.row());
+                if (first == last)
+                    return;
+                emit dataChanged(this->index(int(first - rows_.cbegin()), from.column()),
+                                 this->index(int(last - rows_.cbegin()) - 1, to.column()), roles);
+            });
+    connect(source, &M::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+}
+
+void KeyedRowsProxy::refresh() {
+    const QList<int> rows = index_->rows(key_);
+    if (rows == rows_)
+        return;
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+QModelIndex KeyedRowsProxy::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || row >= rows_.size() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex KeyedRowsProxy::parent(const QModelIndex&) const {
+    return {};
+}
+
+int KeyedRowsProxy::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int KeyedRowsProxy::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();
+}
+
+QModelIndex KeyedRowsProxy::mapToSource(const QModelIndex& proxyIndex) const {
+    if (!proxyIndex.isValid() || !sourceModel() || proxyIndex.row() >= rows_.size())
+        return {};
+    return sourceModel()->index(rows_[proxyIndex.row()], proxyIndex.column());
+}
+
+QModelIndex KeyedRowsProxy::mapFromSource(const QModelIndex& sourceIndex) const {
+    if (!sourceIndex.isValid())
+        return {};
+    const auto it = std::lower_bound(rows_.cbegin(), rows_.cend(), sourceIndex.row());
+    if (it == rows_.cend() || *it != sourceIndex.row())
+        return {};
+    return index(int(it - rows_.cbegin()), sourceIndex.column());
+}
+
+}  // namespace ov

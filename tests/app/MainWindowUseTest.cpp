@@ -1,0 +1,389 @@
+// The main window as users meet it, on a demo database: what fits the screen, what the lists
+// show and sort, and what the exports write.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "DemoDatabase.h"
+#include "MainFixture.h"
+#include "app/forms/formMain.h"
+#include "core/TDM1.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/GridExport.h"
+#include "platform/ui/WorkFolder.h"
+#include "support/QtPrint.h"
+#include "support/ScriptedUiGuard.h"
+
+namespace {
+
+// A demo database with a data module on it, logged in as a full-rights user.
+struct DemoFixture {
+    QTemporaryDir dir;
+    TDM1 dm;
+
+    explicit DemoFixture(const DemoSayilari& sayilar) {
+        const QString file = dir.filePath(QStringLiteral("demo.db"));
+        DemoVeritabaniOlustur(file, sayilar);
+        AnaPencereVeriModulu(dm, file, dir.path());
+        dm.KullaniciId = 1;
+        dm.KullaniciADI = QStringLiteral("Demo Kullanıcı");
+    }
+    ~DemoFixture() {
+        dm.VerileriKapat();
+        ov::setWorkFolder(QString());
+    }
+    int scalar(const QString& sql) { return dm.TesnarDB->scalar(sql).toInt(); }
+};
+
+// Every invoice of the demo database, approved or not, open or closed.
+void listAll(TfrmMain& w) {
+    w.MemoIthalatNo->setPlainText(QStringLiteral("IT"));
+    w.CB_OnaysizGoster->setChecked(true);
+    w.CB_Kapatildi->setChecked(true);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+}
+
+// The window at the small screen's size, listing every invoice.
+void showAll(TfrmMain& w) {
+    w.resize(1366, 728);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    listAll(w);
+}
+
+void clickCaption(ov::DataGrid* grid, int column) {
+    QHeaderView* h = grid->view()->horizontalHeader();
+    grid->view()->scrollTo(grid->view()->model()->index(0, column));
+    const QPoint p(h->sectionViewportPosition(column) + h->sectionSize(column) / 2,
+                   h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+struct Capture : ov::GridExportWriter {
+    ov::GridExportResult writeXlsx(const QString& path, const ov::GridExportTable& t) override {
+        table = t;
+        return {true, path, {}};
+    }
+    ov::GridExportTable table;
+};
+
+}  // namespace
+
+TEST(MainWindowUse, FitsTheSmallScreenWithTheDemoDatabase) {
+    DemoFixture f({600, 4, 60, 40});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.show();
+    w.FormShow();
+    w.DateTimePicker1->setDate(QDate::currentDate().addDays(-30));
+    w.CB_OnaysizGoster->setChecked(true);
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    for (int tab = 0; tab < w.PageControl1->count(); ++tab) {
+        SCOPED_TRACE(w.PageControl1->tabText(tab).toStdString());
+        w.PageControl1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QSize min = w.minimumSizeHint().expandedTo(w.minimumSize());
+        EXPECT_LE(min.width(), 1366);
+        EXPECT_LE(min.height(), 768 - 40) << "room for the title bar and the task bar";
+    }
+    w.resize(1366, 728);
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), 1366);
+    const QWidget* sorgula = w.BitBtn_F_Sorgula;
+    w.PageControl1->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QRect onScreen(QPoint(0, 0), w.size());
+    EXPECT_TRUE(onScreen.contains(QRect(sorgula->mapTo(&w, QPoint(0, 0)), sorgula->size())))
+        << "Sorgula (F7) stays on screen";
+    EXPECT_TRUE(
+        onScreen.contains(QRect(w.StatusBar1->mapTo(&w, QPoint(0, 0)), w.StatusBar1->size())));
+}
+
+TEST(MainWindowUse, InvoiceListCaptionsAreTheListsLabels) {
+    DemoFixture f({40, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    listAll(w);
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    const struct {
+        int item;
+        const char* alan;
+        const char* baslik;
+    } cases[] = {
+        {0, "FaturaID", "Fatura ID"},
+        {1, "TesellumOnayi_Str", "Tesell.Onay"},
+        {2, "KapatildiStr", "Kapalı/Açık"},
+        {3, "OnaylandiStr", "Onay Durumu"},
+        {5, "FirmaIDStr", "Fatura Sahibi Firma"},
+        {6, "KayitZamani", "Kayıt Zamanı"},
+        {7, "IthalatNo", "İthalat No"},
+        {10, "FaturaNo", "Fatura No"},
+        {13, "BeyanTuru_Str", "Beyan Türleri"},
+        {14, "SaticiStr", "Satıcı Firma"},
+        {20, "FaturaTutari", "Fatura Tutarı"},
+        {21, "FaturaDovizi", "Fatura Dövizi"},
+        {23, "BrutKG", "Brüt Ağırlık"},
+        {24, "NetKG", "Net Ağırlık"},
+        {29, "TeslimSekli", "Teslim Şekli"},
+        {58, "Gonderildi_Str", "FD Gitti"},
+        {68, "AliciSaticiIliskisiStr", "Alc.Stc.İlş."},
+    };
+    ASSERT_EQ(g->items().size(), 69);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alan);
+        const int col = g->itemColumn(c.item);
+        EXPECT_EQ(g->columnName(col), QString::fromLatin1(c.alan));
+        EXPECT_EQ(g->columnCaption(col), QString::fromUtf8(c.baslik));
+        EXPECT_FALSE(g->isColumnHidden(col)) << "the view names it, so it is shown";
+    }
+}
+
+TEST(MainWindowUse, TheLineViewShowsItsOwnColumns) {
+    DemoFixture f({40, 3, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    listAll(w);
+    w.cxGrid1DBTableView1->setExpanded(0, true);
+    ov::DataGrid* d = w.cxGrid1DBTableView1->detailGrid(0);
+    ASSERT_NE(d, nullptr);
+    QStringList names;
+    for (int c : d->visibleColumns())
+        names << d->columnName(c);
+    ASSERT_GE(names.size(), 5);
+    EXPECT_EQ(names.mid(0, 5),
+              QStringList({"FaturaKalemID", "FaturaID", "Sira", "Tutari", "TutarCIF"}));
+    EXPECT_EQ(names.last(), QStringLiteral("Kapatildi"));
+    EXPECT_EQ(d->columnCaption(d->columnByName("ParcaKodu")), QStringLiteral("Parça Kodu"));
+    EXPECT_EQ(names.size(), 44);
+}
+
+TEST(MainWindowUse, CaptionClicksSortTheInvoiceListAndAMasterFarDownHasItsLines) {
+    DemoFixture f({2000, 3, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    showAll(w);
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    const int no = g->columnByName("FaturaNo");
+    clickCaption(g, no);
+    EXPECT_EQ(g->sortColumn(), no);
+    EXPECT_EQ(g->sortOrder(), Qt::AscendingOrder);
+    const QString first = g->value(g->modelRow(0), no).toString();
+    clickCaption(g, no);
+    EXPECT_EQ(g->sortOrder(), Qt::DescendingOrder);
+    EXPECT_GT(g->value(g->modelRow(0), no).toString(), first);
+
+    // The invoice at the top now has its lines at the far end of the line list.
+    const int row = g->modelRow(0);
+    const int id = g->value(row, g->columnByName("FaturaID")).toInt();
+    g->setExpanded(row, true);
+    ASSERT_NE(g->detailGrid(row), nullptr);
+    EXPECT_EQ(
+        g->detailGrid(row)->rowCount(),
+        f.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM OV_FaturaKalem WHERE FaturaID = %1").arg(id)));
+    EXPECT_GT(g->detailGrid(row)->rowCount(), 0);
+}
+
+TEST(MainWindowUse, TheDetailedExportOf2000InvoicesHasEveryLine) {
+    DemoFixture f({2000, 3, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    listAll(w);
+    Capture capture;
+    ov::GridExportWriter* previous = ov::setGridExportWriter(&capture);
+    const QString file = f.dir.filePath(QStringLiteral("detay.xls"));
+    ui->expectSaveFile("Fatura Listesi Kaydet", file)
+        .expectMessage(ov::startsWith("BİLGİ: Dosyanız"))
+        .expectOpenWith(file + "x");
+    w.FaturaDetaylDiskekar1Click();
+    ov::setGridExportWriter(previous);
+    int invoices = 0, lines = 0;
+    for (const ov::GridExportRow& r : capture.table.rows) {
+        if (r.level == 0)
+            ++invoices;
+        else if (!r.header)
+            ++lines;
+    }
+    EXPECT_EQ(invoices, f.scalar("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaTipi = 'IM'"));
+    EXPECT_EQ(lines, f.scalar("SELECT COUNT(*) FROM OV_FaturaKalem AS FK JOIN OV_Fatura AS F ON "
+                              "F.FaturaID = FK.FaturaID WHERE F.FaturaTipi = 'IM'"));
+    EXPECT_GT(invoices, 1700);
+}
+
+TEST(MainWindowUse, SummaryNumbersAreWrittenByTheRegionalSettings) {
+    DemoFixture f({40, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    listAll(w);
+    EXPECT_TRUE(w.LabelBrutKGToplam->text().contains(QLatin1Char(',')))
+        << w.LabelBrutKGToplam->text().toStdString();
+    EXPECT_FALSE(w.LabelBrutKGToplam->text().contains(QLatin1Char('.')));
+    EXPECT_TRUE(w.LabelNetKGToplam->text().contains(QLatin1Char(',')));
+}
+
+TEST(MainWindowUse, AFailedOpeningOfTheExportSaysWhereTheFileIs) {
+    DemoFixture f({40, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    listAll(w);
+    const QString file = f.dir.filePath(QStringLiteral("liste.xls"));
+    ui->expectSaveFile("Fatura Listesi Kaydet", file)
+        .expectMessage("BİLGİ: Dosyanız " + file + "x adıyla kaydedilmiştir.")
+        .expectOpenWith(file + "x", false)
+        .expectMessage("UYARI: Dosya açılamadı. Dosyanız " + file + "x adıyla kaydedilmiştir.");
+    w.FaturaListeDiskeKaydet1Click();
+}
+
+TEST(MainWindowUse, ColumnsFitTheFirstRowsAfterAnEmptyStart) {
+    DemoFixture f({300, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    {
+        // Rows that come while the window is still being laid out fit the widths as well.
+        TfrmMain ilk(f.dm);
+        ilk.show();
+        ilk.FormShow();
+        ilk.DateTimePicker1->setDate(QDate::currentDate().addDays(-30));
+        ASSERT_TRUE(ilk.BitBtn_F_SorgulaClick());
+        ov::DataGrid* g = ilk.cxGrid1DBTableView1;
+        const int c = g->columnByName("FaturaGUID");
+        EXPECT_GE(g->columnWidth(c),
+                  QFontMetrics(g->view()->font())
+                      .horizontalAdvance(g->value(0, c, Qt::DisplayRole).toString()));
+        ilk.FormClose();
+    }
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The window opens on a day without invoices, then the user searches the last month.
+    w.DateTimePicker1->setDate(QDate::currentDate().addDays(10));
+    w.DateTimePicker2->setDate(QDate::currentDate().addDays(10));
+    w.FormShow();
+    ASSERT_EQ(w.AQOV_Fatura->recordCount(), 0);
+    w.DateTimePicker1->setDate(QDate::currentDate().addDays(-30));
+    w.DateTimePicker2->setDate(QDate::currentDate());
+    ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    ASSERT_GT(g->rowCount(), 0);
+    const QFontMetrics fm(g->view()->font());
+    for (const char* alan : {"FaturaGUID", "FirmaIDStr", "SaticiStr", "FaturaNo"}) {
+        SCOPED_TRACE(alan);
+        const int c = g->columnByName(alan);
+        const QString metin = g->value(0, c, Qt::DisplayRole).toString();
+        EXPECT_GE(g->columnWidth(c), std::min(280, fm.horizontalAdvance(metin)))
+            << metin.toStdString() << " in " << g->columnWidth(c);
+    }
+}
+
+TEST(MainWindowUse, TheSortModeSliderAllowsOrStopsCaptionSorting) {
+    DemoFixture f({300, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    showAll(w);
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    const int no = g->columnByName("FaturaNo");
+    EXPECT_EQ(w.AdvSmoothSlider1->value(), 1);
+    EXPECT_EQ(w.LabelSiralamaModu->text(), QStringLiteral("Sıralama Modu"));
+    clickCaption(g, no);
+    EXPECT_EQ(g->sortColumn(), no);
+
+    QTest::keyClick(w.AdvSmoothSlider1, Qt::Key_Left);  // the user slides it off
+    EXPECT_EQ(w.AdvSmoothSlider1->value(), 0);
+    EXPECT_EQ(w.LabelSiralamaModu->text(), QStringLiteral("Performans Modu"));
+    EXPECT_EQ(g->sortColumn(), -1) << "back to the search's order";
+    clickCaption(g, no);
+    EXPECT_EQ(g->sortColumn(), -1) << "no sorting in the performance mode";
+
+    QTest::keyClick(w.AdvSmoothSlider1, Qt::Key_Right);
+    clickCaption(g, no);
+    EXPECT_EQ(g->sortColumn(), no);
+    EXPECT_EQ(g->rowCount(), w.AQOV_Fatura->recordCount()) << "every row loaded to be sorted";
+}
+
+TEST(MainWindowUse, TheInvoiceNavigatorMovesThroughTheListWithItsHints) {
+    DemoFixture f({300, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.show();
+    listAll(w);
+    QStringList hints;
+    QList<QToolButton*> buttons = w.cxGrid1DBTableView1Navigator->findChildren<QToolButton*>();
+    for (QToolButton* b : buttons)
+        hints << b->toolTip();
+    ASSERT_EQ(hints, QStringList({"İlk Kayıt", "Önceki Kayıt", "Sonraki Kayıt", "Son Kayıt"}));
+    const int n = w.AQOV_Fatura->recordCount();
+    const struct {
+        int button;
+        int recNo;
+    } cases[] = {{3, n}, {1, n - 1}, {0, 1}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(hints[c.button].toStdString());
+        QTest::mouseClick(buttons[c.button], Qt::LeftButton);
+        EXPECT_EQ(w.AQOV_Fatura->recNo(), c.recNo);
+        EXPECT_EQ(w.cxGrid1DBTableView1->currentRow(), c.recNo - 1) << "the list follows";
+    }
+}
+
+TEST(MainWindowUse, PreDeclarationListPopupAndDoubleClick) {
+    DemoFixture f({200, 2, 60, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.resize(1366, 728);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.PageControl1->setCurrentIndex(1);
+    w.DateTimePicker5->setDate(QDate::currentDate().addDays(-30));
+    ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
+    QStringList captions;
+    for (QAction* a : w.PopupMenuOnBeyanname->actions()) {
+        captions << a->text();
+        EXPECT_FALSE(a->isEnabled()) << "its form is not in this build";
+    }
+    EXPECT_EQ(captions, QStringList({"Ön Beyanname Kopyala", "Toplu Fatura PDF Gönder"}));
+
+    ov::DataGrid* g = w.cxGrid3DBBandedTableView1;
+    if (g->rowCount() == 0)
+        GTEST_SKIP() << "no pre-declaration in the last month of this demo database";
+    int updates = 0;
+    w.BitBtn_OB_Guncelleme->setEnabled(true);  // as it is once the update form is built
+    QObject::connect(w.BitBtn_OB_Guncelleme, &QPushButton::clicked, [&] { ++updates; });
+    QTableView* v = g->view();
+    const QPoint cell = v->visualRect(v->model()->index(0, g->visibleColumns().value(1))).center();
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(updates, 1);
+    g->setExpanded(g->modelRow(0), true);
+    ov::DataGrid* lines = g->detailGrid(g->modelRow(0));
+    if (lines && lines->rowCount() > 0) {
+        QTableView* lv = lines->view();
+        QTest::mouseDClick(
+            lv->viewport(), Qt::LeftButton, Qt::NoModifier,
+            lv->visualRect(lv->model()->index(0, lines->visibleColumns().value(1))).center());
+        EXPECT_EQ(updates, 2) << "a line's double click opens its pre-declaration";
+    }
+}
+
+TEST(MainWindowUse, TheWindowTitleNamesTheProgramOnce) {
+    DemoFixture f({40, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.show();
+    w.FormShow();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesnar Oravik - Fatura İşlemleri"));
+    w.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesnar Oravik - Ön Beyanname İşlemleri"));
+}
