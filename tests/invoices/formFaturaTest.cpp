@@ -551,7 +551,7 @@ TEST_F(OtomatikMesaj, AnErrorOfTheSendStillGivesAResultAndClosesWithoutAQuestion
     f.exec();
     EXPECT_EQ(kayit.acilis, 1);
     EXPECT_FALSE(f.MesajGitti);
-    EXPECT_EQ(f.HataMesaji, u("HATA: bağlantı koptu"));
+    EXPECT_EQ(f.HataMesaji, hataMetni(ov::DbError(u("bağlantı koptu"))));
     EXPECT_EQ(kolon(id, "FaturaImagePath").toString(), havuz.filePath("GUID1.pdf"))
         << "the path the opening found is kept";
 }
