@@ -829,7 +829,7 @@ void TfrmFatura::listeDugmeleri() {
         ayarla(l.yeni, acik);
         for (QPushButton* b : l.digerleri)
             ayarla(b, dolu);
-        l.nav->setEnabled(acik);
+        l.nav->setEnabled(acik && !kilitli);
     }
     for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BitBtn3, BtnParcaKoduZEV, BtnHizliGuncelle})
         b->setEnabled(false);

@@ -612,6 +612,23 @@ TEST_F(FaturaFormTest, FitsTheScreenAndScreenshot) {
         f.PageControl1->setCurrentIndex(1);
         QApplication::processEvents();
         EXPECT_TRUE(f.grab().save(QDir(klasor).filePath("fatura-belgeler.png")));
+        f.PageControl1->setCurrentIndex(2);
+        modaldaCalistir([&](QWidget* d) {
+            auto* m = static_cast<TfrmFaturaMasraf*>(d);
+            QApplication::processEvents();
+            EXPECT_TRUE(m->grab().save(QDir(klasor).filePath("fatura-masraf.png")));
+        });
+        tikla(f.BtnYeniMasraf);
+        modaldaCalistir([&](QWidget* d) {
+            modaldaCalistir([&](QWidget* g) {
+                QApplication::processEvents();
+                EXPECT_TRUE(g->grab().save(QDir(klasor).filePath("fatura-yanmasraf-gir.png")));
+            });
+            tikla(static_cast<TfrmFaturaYanMasraflar*>(d)->BtnYeni);
+            QApplication::processEvents();
+            EXPECT_TRUE(d->grab().save(QDir(klasor).filePath("fatura-yanmasraflar.png")));
+        });
+        tikla(f.BtnYanMasraflar);
     }
     tikla(f.BitBtn2);
 }
