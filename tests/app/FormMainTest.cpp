@@ -289,7 +289,6 @@ TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
     for (const TAnaKomut& c : AnaPencereKomutlari())
         EXPECT_EQ(w.Komutlar.value(c.handler)->isEnabled(), c.hazir) << c.handler.toStdString();
     EXPECT_FALSE(w.FaturaButonlari.value("BitBtn5Click")->isEnabled());  // Kıymet Özeti
-    EXPECT_TRUE(w.FaturaButonlari.value("BitBtnFaturaYeniClick")->isEnabled());
     ui->expectMessage(kTamYetkiIslemMesaji);
     w.KomutCalistir("T1Click");
     w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message

@@ -301,8 +301,6 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     bolucu->addWidget(cxGrid1DBTableView1);
     ana->addWidget(bolucu, 1);
     cxGrid1DBTableView1->view()->installEventFilter(this);
-    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
-            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
     cxGrid1DBTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // The navigator and the buttons wrap onto a second row where the window is narrow.
@@ -352,8 +350,11 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
             [this] { AdvSmoothSlider1StateChanged(); });
 
     // A double click on an invoice or on one of its lines opens it, as "Güncelle".
-    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
-            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
+    // A line's double click comes with its invoice's row, which need not be the current one.
+    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this, [this](int row) {
+        cxGrid1DBTableView1->setCurrentRow(row);
+        KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick"));
+    });
     connect(cxGrid1DBTableView1, &ov::DataGrid::selectionChanged, this,
             [this] { kopyalaDurumu(); });
     return tab;
