@@ -501,6 +501,17 @@ protected:
         FaturaMesajFormuKaydet(onceki_);
         FaturaFormTest::TearDown();
     }
+    // Shows the form modally; one that does not close itself fails instead of hanging.
+    static void kendiKapanmali(TfrmFatura& f) {
+        QTimer yedek;
+        yedek.setSingleShot(true);
+        QObject::connect(&yedek, &QTimer::timeout, &f, [&f] {
+            ADD_FAILURE() << "the form did not close itself";
+            f.reject();
+        });
+        yedek.start(5000);
+        f.exec();
+    }
     SahteMesajFormu::Kayit kayit;
     TFaturaMesajFormuUretici onceki_;
 };
@@ -514,14 +525,7 @@ TEST_F(OtomatikMesaj, SendsOnceHandsTheOptionsOnCopiesTheResultAndClosesItself) 
     f.OtomatikMesajGonder = true;
     f.TestDosyasiKaydet = true;
     f.MesajTipi = QStringLiteral("FATURAPDF");
-    QTimer yedek;  // a form that never closes fails instead of hanging
-    yedek.setSingleShot(true);
-    QObject::connect(&yedek, &QTimer::timeout, &f, [&f] {
-        ADD_FAILURE() << "the form did not close itself";
-        f.reject();
-    });
-    yedek.start(5000);
-    f.exec();
+    kendiKapanmali(f);
     EXPECT_EQ(kayit.acilis, 1);
     ASSERT_TRUE(kayit.secenekler);
     EXPECT_TRUE(kayit.secenekler->OtomatikMesajGonder);
@@ -541,14 +545,7 @@ TEST_F(OtomatikMesaj, AnErrorOfTheSendStillGivesAResultAndClosesWithoutAQuestion
     kayit.firlat = true;
     TfrmFatura f;
     f.OtomatikMesajGonder = true;
-    QTimer yedek;
-    yedek.setSingleShot(true);
-    QObject::connect(&yedek, &QTimer::timeout, &f, [&f] {
-        ADD_FAILURE() << "the form did not close itself";
-        f.reject();
-    });
-    yedek.start(5000);
-    f.exec();
+    kendiKapanmali(f);
     EXPECT_EQ(kayit.acilis, 1);
     EXPECT_FALSE(f.MesajGitti);
     EXPECT_EQ(f.HataMesaji, hataMetni(ov::DbError(u("bağlantı koptu"))));
