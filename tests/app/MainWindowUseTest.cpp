@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "DemoDatabase.h"
@@ -394,4 +396,36 @@ TEST(MainWindowUse, TheWindowTitleNamesTheProgramOnce) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesnar Oravik - Fatura İşlemleri"));
     w.PageControl1->setCurrentIndex(1);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesnar Oravik - Ön Beyanname İşlemleri"));
+}
+
+TEST(MainWindowUse, ADoubleClickOnALineOfAnExpandedInvoiceOpensThatInvoice) {
+    DemoFixture f({40, 3, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    showAll(w);
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    const int row = g->modelRow(1);
+    const int id = g->value(row, g->columnByName("FaturaID")).toInt();
+    g->setCurrentRow(g->modelRow(0));
+    g->setExpanded(row, true);
+    ov::DataGrid* d = g->detailGrid(row);
+    ASSERT_NE(d, nullptr);
+    ASSERT_GT(d->rowCount(), 0);
+    int acilan = 0;
+    // Waits for the form the double click opens, reads it and closes it.
+    QTimer bekle;
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        bekle.stop();
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("Fatura Giriş ve Güncelleme"));
+        acilan = f.dm.AQOV_Fatura->fieldByName("FaturaID").asInteger();
+        static_cast<QDialog*>(m)->reject();
+    });
+    bekle.start(10);
+    QTableView* v = d->view();
+    const QRect r = v->visualRect(v->model()->index(0, 1));
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(acilan, id);
 }

@@ -145,6 +145,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     tl->addWidget(RadioGroupTarihFiltresi, 3, 0, 1, 2);
     RadioGroup_Fat_ImEx = new TRadioGroup(
         QString(), {QStringLiteral("Import"), QStringLiteral("Export")}, tarihKutu, true);
+    RadioGroup_Fat_ImEx->setObjectName(QStringLiteral("RadioGroup_Fat_ImEx"));
     tl->addWidget(RadioGroup_Fat_ImEx, 4, 0, 1, 2);
     k->addWidget(tarihKutu);
 
@@ -353,8 +354,11 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
             [this] { AdvSmoothSlider1StateChanged(); });
 
     // A double click on an invoice or on one of its lines opens it, as "Güncelle".
-    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
-            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
+    // A line's double click comes with its invoice's row, which need not be the current one.
+    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this, [this](int row) {
+        cxGrid1DBTableView1->setCurrentRow(row);
+        KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick"));
+    });
     connect(cxGrid1DBTableView1, &ov::DataGrid::selectionChanged, this,
             [this] { kopyalaDurumu(); });
     return tab;
