@@ -102,7 +102,8 @@ TSistemDisiYuklemeSonucu SistemDisiYukle(ov::Connection& Db, const QStringList& 
 // The summary shown after a load.
 QString SistemDisiYuklemeOzeti(const TSistemDisiYuklemeSonucu& Sonuc);
 
-// The list's joined statement (one row per line; an invoice without lines gives one row).
+// The list's joined statement (one row per line; an invoice without lines gives one row), its
+// columns in the list's order.
 QString SistemDisiListeSql();
 
 // Criteria of the list search.
