@@ -1,6 +1,7 @@
 #include "boom/SistemDisiFatura.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -305,15 +306,30 @@ TSistemDisiKayit SistemDisiFaturaKaydet(ov::Connection& Db, const TSistemDisiFat
          F.FaturaTarihi.isValid() ? QVariant(F.FaturaTarihi) : QVariant(), deger(F.FaturaNo, 30),
          uuid, int(F.Kalemler.size()), deger(F.VknTckn, 22), deger(F.FirmaAdi, 60),
          deger(F.AliciTckn, 22), deger(F.AliciFirmaAdi, 60), deger4(F.DovizKuru), Kullanici});
+    // Lines go ten rows to a statement: a statement per line costs more than reading the file,
+    // and SQLite's binding slows down with many parameters in one statement.
+    constexpr int kGrup = 10;
     const QString satirSql = QStringLiteral(
         "INSERT INTO SISTEMDISIFATURAKALEM (SISTEMDISIFATURAID, FATURASIRANO, FATURATUTARI, DOVIZ, "
         "BIRIMFIYAT, BIRIMFIYATDOVIZ, MIKTAR, MIKTARBIRIMI, TESLIMSEKLI, GTIP, TICARITANIMI, "
-        "PARCAKODU) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (const TSistemDisiKalem& k : F.Kalemler) {
-        Db.exec(satirSql, {yeni, deger(k.SiraNo), deger2(k.Tutar), deger(k.Doviz, 3),
-                           deger2(k.BirimFiyat), deger(k.BirimFiyatDoviz, 3), deger4(k.Miktar),
-                           deger(k.MiktarBirimi, 4), kosullu(k.TeslimSekli, 4), deger(k.GTIP, 16),
-                           deger(k.TicariTanimi, 350), kosullu(k.ParcaKodu, 16)});
+        "PARCAKODU) VALUES ");
+    const QString degerler = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (qsizetype bas = 0; bas < F.Kalemler.size(); bas += kGrup) {
+        const qsizetype son = std::min<qsizetype>(bas + kGrup, F.Kalemler.size());
+        QString sql = satirSql;
+        QVariantList p;
+        p.reserve((son - bas) * 12);
+        for (qsizetype i = bas; i < son; ++i) {
+            const TSistemDisiKalem& k = F.Kalemler.at(i);
+            if (i > bas)
+                sql += QLatin1String(", ");
+            sql += degerler;
+            p << yeni << deger(k.SiraNo) << deger2(k.Tutar) << deger(k.Doviz, 3)
+              << deger2(k.BirimFiyat) << deger(k.BirimFiyatDoviz, 3) << deger4(k.Miktar)
+              << deger(k.MiktarBirimi, 4) << kosullu(k.TeslimSekli, 4) << deger(k.GTIP, 16)
+              << deger(k.TicariTanimi, 350) << kosullu(k.ParcaKodu, 16);
+        }
+        Db.exec(sql, p);
     }
     islem.commit();
     return TSistemDisiKayit::Yuklendi;

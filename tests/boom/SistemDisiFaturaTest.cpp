@@ -347,6 +347,34 @@ TEST_F(SistemDisiKayitTest, FaturaVeSatirlariSakla) {
     EXPECT_EQ(kal[1][10], "12.34567.89");
 }
 
+// Lines are written several to a statement: every count keeps every line, in order.
+TEST_F(SistemDisiKayitTest, SatirSayilari) {
+    for (int n : {0, 1, 10, 11, 23}) {
+        SCOPED_TRACE(n);
+        QString govde;
+        for (int i = 1; i <= n; ++i)
+            govde += satir(QString::number(i), "1", QString::number(i), {},
+                           QStringLiteral("<cbc:Name>P%1</cbc:Name>").arg(i));
+        const QString uuid = QStringLiteral("u%1").arg(n);
+        ASSERT_EQ(yukle({sdtest::yaz(dir, "n.xml", faturaOgesi("N", uuid, govde))}).Yuklenen, 1);
+        auto c = t->db().cursor(
+            "SELECT K.FATURASIRANO, K.FATURATUTARI, K.TICARITANIMI, F.KALEMSAYISI "
+            "FROM SISTEMDISIFATURAKALEM AS K JOIN SISTEMDISIFATURA AS F "
+            "ON F.SISTEMDISIFATURAID = K.SISTEMDISIFATURAID WHERE F.UUID = ? "
+            "ORDER BY K.SISTEMDISIFATURAKALEMID",
+            {uuid});
+        int i = 0;
+        while (c->next()) {
+            ++i;
+            EXPECT_EQ(c->value(0).toInt(), i);
+            EXPECT_EQ(c->value(1).toDouble(), double(i));
+            EXPECT_EQ(c->value(2).toString(), QStringLiteral("P%1").arg(i));
+            EXPECT_EQ(c->value(3).toInt(), n);
+        }
+        EXPECT_EQ(i, n);
+    }
+}
+
 TEST_F(SistemDisiKayitTest, KurYokBosKalir) {
     yukle({sdtest::yaz(dir, "f.xml", faturaOgesi("N", "U", {}))});
     EXPECT_EQ(satirlar("SELECT FIYATLANDIRMADOVIZKURU, KALEMSAYISI FROM SISTEMDISIFATURA"),
