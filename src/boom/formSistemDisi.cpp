@@ -406,6 +406,19 @@ void TfrmSistemDisi::BitBtnBULClick() {
             ogeler << f.fieldName();
         }
         cxGrid1->setItems(ogeler);
+        // Times show whole; long texts get a readable width.
+        const int saat = cxGrid1->view()->fontMetrics().horizontalAdvance(
+                             QStringLiteral("00.00.0000 00:00:00")) +
+                         16;
+        const struct {
+            const char* alan;
+            double kat;
+        } genislikler[] = {{"YUKLEMEZAMANI", 1}, {"TESPITZAMANI", 1}, {"FATURANO", 1},
+                           {"UUID", 2},          {"FIRMAADI", 1.5},   {"ALICIFIRMAADI", 1.5},
+                           {"TICARITANIMI", 2}};
+        for (const auto& g : genislikler)
+            cxGrid1->setColumnWidth(cxGrid1->columnByName(QString::fromUtf8(g.alan)),
+                                    int(saat * g.kat));
     });
 }
 
