@@ -1,6 +1,7 @@
 #include "boom/BoomCommands.h"
 
 #include "boom/formBoomIslemler.h"
+#include "boom/formSistemDisi.h"
 #include "core/Commands.h"
 #include "platform/ui/FormKit.h"
 
@@ -12,4 +13,9 @@ void BoomKomutlariniKaydet(TKomutKayitlari& k) {
                  });
                  return false;
              }));
+    k.kaydet(QStringLiteral("KapsamDFaturaRaporlar1Click"), {[](TKomutOrtami& o) {
+                 TfrmSistemDisi f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }});
 }
