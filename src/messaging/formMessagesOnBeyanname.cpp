@@ -157,9 +157,7 @@ TfrmMessagesOnBeyanname::TfrmMessagesOnBeyanname(QWidget* parent) : QDialog(pare
     }
     baglayici_.addText(DBEdit17, ob, QStringLiteral("BeyannameImagePath"));
 
-    auto* baslik = new QLabel(QStringLiteral("Gelen && Giden Mesajlar"), this);
-    baslik->setTextFormat(Qt::PlainText);
-    baslik->setText(QStringLiteral("Gelen & Giden Mesajlar"));
+    auto* baslik = new QLabel(QStringLiteral("Gelen & Giden Mesajlar"), this);
     QFont kalin = baslik->font();
     kalin.setBold(true);
     baslik->setFont(kalin);
@@ -261,8 +259,11 @@ void TfrmMessagesOnBeyanname::ListeTazele() {
         const int sutun = DBGrid1->columnByName(QString::fromLatin1(ad));
         h->moveSection(h->visualIndex(sutun), sira++);
     }
-    DBGrid1->setColumnWidth(DBGrid1->columnByName(QStringLiteral("IslemZamani")), 140);
-    DBGrid1->setColumnWidth(DBGrid1->columnByName(QStringLiteral("SonucStr")), 260);
+    const std::pair<const char*, int> genislikler[] = {{"IslemZamani", 140}, {"GelenGidenStr", 115},
+                                                       {"MesajTipi", 130},   {"IsEmriNo", 130},
+                                                       {"SonucKodStr", 125}, {"SonucStr", 260}};
+    for (const auto& [ad, genislik] : genislikler)
+        DBGrid1->setColumnWidth(DBGrid1->columnByName(QString::fromLatin1(ad)), genislik);
 }
 
 void TfrmMessagesOnBeyanname::showEvent(QShowEvent* event) {
