@@ -659,6 +659,10 @@ TMesajGonderimToplami OnBeyannameMesajlariniGonder(const QList<int>& Turler, ov:
             ov::ui().message(QStringLiteral("HATA: ") + neden + kuyruk);
         return r;
     };
+    // The checks and packages read the database: what the screen holds is written first, so an
+    // unattended screen that closes afterwards has nothing left to lose.
+    if (d.state() == ov::DatasetState::Edit || d.state() == ov::DatasetState::Insert)
+        d.post();
     const int obID = d.fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
     const int dosyaID = d.fieldByName(QStringLiteral("TesnarDosyaID")).asInteger();
     if (dosyaID <= 0)

@@ -490,3 +490,43 @@ TEST_F(OnBeyannameMesajTest, BulkRunCountsListsFailuresAndKeepsGoingAfterAnError
 
 }  // namespace
 }  // namespace ov::test
+
+namespace ov::test {
+namespace {
+
+TEST_F(OnBeyannameMesajTest, MissingTesnarInvoiceIsAskedAboutOnlyInteractively) {
+    hazirla();
+    bayrak("BeyannameGitti");
+    {
+        ScriptedUiGuard ui;
+        ui->expectAsk(
+            "Bu beyanname için fatura bilgisi bulunamadı mesajı yine de göndermek "
+            "istiyor musunuz?",
+            ov::Ui::Answer::No);
+        const TMesajPaketSonucu r = gonder(mtHizmetFaturasi, TMesajGonderimSecenekleri{});
+        ui.verify();
+        EXPECT_TRUE(r.HataMesaji.isEmpty());
+        EXPECT_FALSE(r.Sonuc);
+    }
+    {
+        ScriptedUiGuard ui;
+        ui->expectAsk(ov::startsWith("Bu beyanname için fatura bilgisi"), ov::Ui::Answer::Yes)
+            .expectAsk(
+                "Bu beyanname için dekont bilgisi bulunamadı mesajı yine de göndermek "
+                "istiyor musunuz?",
+                ov::Ui::Answer::No);
+        gonder(mtHizmetFaturasi, TMesajGonderimSecenekleri{});
+        ui.verify();
+    }
+    // Unattended nothing is asked: the package is built and goes.
+    ScriptedUiGuard ui;
+    const TMesajPaketSonucu r = gonder(mtHizmetFaturasi);
+    EXPECT_TRUE(r.Sonuc) << r.HataMesaji.toStdString();
+    ASSERT_EQ(servis->istekler.size(), 1);
+    EXPECT_EQ(servis->istekler[0].XMLTYPE, "CBFEE");
+    EXPECT_EQ(loglar(), QStringList({"HİZMET FATURASI||HİZMET FATURASI GÖNDERİLDİ.|1"}));
+    EXPECT_TRUE(bayrakDb("HizmetFaturasiGitti"));
+}
+
+}  // namespace
+}  // namespace ov::test

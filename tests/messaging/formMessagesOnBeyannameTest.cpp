@@ -204,6 +204,9 @@ TEST_F(MessagesOnBeyannameTest, UnattendedRunTakesTheOpenersChoicesAndBypasses) 
     gonderilebilir();
     t->db().exec("UPDATE OV_Fatura SET FZVGonderildi = 0");
     bayrak("TescilGitti");
+    // A change the screen holds unposted is written, not dropped by the timed close.
+    dm->AQOV_OnBeyanname->edit();
+    dm->AQOV_OnBeyanname->fieldByName("EsyaninBulunduguYer").setValue("ANTREPO 5");
     ScriptedUiGuard ui;
     TfrmMessagesOnBeyanname& f = ac(true);
     f.MesajTescil = true;
@@ -221,6 +224,10 @@ TEST_F(MessagesOnBeyannameTest, UnattendedRunTakesTheOpenersChoicesAndBypasses) 
     EXPECT_TRUE(servis->istekler.isEmpty());
     EXPECT_EQ(testDosyalari().size(), 8);  // two job orders, two kinds, two files each
     EXPECT_TRUE(bayrakDb("KapanisGitti"));
+    EXPECT_EQ(t->db().scalar("SELECT EsyaninBulunduguYer FROM OV_OnBeyanname WHERE "
+                             "OnBeyannameID = ?",
+                             {ob.OnBeyannameID}),
+              "ANTREPO 5");
     saat.advance(500);
     EXPECT_FALSE(f.isVisible());
 }
