@@ -96,17 +96,28 @@ void metinYaz(const QString& yol, const QString& metin, bool CrLf) {
             QStringLiteral("%1 dosyası yazılamadı: %2").arg(yol, f.errorString()).toStdString());
 }
 
+// The message of an error that is not the partner's refusal.
+QString hataninMesaji(const std::exception_ptr& hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ov::SoapFaultException& e) {
+        return e.message();
+    } catch (const ov::DbError& e) {
+        return e.text();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Bilinmeyen hata");
+    }
+}
+
 QString paketHataSatiri(const QString& k, const std::exception_ptr& hata) {
     try {
         std::rethrow_exception(hata);
     } catch (const __FTR__IEI_FM_01_01_Exception&) {
         return k + QStringLiteral(": ") + ServisHataMetni(hata);
-    } catch (const ov::SoapFaultException& e) {
-        return k + QStringLiteral(": -> ") + e.message();
-    } catch (const ov::DbError& e) {
-        return k + QStringLiteral(": -> ") + e.text();
-    } catch (const std::exception& e) {
-        return k + QStringLiteral(": -> ") + QString::fromUtf8(e.what());
+    } catch (...) {
+        return k + QStringLiteral(": -> ") + hataninMesaji(hata);
     }
 }
 
@@ -567,7 +578,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
                         k + QStringLiteral(": ") + QString::number(i) + u'/' + QString::number(N) +
                         QStringLiteral(". paket gönderildi ancak ") + eksik +
                         QStringLiteral(" yazılamadı! Paketi tekrar göndermeyiniz. -> ") +
-                        paketHataSatiri(QString(), hata).mid(5);
+                        hataninMesaji(hata);
                     sonuc.HataMesaji += u' ' + satir;
                     sonuc.KayitEksik = true;
                     hataKutusu(otomatik, satir);

@@ -230,7 +230,6 @@ TfrmMessagesOnBeyanname::TfrmMessagesOnBeyanname(QWidget* parent) : QDialog(pare
 
     RGMesajTipi->setItemIndex(0);
     resize(FormGenislikSiniri(1100), FormYukseklikSiniri(700));
-    korumali([&] { ListeTazele(); });
 }
 
 TfrmMessagesOnBeyanname::~TfrmMessagesOnBeyanname() = default;
@@ -297,6 +296,9 @@ void TfrmMessagesOnBeyanname::showEvent(QShowEvent* event) {
 }
 
 void TfrmMessagesOnBeyanname::FormShow() {
+    // The list is read on showing, where an unattended form reports a database error instead
+    // of showing it.
+    ListeTazele();
     BeyannameImajIslevleri().BeyannamePDFCheck(onBeyanname());
     baglayici_.toWidgets();
     ComboBox1->clear();
