@@ -730,7 +730,8 @@ TMesajGonderimToplami OnBeyannameMesajlariniGonder(const QList<int>& Turler, ov:
             return r;
         }
         hepsi = hepsi && p.Sonuc;
-        if (!p.Sonuc || p.KayitEksik)
+        // A kind that went may still have something to say (not recorded, not archived).
+        if (!p.Sonuc || !p.HataMesaji.isEmpty())
             r.GitmemeNedeni += u'\r' + p.HataMesaji;
         r.Toplam += p.ToplamMesajSayisi;
         r.Basarili += p.BasariliAdet;

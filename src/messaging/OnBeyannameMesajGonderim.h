@@ -93,9 +93,10 @@ struct TMesajGonderimKancalari {
 
 struct TMesajPaketSonucu {
     int ToplamMesajSayisi = 0;
-    int BasariliAdet = 0;     // went (sent, or saved as test files)
-    int BasarisizAdet = 0;    // failed or declined
-    QString HataMesaji;       // why the kind did not go, or what was not recorded of one that did
+    int BasariliAdet = 0;   // went (sent, or saved as test files)
+    int BasarisizAdet = 0;  // failed or declined
+    // Why the kind did not go; for one that went, what was not recorded or not archived.
+    QString HataMesaji;
     bool KayitEksik = false;  // a package went but its flag or log row could not be written
     bool Sonuc = false;       // at least one went and none failed
 };

@@ -530,3 +530,45 @@ TEST_F(OnBeyannameMesajTest, MissingTesnarInvoiceIsAskedAboutOnlyInteractively) 
 
 }  // namespace
 }  // namespace ov::test
+
+namespace ov::test {
+namespace {
+
+// Unattended, a PDF that cannot be archived is reported with the kind, never in a box; the
+// package still went.
+TEST_F(OnBeyannameMesajTest, AnArchiveCopyThatFailsUnattendedIsReportedNotShown) {
+    hazirla();
+    t->db().exec("UPDATE OV_Fatura SET FZVGonderildi = 1");
+    const QString pdf = is_.filePath("beyan.pdf");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4");
+    }
+    t->db().exec("UPDATE OV_OnBeyanname SET BeyannameImagePath = ?", {pdf});
+    konumlan();
+    TBeyannameImajIslevleri i;
+    i.PaketHazirla = [](ov::Dataset&) {
+        TBeyannameImajPaketSonucu r;
+        r.Paketler << TMesajStrType{"<Archive/>", {}};
+        return r;
+    };
+    i.ArsivPath = [&](const QString&, ov::TDateTime) {
+        return is_.filePath("yok/olmayan/beyan.pdf");  // a folder that is not there
+    };
+    BeyannameImajIslevleriniAyarla(i);
+    ScriptedUiGuard ui;
+    const TMesajGonderimToplami g =
+        OnBeyannameMesajlariniGonder({mtImajPDF}, *dm->AQOV_OnBeyanname, otomatik());
+    EXPECT_TRUE(g.MesajGitti);
+    EXPECT_TRUE(g.GitmemeNedeni.contains("arşive (" + is_.filePath("yok/olmayan/beyan.pdf") +
+                                         ") kopyalanamadı!"))
+        << g.GitmemeNedeni.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(t->db().scalar("SELECT BeyannameImagePath FROM OV_OnBeyanname").toString(), pdf);
+    EXPECT_TRUE(bayrakDb("BeyannameImageGitti"));
+    EXPECT_EQ(loglar().size(), 1);
+}
+
+}  // namespace
+}  // namespace ov::test
