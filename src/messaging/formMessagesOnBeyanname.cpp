@@ -258,7 +258,7 @@ void TfrmMessagesOnBeyanname::ListeTazele() {
         const int sutun = DBGrid1->columnByName(QString::fromLatin1(ad));
         h->moveSection(h->visualIndex(sutun), sira++);
     }
-    const std::pair<const char*, int> genislikler[] = {{"IslemZamani", 140}, {"GelenGidenStr", 115},
+    const std::pair<const char*, int> genislikler[] = {{"IslemZamani", 140}, {"GelenGidenStr", 130},
                                                        {"MesajTipi", 130},   {"IsEmriNo", 130},
                                                        {"SonucKodStr", 125}, {"SonucStr", 260}};
     for (const auto& [ad, genislik] : genislikler)
