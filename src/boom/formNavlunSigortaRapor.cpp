@@ -5,12 +5,14 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/ExchangeRates.h"
@@ -153,12 +155,15 @@ void belgeAlanlariniGoster(ov::Dataset& ds) {
                         {"BeyanEdilenDoviz", "Döviz"}});
 }
 
-QStringList gorunenAlanlar(ov::Dataset& ds) {
-    QStringList adlar;
-    for (int i = 0; i < ds.fieldCount(); ++i)
-        if (ds.field(i).visible())
-            adlar << ds.field(i).fieldName();
-    return adlar;
+// The widths from the captions and the rows, as a list opened once shows them; the lists
+// here get their columns anew with every build.
+void genislikleriUydur(ov::DataGrid* grid) {
+    grid->fetchAll();
+    QHeaderView* h = grid->view()->horizontalHeader();
+    const QAbstractItemView* v = grid->view();
+    for (int c : grid->visibleColumns())
+        grid->setColumnWidth(
+            c, std::clamp(std::max(v->sizeHintForColumn(c), h->sectionSizeHint(c)) + 8, 40, 280));
 }
 
 struct TBekleImleci {
@@ -422,8 +427,11 @@ void TfrmNavlunSigortaRapor::raporHazirla() {
     p.enableControls();
     AQNavlunSigortaRapor->close();
     AQNavlunSigortaRapor->open();
-    GridParca->setItems(gorunenAlanlar(p));
-    GridBelge->setItems(gorunenAlanlar(*AQNavlunSigortaRapor));
+    if (!genislikUyduruldu_) {
+        genislikUyduruldu_ = true;
+        genislikleriUydur(GridParca);
+        genislikleriUydur(GridBelge);
+    }
     log(QStringLiteral("İŞLEM TAMAMLANDI."));
     ProgressBar1->setValue(0);
     PageControl1->setCurrentIndex(1);

@@ -74,4 +74,5 @@ private:
     std::optional<TKurlar> kurlar_;
     std::optional<TMasrafOranlari> oranlar_;
     bool kapandi_ = false;
+    bool genislikUyduruldu_ = false;
 };
