@@ -12,7 +12,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "boom/BoomCommands.h"
+#include "core/Commands.h"
 #include "core/DataModuleFixture.h"
 #include "core/ListScreenKit.h"
 #include "platform/db/Dataset.h"
@@ -302,6 +305,32 @@ TEST_F(NavlunSigortaRaporTest, ExportsBothLists) {
               QStringLiteral("NavlunSigorta_Rapor_Detay") + ov::dateForFileName(QDate(2024, 3, 1)) +
                   QLatin1Char('_') + ov::dateForFileName(QDate(2024, 3, 31)) +
                   QStringLiteral(".xls"));
+}
+
+TEST_F(NavlunSigortaRaporTest, MainWindowCommandOpensTheReportAndClosingClearsIt) {
+    TKomutKayitlari k;
+    BoomKomutlariniKaydet(k);
+    const TKomutKaydi* kayit = k.bul(QStringLiteral("NavlunSigortaRaporu1Click"));
+    ASSERT_NE(kayit, nullptr);
+    dm->SBT_GenelCalisilanFirmaID = firma;
+    ScriptedUiGuard ui;
+    QStringList satirlar;
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TfrmNavlunSigortaRapor*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        acildi = true;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Navlun Sigorta Rapor"));
+        f->DateTimePicker1->setDate(QDate(2024, 3, 1));
+        tikla(f->BitBtn1);
+        satirlar = raporSatirlari();
+        tikla(f->BitBtn4);
+    });
+    TKomutOrtami o{nullptr, *dm};
+    EXPECT_FALSE(kayit->isle(o));
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(satirlar.size(), 3);
+    EXPECT_TRUE(raporSatirlari().isEmpty());
 }
 
 TEST_F(NavlunSigortaRaporTest, Screenshot) {
