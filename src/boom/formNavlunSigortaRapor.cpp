@@ -385,6 +385,7 @@ void TfrmNavlunSigortaRapor::raporHazirla() {
     log(QStringLiteral("Sorgulama yapılıyor. Lütfen bekleyiniz."));
     TBekleImleci imlec;
 
+    oranlar_.reset();  // it holds the rates of the last build
     kurlar_.emplace([](const QDate& gun) { return GununKurlari(ov::TDateTime::fromDate(gun)); });
     oranlar_.emplace(FaturaMasraflariOku, *kurlar_, ov::TDateTime::fromDate(ov::clock().today()));
     ov::Dataset& p = *AQParcaRapor;
