@@ -27,6 +27,7 @@ function(ov_test name)
   if(A_GUI)
     target_compile_definitions(${name} PRIVATE OV_TEST_GUI=1)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main_gui.cpp)
+    target_link_libraries(${name} PRIVATE ov_ui)  # main_gui runs the program's application
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main_core.cpp)
   endif()

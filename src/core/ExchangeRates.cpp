@@ -38,30 +38,31 @@ bool KurGetir(const QString& Yon, const QString& Doviz, double& Kur, ov::TDateTi
                                EURKuru, KodGecerli);
 }
 
+QString KurHatasiMetni(TKurHatasi Hata, ov::TDateTime Tarih, const QString& Doviz) {
+    switch (Hata) {
+        case TKurHatasi::Yok:
+            break;
+        case TKurHatasi::SatirYok:
+            return QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
+                   QStringLiteral(" tarihli döviz kuru bulunamadı!");
+        case TKurHatasi::KodGecersiz:
+            return QStringLiteral("HATA: Döviz kodu geçersiz: ") + Doviz;
+        case TKurHatasi::KurSifir:
+            return QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
+                   QStringLiteral(" tarihli ") + Doviz + QStringLiteral(" kuru 0!");
+    }
+    return {};
+}
+
 bool TutarCevir(const QString& Yon, const QString& Doviz, ov::Currency& TLTutar,
                 ov::TDateTime Tarih, ov::Currency Tutar, ov::Currency& USDTutar,
                 ov::Currency& EURTutar, QString* Hata) {
     const std::optional<TKurSatiri> satir = GununKurlari(Tarih);
     TCevrilmisTutar t;
     const TKurHatasi hata = TutarCevirSatirdan(Yon, Doviz, satir ? &*satir : nullptr, Tutar, t);
-    QString neden;
-    switch (hata) {
-        case TKurHatasi::Yok:
-            break;
-        case TKurHatasi::SatirYok:
-            neden = QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
-                    QStringLiteral(" tarihli döviz kuru bulunamadı!");
-            break;
-        case TKurHatasi::KodGecersiz:
-            neden = QStringLiteral("HATA: Döviz kodu geçersiz: ") + Doviz;
-            break;
-        case TKurHatasi::KurSifir:
-            ov::ui().message(
-                QStringLiteral("Döviz kuru hatalı yada girilmemiş! Lütfen düzeltin..."));
-            neden = QStringLiteral("HATA: ") + Tarih.date().toString(u"dd.MM.yyyy") +
-                    QStringLiteral(" tarihli ") + Doviz + QStringLiteral(" kuru 0!");
-            break;
-    }
+    if (hata == TKurHatasi::KurSifir)
+        ov::ui().message(QStringLiteral("Döviz kuru hatalı yada girilmemiş! Lütfen düzeltin..."));
+    const QString neden = KurHatasiMetni(hata, Tarih, Doviz);
     TLTutar = t.TLTutar;
     USDTutar = t.USDTutar;
     EURTutar = t.EURTutar;

@@ -31,6 +31,10 @@ std::optional<TKurSatiri> GununKurlari(ov::TDateTime Tarih);
                               ov::TDateTime Tarih, ov::Currency Tutar, ov::Currency& USDTutar,
                               ov::Currency& EURTutar, QString* Hata = nullptr);
 
+// Why a conversion of Doviz at the rates of Tarih failed, as TutarCevir tells it; empty for
+// TKurHatasi::Yok.
+QString KurHatasiMetni(TKurHatasi Hata, ov::TDateTime Tarih, const QString& Doviz);
+
 // The currencies of a pre-declaration: of its invoices, and of their and its invoice lines'
 // insurance, freight and foreign-cost expenses (rules of OnBeyannameDovizleriSec).
 TOnBeyannameDovizleri OnBeyannameDovizleri(int OnBeyannameID);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WorkFolder.h"
 
 namespace ov {
 
@@ -203,6 +205,11 @@ void FormSaltOkunur(QWidget* form, bool saltOkunur, const QString& haricAdlar) {
             w->setEnabled(!r);
         }
     }
+}
+
+QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme) {
+    return ov::workFile(QFileInfo(CalisanProgram).completeBaseName() + Derleme +
+                        QStringLiteral(".ini"));
 }
 
 int FormYukseklikSiniri(int yukseklik) {

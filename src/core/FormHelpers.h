@@ -22,6 +22,10 @@ bool KayitSil(ov::Dataset* query);
 // lists the object names to leave out, each ended by ";" (case does not matter).
 void FormSaltOkunur(QWidget* form, bool saltOkunur, const QString& haricAdlar);
 
+// The grid-layout INI file of a build: the executable's name with its extension replaced by
+// the build number and ".ini", in the program's work folder.
+QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme);
+
 // Heights and widths limited to 99 % and 98 % of the screen's work area.
 int FormYukseklikSiniri(int yukseklik);
 int FormGenislikSiniri(int genislik);

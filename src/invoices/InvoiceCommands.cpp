@@ -1,7 +1,45 @@
 #include "invoices/InvoiceCommands.h"
 
+#include <QWidget>
+
 #include "core/Commands.h"
+#include "core/TDM1.h"
+#include "invoices/formFatura.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/FormKit.h"
+
+namespace {
+
+bool listeDolu(TDM1& dm) {
+    return dm.AQOV_Fatura->active() && !dm.AQOV_Fatura->isEmpty();
+}
+
+}  // namespace
 
 void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
-    (void)k;  // no form of this folder is built yet
+    // "Yeni Fatura": the kind chosen for the invoice list (0 import, 1 export); the list is
+    // searched again when it had rows.
+    k.kaydet(QStringLiteral("BitBtnFaturaYeniClick"),
+             TKomutKaydi(
+                 [](TKomutOrtami& o) {
+                     const bool doluydu = listeDolu(o.dm);
+                     TfrmFatura f(o.pencere);
+                     f.YeniKayit = true;
+                     const auto* tur = o.pencere ? o.pencere->findChild<TRadioGroup*>(
+                                                       QStringLiteral("RadioGroup_Fat_ImEx"))
+                                                 : nullptr;
+                     f.FaturaTipi = tur ? tur->itemIndex() : 0;
+                     korumali([&] { f.exec(); });
+                     return doluydu;
+                 },
+                 false, {}, TKomutSonrasi::DagitimYapildiysaAra));
+    // "Güncelle" and a double click on the invoice list: the invoice the list stands on.
+    k.kaydet(QStringLiteral("BitBtnFaturaGuncelleClick"), TKomutKaydi([](TKomutOrtami& o) {
+                 if (!listeDolu(o.dm))
+                     return false;
+                 TfrmFatura f(o.pencere);
+                 f.YeniKayit = false;
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
 }

@@ -182,12 +182,6 @@ void PDFKaynaginiSil(const QString& Kaynak) {
         throw ov::DbError(Kaynak + QStringLiteral(" silinemedi: ") + f.errorString());
 }
 
-QString FaturaPDFBeklenenYol(const QString& KaynakKlasor, const QString& FaturaGUID) {
-    if (klasorAyiraciVar(FaturaGUID))
-        return {};
-    return kaynakTabani(KaynakKlasor) + FaturaGUID + QStringLiteral(".pdf");
-}
-
 QString BeyannamePDFBeklenenYol(const QString& KaynakKlasor, const QString& TescilNo, int DosyaYil,
                                 int DosyaNo) {
     if (klasorAyiraciVar(TescilNo))

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/FaturaPDFYolu.h"
 #include "messaging/PaketOrtak.h"
 #include "platform/text/DateTime.h"
 
@@ -56,7 +57,6 @@ void PDFKaynaginiSil(const QString& Kaynak);
 // Windows path as stored) when it does not end with one, and <FaturaGUID>.pdf for an invoice,
 // BEYANNAMEveEKLILISTE_<TESCILNO>_<DOSYAYIL>_<DOSYANO, 6 digits>.pdf for a declaration.
 // Empty when the GUID or number holds a path separator.
-QString FaturaPDFBeklenenYol(const QString& KaynakKlasor, const QString& FaturaGUID);
 QString BeyannamePDFBeklenenYol(const QString& KaynakKlasor, const QString& TescilNo, int DosyaYil,
                                 int DosyaNo);
 // The declaration PDF expected for a Tesnar file: empty when the file has no row or no

@@ -1,7 +1,34 @@
 #pragma once
 
+class QWidget;
+class TDM1;
 class TKomutKayitlari;
 
-// Registers the main-window commands of the pre-declaration forms: each form of this folder that a
-// command opens adds its handler here (see docs/new-form.md). Called once at start-up.
+// The main window's part of the hand-over of invoice lines to a new pre-declaration; the main
+// window implements it, the hand-over (OnBeyannameDevriYap) drives it.
+class TOnBeyannameDevirPenceresi {
+public:
+    virtual ~TOnBeyannameDevirPenceresi() = default;
+    // Opens the pre-declaration list when it is not open.
+    virtual void OnBeyannameListesiniHazirla() = 0;
+    // Empties the selection fields of the data module and fills them from the invoice list:
+    // master the selected invoices, detail the selected lines of the expanded ones, with the
+    // last invoice and line met in KayitIDMaster and KayitIDDetail.
+    virtual void FaturaSeciminiTopla() = 0;
+    // The invoice list shows imports.
+    virtual bool IthalatFaturalari() const = 0;
+    virtual void FaturaListesiDurumunuSakla() = 0;
+    virtual void FaturaListesiDurumunuGeriYukle() = 0;
+    // Shows the pre-declaration list of a declaration type (0 AN, 1 IM, 2 EX, 3 TR) standing
+    // on the pre-declaration.
+    virtual void OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) = 0;
+};
+
+// The hand-over: the selection's checks with their refusal or question, the build dialog,
+// and the new pre-declaration opened in its screen. True when one was built.
+bool OnBeyannameDevriYap(TOnBeyannameDevirPenceresi& Pencere, QWidget* Sahip, TDM1& DM);
+// The pre-declaration screen, modal, on the current pre-declaration of the data module.
+void OnBeyannameGuncelle(QWidget* Sahip);
+
+// The pre-declarations' commands of the main window: the hand-over of the invoice list.
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k);

@@ -288,7 +288,7 @@ TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
     TfrmMain w(f.dm);
     for (const TAnaKomut& c : AnaPencereKomutlari())
         EXPECT_EQ(w.Komutlar.value(c.handler)->isEnabled(), c.hazir) << c.handler.toStdString();
-    EXPECT_FALSE(w.FaturaButonlari.value("BitBtnFaturaYeniClick")->isEnabled());
+    EXPECT_FALSE(w.FaturaButonlari.value("BitBtn5Click")->isEnabled());  // Kıymet Özeti
     ui->expectMessage(kTamYetkiIslemMesaji);
     w.KomutCalistir("T1Click");
     w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message

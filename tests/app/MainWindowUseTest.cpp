@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -16,17 +17,20 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "DemoDatabase.h"
 #include "MainFixture.h"
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
+#include "onbeyanname/formOnBeyanname.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/WorkFolder.h"
+#include "support/ModalForm.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -360,16 +364,22 @@ TEST(MainWindowUse, PreDeclarationListPopupAndDoubleClick) {
     if (g->rowCount() == 0)
         GTEST_SKIP() << "no pre-declaration in the last month of this demo database";
     int updates = 0;
-    w.BitBtn_OB_Guncelleme->setEnabled(true);  // as it is once the update form is built
+    ASSERT_TRUE(w.BitBtn_OB_Guncelleme->isEnabled());
     QObject::connect(w.BitBtn_OB_Guncelleme, &QPushButton::clicked, [&] { ++updates; });
+    // The update opens the pre-declaration screen modally; the test closes it unchanged.
+    const auto closeScreen = [] {
+        ov::test::onModal<TfrmOnBeyanname>([](TfrmOnBeyanname& s) { s.reject(); });
+    };
     QTableView* v = g->view();
     const QPoint cell = v->visualRect(v->model()->index(0, g->visibleColumns().value(1))).center();
+    closeScreen();
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
     EXPECT_EQ(updates, 1);
     g->setExpanded(g->modelRow(0), true);
     ov::DataGrid* lines = g->detailGrid(g->modelRow(0));
     if (lines && lines->rowCount() > 0) {
         QTableView* lv = lines->view();
+        closeScreen();
         QTest::mouseDClick(
             lv->viewport(), Qt::LeftButton, Qt::NoModifier,
             lv->visualRect(lv->model()->index(0, lines->visibleColumns().value(1))).center());
@@ -386,4 +396,36 @@ TEST(MainWindowUse, TheWindowTitleNamesTheProgramOnce) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesnar Oravik - Fatura İşlemleri"));
     w.PageControl1->setCurrentIndex(1);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Tesnar Oravik - Ön Beyanname İşlemleri"));
+}
+
+TEST(MainWindowUse, ADoubleClickOnALineOfAnExpandedInvoiceOpensThatInvoice) {
+    DemoFixture f({40, 3, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    showAll(w);
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    const int row = g->modelRow(1);
+    const int id = g->value(row, g->columnByName("FaturaID")).toInt();
+    g->setCurrentRow(g->modelRow(0));
+    g->setExpanded(row, true);
+    ov::DataGrid* d = g->detailGrid(row);
+    ASSERT_NE(d, nullptr);
+    ASSERT_GT(d->rowCount(), 0);
+    int acilan = 0;
+    // Waits for the form the double click opens, reads it and closes it.
+    QTimer bekle;
+    QObject::connect(&bekle, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        bekle.stop();
+        EXPECT_EQ(m->windowTitle(), QStringLiteral("Fatura Giriş ve Güncelleme"));
+        acilan = f.dm.AQOV_Fatura->fieldByName("FaturaID").asInteger();
+        static_cast<QDialog*>(m)->reject();
+    });
+    bekle.start(10);
+    QTableView* v = d->view();
+    const QRect r = v->visualRect(v->model()->index(0, 1));
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(acilan, id);
 }

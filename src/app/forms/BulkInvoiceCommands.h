@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "messaging/ArsivPaketi.h"
+#include "core/FaturaPDFYolu.h"
 
 namespace ov {
 class Connection;
@@ -45,8 +45,6 @@ bool FaturaKullanilmiyorsaSil(ov::Connection& Db, int FaturaID,
 // named per reason.
 QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
                         const QList<QPair<QString, QString>>& Hatalar);
-// FaturaPDFBeklenenYol, the PDF file expected for an invoice, comes with the image packages.
-
 // Deletes one pre-declaration with its lines (and their openings), extra receipts and the
 // summary declarations that hang on it, in one transaction; errors are thrown on.
 void OnBeyannameSilKaskad(ov::Connection& Db, int OnBeyannameID);

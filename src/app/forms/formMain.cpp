@@ -79,11 +79,6 @@
 
 // ---- files and small rules ---------------------------------------------------------------------
 
-QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme) {
-    return ov::workFile(QFileInfo(CalisanProgram).completeBaseName() + Derleme +
-                        QStringLiteral(".ini"));
-}
-
 void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& OncekiDerleme,
                               const QString& KorunanDosya) {
     const QString onceki = IzgaraDuzenDosyasi(CalisanProgram, OncekiDerleme);
@@ -673,7 +668,7 @@ void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
     }
 }
 
-void TfrmMain::detaylariBagla() {
+void TfrmMain::detaylariBagla(ov::DataGrid* Izgara) {
     // The lines are loaded once for the whole list; expanding a row shows its own.
     auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar,
                     const QStringList& alanlar) {
@@ -693,10 +688,12 @@ void TfrmMain::detaylariBagla() {
                 });
             });
     };
-    if (fatura_->active() && faturaKalem_->active())
+    // Only the list searched again: rebinding drops the other list's opened rows.
+    if (Izgara == cxGrid1DBTableView1 && fatura_->active() && faturaKalem_->active())
         bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"),
               anaPencere::kFaturaKalemAlanlari);
-    if (onBeyanname_->active() && onBeyannameKalem_->active())
+    if (Izgara == cxGrid3DBBandedTableView1 && onBeyanname_->active() &&
+        onBeyannameKalem_->active())
         bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"),
               anaPencere::kOnBeyannameKalemAlanlari);
 }

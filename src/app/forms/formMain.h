@@ -14,7 +14,9 @@
 #include "app/forms/InvoiceSearch.h"
 #include "app/forms/MainCommands.h"
 #include "app/forms/PreDeclarationSearch.h"
+#include "core/FormHelpers.h"
 #include "core/SqlCondition.h"
+#include "onbeyanname/PreDeclarationCommands.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
 
@@ -37,6 +39,7 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 class TDM1;
+class TcxGridDBTableKeeper;
 
 namespace ov {
 class DataGrid;
@@ -48,9 +51,6 @@ class Dataset;
 class DatasetModel;
 }  // namespace ov
 
-// The grid-layout INI file of a build: the executable's name with its extension replaced by
-// the build number and ".ini", in the program's work folder.
-QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme);
 // The previous build's layout file and the one named after the executable alone, deleted
 // when they exist. KorunanDosya (the connection settings) is never deleted.
 void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& OncekiDerleme,
@@ -59,7 +59,7 @@ void EskiIzgaraDuzenleriniSil(const QString& CalisanProgram, const QString& Once
 int GetFirmaID(const QString& Entry);
 
 // The program's main window.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public TOnBeyannameDevirPenceresi {
     Q_OBJECT
 public:
     explicit TfrmMain(TDM1& DM, QWidget* parent = nullptr);
@@ -210,8 +210,18 @@ public:
     void FaturaListeDiskeKaydet1Click();
     void FaturaDetaylDiskekar1Click();
 
+    // --- hand-over of the selected invoice lines to a new pre-declaration
+    void OnBeyannameListesiniHazirla() override;
+    void FaturaSeciminiTopla() override;
+    bool IthalatFaturalari() const override;
+    void FaturaListesiDurumunuSakla() override;
+    void FaturaListesiDurumunuGeriYukle() override;
+    void OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) override;
+    TcxGridDBTableKeeper* FStatusKeeper = nullptr;  // the invoice view's state
+
     // --- pre-declaration tab
     bool BitBtn_OB_SorgulaClick();
+    void BitBtn_OB_GuncellemeClick();
     TOnBeyannameAramaKriterleri OnBeyannameKriterleri() const;
     void BitBtn29Click();
     // The update of the focused pre-declaration ("Güncelleme", a double click on either view).
@@ -264,7 +274,7 @@ private:
     void baglaKomutlar();
     void izgaraDuzenleriniYukle();
     void izgaraDuzenleriniKaydet();
-    void detaylariBagla();
+    void detaylariBagla(ov::DataGrid* Izgara);
     void ilkSatiriSec(ov::DataGrid* grid);
     TSqlKosul firmaKosulu(const QString& alan) const;
     void alanTemizle(const QString& alan, const QString& soru);

@@ -1,5 +1,7 @@
 #include "app/forms/formMain.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -77,6 +79,7 @@
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FlowLayout.h"
 #include "platform/ui/FormKit.h"
+#include "platform/ui/cxStatusKeeper.h"
 
 namespace {
 
@@ -142,6 +145,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     tl->addWidget(RadioGroupTarihFiltresi, 3, 0, 1, 2);
     RadioGroup_Fat_ImEx = new TRadioGroup(
         QString(), {QStringLiteral("Import"), QStringLiteral("Export")}, tarihKutu, true);
+    RadioGroup_Fat_ImEx->setObjectName(QStringLiteral("RadioGroup_Fat_ImEx"));
     tl->addWidget(RadioGroup_Fat_ImEx, 4, 0, 1, 2);
     k->addWidget(tarihKutu);
 
@@ -281,6 +285,7 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
     faturaModel_ = new ov::DatasetModel(fatura_, this);
     faturaKalemModel_ = new ov::DatasetModel(faturaKalem_, this);
     cxGrid1DBTableView1 = yeniIzgara(bolucu, QStringLiteral("cxGrid1DBTableView1"), faturaModel_);
+    FStatusKeeper = TamDurumSaklayici(this, cxGrid1DBTableView1);
     cxGrid1DBTableView1->setRowColors([this](int row, bool secili, ov::RowStyle& stil) {
         auto deger = [&](const char* alan) {
             ov::Field* f = fatura_->findField(QString::fromLatin1(alan));
@@ -349,14 +354,74 @@ QWidget* TfrmMain::olusturFaturaSekmesi() {
             [this] { AdvSmoothSlider1StateChanged(); });
 
     // A double click on an invoice or on one of its lines opens it, as "Güncelle".
-    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this,
-            [this] { KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick")); });
+    // A line's double click comes with its invoice's row, which need not be the current one.
+    connect(cxGrid1DBTableView1, &ov::DataGrid::rowActivated, this, [this](int row) {
+        cxGrid1DBTableView1->setCurrentRow(row);
+        KomutCalistir(QStringLiteral("BitBtnFaturaGuncelleClick"));
+    });
     connect(cxGrid1DBTableView1, &ov::DataGrid::selectionChanged, this,
             [this] { kopyalaDurumu(); });
     return tab;
 }
 
 // ---- selection ---------------------------------------------------------------------------------
+
+void TfrmMain::FaturaSeciminiTopla() {
+    DM.KayitIDMaster = 0;
+    DM.KayitIDDetail = 0;
+    DM.master.clear();
+    DM.detail.clear();
+    cxGrid1DBTableView1->view()->setFocus();
+    if (!fatura_->active())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int faturaAlani = fatura_->fieldByName(QStringLiteral("FaturaID")).index();
+    const QList<int> secili = cxGrid1DBTableView1->selectedRows();
+    const int satirSayisi = cxGrid1DBTableView1->rowCount();
+    ProgressBar1->setMaximum(std::max(1, satirSayisi));
+    // Every row in the order the list shows it: a selected invoice whole, and the selected
+    // lines of an opened one (whose invoice is then not taken whole).
+    for (int v = 0; v < satirSayisi; ++v) {
+        const int r = cxGrid1DBTableView1->modelRow(v);
+        const int faturaID = fatura_->valueAt(r, faturaAlani).toInt();
+        if (secili.contains(r)) {
+            DM.master << faturaID;
+            DM.KayitIDMaster = faturaID;
+        }
+        if (ov::DataGrid* d = cxGrid1DBTableView1->detailGrid(r)) {
+            const int kalemSutunu = d->columnByName(QStringLiteral("FaturaKalemID"));
+            QList<int> satirlar = d->selectedRows();
+            std::sort(satirlar.begin(), satirlar.end(),
+                      [d](int a, int b) { return d->viewRow(a) < d->viewRow(b); });
+            for (int dr : satirlar) {
+                d->setCurrentRow(dr);
+                DM.KayitIDMaster = faturaID;
+                DM.KayitIDDetail = d->view()
+                                       ->model()
+                                       ->index(d->viewRow(dr), kalemSutunu)
+                                       .data(Qt::EditRole)
+                                       .toInt();
+                DM.detail << DM.KayitIDDetail;
+            }
+        }
+        ProgressBar1->setValue(v + 1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ProgressBar1->setValue(0);
+    QApplication::restoreOverrideCursor();
+}
+
+bool TfrmMain::IthalatFaturalari() const {
+    return RadioGroup_Fat_ImEx->itemIndex() == 0;
+}
+
+void TfrmMain::FaturaListesiDurumunuSakla() {
+    FStatusKeeper->Store();
+}
+
+void TfrmMain::FaturaListesiDurumunuGeriYukle() {
+    FStatusKeeper->Restore();
+}
 
 int TfrmMain::faturaSatirSayisi() const {
     return fatura_->active() ? fatura_->recordCount() : 0;
@@ -445,7 +510,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
         listeyiAc(*faturaKalem_, FaturaKalemListeSQL(kosul));
         alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari, kFaturaBasliklari);
-        detaylariBagla();
+        detaylariBagla(cxGrid1DBTableView1);
         ilkSatiriSec(cxGrid1DBTableView1);
         SorguSonrasiOzetGoster();
     } catch (const ov::DbError& e) {

@@ -196,8 +196,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     BitBtn_OB_Sil = new QPushButton(QStringLiteral("Sil"), tab);
     BitBtn_OB_Kopyala = new QPushButton(QStringLiteral("Kopyala"), tab);
     BitBtn11 = new QPushButton(QStringLiteral("ÖB Excel Liste"), tab);
-    // The pre-declaration form and its copy form are not in this build.
-    BitBtn_OB_Guncelleme->setEnabled(false);
+    // The copy form is not in this build.
     BitBtn_OB_Kopyala->setEnabled(false);
     for (QPushButton* b : {BitBtn_OB_Guncelleme, BitBtn_OB_Sil, BitBtn_OB_Kopyala, BitBtn11})
         alt->addWidget(b);
@@ -241,6 +240,8 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Sorgula, &QPushButton::clicked, this, [this] { BitBtn_OB_SorgulaClick(); });
     connect(BitBtn29, &QPushButton::clicked, this, [this] { BitBtn29Click(); });
     connect(BitBtn_OB_Sil, &QPushButton::clicked, this, [this] { BitBtn_OB_SilClick(); });
+    connect(BitBtn_OB_Guncelleme, &QPushButton::clicked, this,
+            [this] { BitBtn_OB_GuncellemeClick(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
     return tab;
 }
@@ -284,7 +285,7 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
         listeyiAc(*onBeyannameKalem_, OnBeyannameKalemListeSQL(kosul));
         onBeyanname_->enableControls();  // the grid sees the list's columns from here
         alanlariGoster(cxGrid3DBBandedTableView1, kOnBeyannameAlanlari, kOnBeyannameBasliklari);
-        detaylariBagla();
+        detaylariBagla(cxGrid3DBBandedTableView1);
         ilkSatiriSec(cxGrid3DBBandedTableView1);
     } catch (const ov::DbError& e) {
         onBeyanname_->close();
@@ -297,6 +298,45 @@ bool TfrmMain::BitBtn_OB_SorgulaClick() {
     }
     QApplication::restoreOverrideCursor();
     return true;
+}
+
+void TfrmMain::BitBtn_OB_GuncellemeClick() {
+    if (!onBeyanname_->active() || onBeyanname_->isEmpty())
+        return;
+    ::OnBeyannameGuncelle(this);
+    // What the screen changed shows in the lines; a failing refresh leaves them as they were.
+    try {
+        if (onBeyannameKalem_->active())
+            onBeyannameKalem_->requery();
+    } catch (const ov::DbError&) {
+    }
+}
+
+void TfrmMain::OnBeyannameListesiniHazirla() {
+    if (!onBeyanname_->active())
+        BitBtn_OB_SorgulaClick();
+}
+
+void TfrmMain::OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) {
+    PageControl1->setCurrentWidget(TabSheetOnBeyanname);
+    PageControl1Change();
+    if (RadioGroup_OB_BeyanTur->itemIndex() != BeyanTuruIndeksi) {
+        RadioGroup_OB_BeyanTur->setItemIndex(BeyanTuruIndeksi);
+        BitBtn_OB_SorgulaClick();
+    } else if (onBeyanname_->active()) {
+        onBeyanname_->requery();
+        if (onBeyannameKalem_->active())
+            onBeyannameKalem_->requery();
+    }
+    if (onBeyanname_->active() &&
+        onBeyanname_->locate(QStringLiteral("OnBeyannameID"), OnBeyannameID))
+        return;
+    // Outside the list's criteria: the list shows the new one alone.
+    onBeyanname_->close();
+    onBeyanname_->setSql(
+        QStringLiteral("SELECT * FROM OV_OnBeyanname WITH(NOLOCK) WHERE OnBeyannameID = ?"));
+    onBeyanname_->setParams({OnBeyannameID});
+    onBeyanname_->open();
 }
 
 void TfrmMain::BitBtn29Click() {

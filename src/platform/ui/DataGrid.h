@@ -32,6 +32,7 @@ class Dataset;
 struct RowStyle {
     QColor background;
     QColor foreground;
+    bool italic = false;
 };
 
 class DataGridView;

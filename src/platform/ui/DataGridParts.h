@@ -311,6 +311,8 @@ protected:
         }
         const bool selected = opt->state & QStyle::State_Selected;
         const RowStyle s = grid_->styleOfRow(grid_->modelRow(index.row()), selected);
+        if (s.italic)
+            opt->font.setItalic(true);
         if (selected) {
             if (s.background.isValid())
                 opt->palette.setColor(QPalette::Highlight, s.background);

@@ -39,8 +39,14 @@ int TRadioGroup::itemIndex() const {
 }
 
 void TRadioGroup::setItemIndex(int i) {
-    if (auto* b = group_->button(i))
+    if (auto* b = group_->button(i)) {
         b->setChecked(true);
+    } else if (i < 0 && group_->checkedButton()) {
+        // An exclusive group never unchecks its last button by itself.
+        group_->setExclusive(false);
+        group_->checkedButton()->setChecked(false);
+        group_->setExclusive(true);
+    }
 }
 
 QString hataMetni(const QString& metin) {

@@ -25,7 +25,7 @@ public:
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent,
                 bool yatay = false);
     int itemIndex() const;
-    void setItemIndex(int i);
+    void setItemIndex(int i);  // -1: no item chosen
     QButtonGroup* group() const { return group_; }
 
 private:

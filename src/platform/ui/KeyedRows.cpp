@@ -121,6 +121,12 @@ QModelIndex KeyedRowsProxy::mapToSource(const QModelIndex& proxyIndex) const {
     return sourceModel()->index(rows_[proxyIndex.row()], proxyIndex.column());
 }
 
+QVariant KeyedRowsProxy::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && sourceModel())
+        return sourceModel()->headerData(section, orientation, role);
+    return QAbstractProxyModel::headerData(section, orientation, role);
+}
+
 QModelIndex KeyedRowsProxy::mapFromSource(const QModelIndex& sourceIndex) const {
     if (!sourceIndex.isValid())
         return {};

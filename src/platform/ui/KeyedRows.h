@@ -47,6 +47,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
+    // The columns are the source's: its captions and field names, also without rows.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool canFetchMore(const QModelIndex&) const override { return false; }
     void fetchMore(const QModelIndex&) override {}
 

@@ -294,6 +294,16 @@ QString QtUi::openFileName(const QString& caption, const QString& dir, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
+QStringList QtUi::openFileNames(const QString& caption, const QString& dir, const QString& filter) {
+    QFileDialog dialog(dialogParent(), caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    setTurkishLabels(dialog, QStringLiteral("Aç"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 QString QtUi::saveFileName(const QString& caption, const QString& fileName, const QString& filter) {
     QFileDialog dialog(dialogParent(), caption, xlsxFileName(fileName), xlsxFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -39,6 +39,8 @@ public:
                          const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& fileName,
                          const QString& filter) override;
+    QStringList openFileNames(const QString& caption, const QString& dir,
+                              const QString& filter) override;
     bool openWithAssociatedProgram(const QString& path) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder = {}) override;

@@ -44,6 +44,13 @@ public:
                                  const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& fileName,
                                  const QString& filter) = 0;
+    // An open dialog for several files; an empty list when cancelled. A service without its
+    // own gives the one file of openFileName (the scripted one: one path per dialog).
+    virtual QStringList openFileNames(const QString& caption, const QString& dir,
+                                      const QString& filter) {
+        const QString one = openFileName(caption, dir, filter);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
     virtual bool openWithAssociatedProgram(const QString& path) = 0;
     // Starts `program` detached; `workingFolder` empty means the current folder.
     virtual bool startProgram(const QString& program, const QStringList& arguments,

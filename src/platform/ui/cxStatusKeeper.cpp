@@ -33,6 +33,14 @@ TcxCustomKeeper::~TcxCustomKeeper() = default;
 
 TcxGridDBTableKeeper::TcxGridDBTableKeeper(QObject* owner) : TcxCustomKeeper(owner) {}
 
+TcxGridDBTableKeeper* TamDurumSaklayici(QObject* owner, ov::DataGrid* view) {
+    auto* k = new TcxGridDBTableKeeper(owner);
+    k->LoadExpanding = k->LoadSelection = k->LoadFocus = k->LoadFocusedItem = k->LoadFocusedView =
+        k->LoadTopRecord = k->LoadWithDetails = true;
+    k->SetView(view);
+    return k;
+}
+
 void TcxGridDBTableKeeper::Store() {
     info_ = std::make_unique<TViewInfo>();
     if (view_)

@@ -118,3 +118,6 @@ private:
 
     QPointer<ov::DataGrid> view_;
 };
+
+// A keeper of `view` with all seven restore options on, as the forms keep their lists.
+TcxGridDBTableKeeper* TamDurumSaklayici(QObject* owner, ov::DataGrid* view);

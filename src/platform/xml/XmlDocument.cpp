@@ -236,25 +236,31 @@ Node* Document::adopt(XNode* element, Node* object) {
     return object;
 }
 
-void Document::forgetSubtree(XNode* element) {
-    ++generation_;
-    // Depth first without recursion: a deep file must not exhaust the stack.
-    for (XNode* n = element;;) {
+// Calls f on every element of the subtree, depth first without recursion: a deep file must not
+// exhaust the stack.
+template <class F>
+static void eachElement(XNode* top, F f) {
+    for (XNode* n = top;;) {
         if (n->kind == Kind::Element) {
-            objects_.erase(n);
+            f(n);
             if (n->first) {
                 n = n->first;
                 continue;
             }
         }
-        while (n != element && !n->next) {
+        while (n != top && !n->next) {
             n = n->parent;
         }
-        if (n == element) {
+        if (n == top) {
             return;
         }
         n = n->next;
     }
+}
+
+void Document::forgetSubtree(XNode* element) {
+    ++generation_;
+    eachElement(element, [this](XNode* n) { objects_.erase(n); });
 }
 
 NodeFactory Document::rootFactory(XNode* root, const NodeInit& init) const {
@@ -281,6 +287,29 @@ Node* Document::documentElement() {
     // A binding changed the root's class; the old object stays valid for whoever holds it.
     rootMadeWith_ = make;
     return adopt(root, make(init));
+}
+
+void Document::removeElementPrefixes() {
+    XNode* root = tree_.documentElement();
+    if (!root || !mayHavePrefixes_) {
+        return;
+    }
+    if (const char* colon = std::strchr(root->name.data, ':')) {
+        const std::string uri(
+            resolvePrefix(root, std::string_view(root->name.data, colon - root->name.data)));
+        tree_.setAttribute(root, "xmlns", uri);
+    }
+    forgetSubtree(root);
+    eachElement(root, [](XNode* n) {
+        if (const char* colon = std::strchr(n->name.data, ':')) {
+            const auto cut = static_cast<std::uint32_t>(colon + 1 - n->name.data);
+            n->name.data += cut;
+            n->name.size -= cut;
+        }
+    });
+    rootMadeWith_ = nullptr;
+    mayHavePrefixes_ = false;  // element names only; attributes keep theirs
+    noteElementsChanged();
 }
 
 Node* Document::bindRoot(const char* tag, const QString& ns, NodeFactory make) {

@@ -52,6 +52,13 @@ public:
     }
     Node* bindRoot(const char* tag, const QString& ns, NodeFactory make);
 
+    // Takes the prefix off every element name of a loaded document ("cac:InvoiceLine" becomes
+    // "InvoiceLine"), so the names resolve through the default namespace in scope; texts and
+    // attributes stay as written. A prefixed root gets its own namespace as its default, so
+    // the elements below it fall into the root's namespace. Node objects reached before the
+    // call are stale afterwards: call it before reading.
+    void removeElementPrefixes();
+
     // The XML text: UTF-8 without byte-order mark, no whitespace added unless indenting is on.
     QByteArray toUtf8() const;
     QString xml() const;

@@ -420,3 +420,32 @@ TEST(DataGridDatasetTest, GridAndDatasetShareTheCurrentRow) {
     lines.setRecNo(4);
     EXPECT_EQ(detail->currentRow(), 1);
 }
+
+TEST(DataGridDatasetTest, DetailGridsNameCalculatedFieldsByTheirNames) {
+    DatasetFixture f(
+        "CREATE TABLE OV_FaturaKalem (FaturaKalemID INTEGER PRIMARY KEY, FaturaID INT, "
+        "ParcaKodu VARCHAR(20))");
+    f.db->exec("INSERT INTO OV_FaturaKalem VALUES (1, 7, 'A'), (2, 8, 'B')");
+    f.ds = std::make_unique<ov::Dataset>(f.db.get());
+    f.ds->setSql("SELECT * FROM OV_FaturaKalem ORDER BY FaturaKalemID");
+    f.ds->addCalcField("ParcaKoduStr", ov::FieldType::String, 20, [](ov::Dataset& d) {
+        return QVariant(QStringLiteral("P-") + d.fieldByName("ParcaKodu").asString());
+    });
+    f.ds->open();
+    f.ds->fieldByName("ParcaKoduStr").setDisplayLabel(QStringLiteral("Parça Kodu"));
+    f.model = std::make_unique<ov::DatasetModel>(f.ds.get());
+    auto invoices = ov::test::makeTable({"FaturaID"}, {"Fatura ID"}, {{7}, {8}});
+    DataGrid master;
+    master.setModel(invoices.get());
+    master.setDetail(master.keyedDetail(f.model.get(), 1, 0), [](DataGrid& d) {
+        d.setItems({"ParcaKoduStr", "FaturaKalemID"});
+    });
+    master.setExpanded(1, true);
+    DataGrid* detail = master.detailGrid(1);
+    ASSERT_NE(detail, nullptr);
+    const int c = detail->columnByName("ParcaKoduStr");
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(detail->value(0, c), QVariant("P-B"));
+    EXPECT_EQ(detail->view()->model()->headerData(c, Qt::Horizontal).toString(), "Parça Kodu");
+    EXPECT_EQ(detail->itemColumn(0), c);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ov {
+class Connection;
+}
+
+// Where a distribution run is, for its progress display.
+struct TBOOMDagitimIlerleme {
+    int ParcaSira = 0;  // 1-based position of the part
+    int ParcaSayisi = 0;
+    QString ParcaKodu;
+    int SatirSira = 0;  // 1-based position of the BOOM row, counted from the oldest; 0 before
+    int SatirSayisi = 0;
+    QString Kalem;  // "registration number/item number" of the line looked at; empty otherwise
+};
+
+struct TBOOMDagitimSonuc {
+    QString DagitimGUID;      // the run id, never empty
+    QDateTime DagitimZamani;  // the run's start, whole seconds
+    int HareketSayisi = 0;    // movements written so far
+};
+
+// The firm's part codes in the order the run takes them (the part list of the screen).
+QStringList BOOMDagitimParcalari(ov::Connection& db, int FirmaID);
+
+// Assigns the balances of the firm's BOOM rows of each part to lines of registered import
+// declarations with the same stock code, oldest line time first (equal times by row id),
+// recording each assignment in OV_BOOMTesnarHareket under the run's id. A part whose balance
+// (loaded - (old + declared)) is not above 0 gets nothing. A row looks at declarations
+// registered from the latest registration date it already uses (at the earliest 180 days
+// before its line time) to 180 days after its line time; a line offers its part total less
+// what any run of any firm has taken from it. Each part's movements are committed when the
+// part is done: a database error (DbError) ends the run, the parts finished before it keep
+// their movements and `sonuc` holds the run id and their count. `ilerleme` is called once per
+// part, then per line looked at.
+void BOOMDagit(ov::Connection& db, int FirmaID, int KullaniciId, const QStringList& parcalar,
+               const QDateTime& baslangic, TBOOMDagitimSonuc& sonuc,
+               const std::function<void(const TBOOMDagitimIlerleme&)>& ilerleme = {});
+
+// The runs, newest first: DagitimGUID, DagitimZamani, KullaniciID, TekilParcaAdet (distinct BOOM
+// rows), DagitimAdet (movements).
+QString BOOMDagitimListesiSQL();
+
+// "HATA: Sıralı silme yapılabilir! ..." when a run newer than the given one exists.
+extern const QString kBOOMSiraliSilmeHatasi;
+
+// Deletes the movements of exactly the run of that id and start time, as one statement, when no
+// newer run exists. Gives the refusal text, or empty after the delete.
+QString BOOMDagitimSil(ov::Connection& db, const QString& DagitimGUID,
+                       const QDateTime& DagitimZamani);

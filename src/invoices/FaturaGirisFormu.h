@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "invoices/AlanBaglayici.h"
+
+class QGridLayout;
+class QPushButton;
+
+namespace ov {
+class Dataset;
+}
+
+// The invoice's small entry forms on a row of one of the data module's child lists: with
+// YeniKayit a row is appended with the invoice's FaturaID and the form's defaults, otherwise the
+// current row is edited. "Ka&ydet" checks, posts, puts the row back into edit mode and closes;
+// closing any way cancels what is pending.
+class TFaturaGirisFormu : public QDialog {
+    Q_OBJECT
+public:
+    TFaturaGirisFormu(ov::Dataset* ds, const QString& baslik, QWidget* parent);
+
+    bool YeniKayit = false;
+
+    int exec() override;
+    void done(int r) override;
+
+    QPushButton* BtnKaydet;
+    QPushButton* BtnKapat;
+
+    void Kaydet();
+
+protected:
+    // Appended row's defaults (FaturaID is set before).
+    virtual void varsayilanlar() {}
+    // After the row is ready, before showing.
+    virtual void acildi() {}
+    // A refusal's message, or empty.
+    virtual QString denetle() { return {}; }
+    // One labelled row of the form.
+    void satir(const QString& etiket, QWidget* w);
+    void satir(const QString& etiket, TKodKutusu* k);
+
+    ov::Dataset* ds_;
+    TAlanBaglayici* b_;
+    QGridLayout* g_;
+
+private:
+    int satirSayisi_ = 0;
+};

@@ -1,0 +1,1163 @@
+#include "invoices/formFatura.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "core/FaturaPDFYolu.h"
+#include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
+#include "core/Lookups.h"
+#include "core/TDM1.h"
+#include "core/TextHelpers.h"
+#include "core/formGetMyCompanies.h"
+#include "invoices/AlanBaglayici.h"
+#include "invoices/FaturaMesajFormu.h"
+#include "invoices/formFaturaBelgeler.h"
+#include "invoices/formFaturaMasraf.h"
+#include "invoices/formFaturaYanMasraflar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/db/DbError.h"
+#include "platform/text/DateTime.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/FormKit.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+const QString kTarafAlanlari =
+    QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE");
+const QString kSaltOkunurHaric = QStringLiteral(
+    "BitBtn1;BitBtn2;BitBtn3;BitBtnFaturaYanMasrafDetay;DBCB_FaturaKapali;DBCB_FaturaOnayli;"
+    "BitBtn6;BitBtn7;");
+// The top panel's buttons keep their state whatever the invoice's.
+const QString kUstPanel =
+    QStringLiteral("BtnVeriGonderWS;BtnVeriGonderFTP;BtnYanMasraflar;BtnKalemGetir;");
+const QString kKaydedilmemisFatura =
+    QStringLiteral("HATA: Sadece kaydedilmiş ve onaylanmış faturalar için bu işlem yapılabilir!");
+const QString kMesajFormuYok =
+    QStringLiteral("HATA: Fatura mesaj gönderimi bu kurulumda bulunmuyor!");
+
+bool duzenleniyor(const ov::Dataset& d) {
+    return d.active() &&
+           (d.state() == ov::DatasetState::Edit || d.state() == ov::DatasetState::Insert);
+}
+
+QPushButton* dugme(const QString& baslik, QWidget* parent, const char* ad) {
+    auto* b = new QPushButton(baslik, parent);
+    b->setObjectName(QString::fromLatin1(ad));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* kucukDugme(const QString& baslik, QWidget* parent, const char* ad) {
+    QPushButton* b = dugme(baslik, parent, ad);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(baslik + QStringLiteral("XX")) + 8);
+    return b;
+}
+
+QWidget* yanYana(QWidget* parent, std::initializer_list<QWidget*> w, int esnek = 0) {
+    auto* kutu = new QWidget(parent);
+    auto* h = new QHBoxLayout(kutu);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    int i = 0;
+    for (QWidget* x : w)
+        h->addWidget(x, i++ == esnek ? 1 : 0);
+    return kutu;
+}
+
+// A labelled grid: pairs of caption and control, two pairs a row.
+class Panel {
+public:
+    Panel(QGroupBox* kutu) : g_(new QGridLayout(kutu)), kutu_(kutu) {
+        g_->setContentsMargins(4, 2, 4, 2);
+        g_->setVerticalSpacing(2);
+        g_->setColumnStretch(1, 1);
+        g_->setColumnStretch(3, 1);
+    }
+    void ekle(const QString& etiket, QWidget* w, bool genis = false) {
+        if (genis && sutun_ != 0) {
+            ++satir_;
+            sutun_ = 0;
+        }
+        auto* l = new QLabel(etiket, kutu_);
+        l->setBuddy(w);
+        g_->addWidget(l, satir_, sutun_ * 2);
+        g_->addWidget(w, satir_, sutun_ * 2 + 1, 1, genis ? 3 : 1);
+        if (genis || ++sutun_ == 2) {
+            sutun_ = 0;
+            ++satir_;
+        }
+    }
+
+private:
+    QGridLayout* g_;
+    QGroupBox* kutu_;
+    int satir_ = 0, sutun_ = 0;
+};
+
+}  // namespace
+
+TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fatura.get()) {
+    setObjectName(QStringLiteral("frmFatura"));
+    setWindowTitle(QStringLiteral("Fatura Giriş ve Güncelleme"));
+    setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) &
+                   ~Qt::WindowContextHelpButtonHint);
+    Alanlar = new TAlanBaglayici(fatura_, this);
+    TAlanBaglayici& b = *Alanlar;
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        Timer1->stop();
+        close();
+    });
+
+    // ---- top panel
+    PanelUst = new QWidget(this);
+    PanelUst->setFixedHeight(35);
+    BtnVeriGonderWS = dugme(QStringLiteral("Veri Gönder (WS)"), PanelUst, "BtnVeriGonderWS");
+    BtnVeriGonderFTP = dugme(QStringLiteral("Veri Gönder (FTP)"), PanelUst, "BtnVeriGonderFTP");
+    BtnYanMasraflar =
+        dugme(QStringLiteral("Tedarik Dışı Yan Masraflar"), PanelUst, "BtnYanMasraflar");
+    BtnKalemGetir = dugme(QStringLiteral("Fatura Kalem Getir"), PanelUst, "BtnKalemGetir");
+    DBCB_TesellumOnayi =
+        b.secim(PanelUst, QStringLiteral("TesellumOnayi"), QStringLiteral("Tesellüm Onayı"));
+    DBCB_TesellumOnayi->setObjectName(QStringLiteral("DBCB_TesellumOnayi"));
+    DBCB_FaturaOnayli =
+        b.secim(PanelUst, QStringLiteral("Onaylandi"), QStringLiteral("Fatura Onaylı"));
+    DBCB_FaturaOnayli->setObjectName(QStringLiteral("DBCB_FaturaOnayli"));
+    DBCB_FaturaKapali =
+        b.secim(PanelUst, QStringLiteral("Kapatildi"), QStringLiteral("Fatura Kapalı"));
+    DBCB_FaturaKapali->setObjectName(QStringLiteral("DBCB_FaturaKapali"));
+    {
+        auto* h = new QHBoxLayout(PanelUst);
+        h->setContentsMargins(4, 2, 4, 2);
+        for (QWidget* w :
+             {static_cast<QWidget*>(BtnVeriGonderWS), static_cast<QWidget*>(BtnVeriGonderFTP),
+              static_cast<QWidget*>(BtnYanMasraflar), static_cast<QWidget*>(BtnKalemGetir)})
+            h->addWidget(w);
+        h->addStretch(1);
+        h->addWidget(DBCB_TesellumOnayi);
+        h->addWidget(DBCB_FaturaOnayli);
+        h->addWidget(DBCB_FaturaKapali);
+    }
+    // Sends and the other forms of the top panel wait for their parts of the program.
+    BtnVeriGonderWS->setEnabled(false);
+    BtnVeriGonderFTP->setEnabled(false);
+    BtnKalemGetir->setEnabled(false);
+    // Approval and closing act with their own checks; they are shown, not changed, here.
+    DBCB_FaturaOnayli->setEnabled(false);
+    DBCB_FaturaKapali->setEnabled(false);
+
+    // ---- header
+    auto* baslik = new QWidget;
+    auto* bh = new QHBoxLayout(baslik);
+    bh->setContentsMargins(0, 0, 0, 0);
+    auto* p1Kutu = new QGroupBox(baslik);
+    auto* p2Kutu = new QGroupBox(baslik);
+    bh->addWidget(p1Kutu, 1);
+    bh->addWidget(p2Kutu, 1);
+    Panel p1(p1Kutu), p2(p2Kutu);
+    auto adla = [](QWidget* w, const char* ad) {
+        w->setObjectName(QString::fromLatin1(ad));
+        return w;
+    };
+
+    DBEdit_FaturaGUID = b.metin(p1Kutu, QStringLiteral("FaturaGUID"));
+    adla(DBEdit_FaturaGUID, "DBEdit_FaturaGUID");
+    BtnGUIDUret = kucukDugme(QStringLiteral("<"), p1Kutu, "BtnGUIDUret");
+    BtnGUIDUret->setToolTip(QStringLiteral("GUID Üret"));
+    p1.ekle(QStringLiteral("Fatura GUID"), yanYana(p1Kutu, {DBEdit_FaturaGUID, BtnGUIDUret}), true);
+    DBRG_FaturaTipi = new TRadioGroup(
+        QString(), {QStringLiteral("IM-İthalat Faturası"), QStringLiteral("EX-İhracat Faturası")},
+        p1Kutu, true);
+    adla(DBRG_FaturaTipi, "DBRG_FaturaTipi");
+    b.metinRadyo(DBRG_FaturaTipi, QStringLiteral("FaturaTipi"),
+                 {QStringLiteral("IM"), QStringLiteral("EX")});
+    p1.ekle(QStringLiteral("Fatura Tipi"), DBRG_FaturaTipi, true);
+    DBEdit_FirmaIDStr = b.metin(p1Kutu, QStringLiteral("FirmaIDStr"), false, true);
+    adla(DBEdit_FirmaIDStr, "DBEdit_FirmaIDStr");
+    BtnFirmaSec = kucukDugme(QStringLiteral(">"), p1Kutu, "BtnFirmaSec");
+    p1.ekle(QStringLiteral("Fatura Sahibi Firma"),
+            yanYana(p1Kutu, {DBEdit_FirmaIDStr, BtnFirmaSec}), true);
+    DBEdit_FaturaNo = b.metin(p1Kutu, QStringLiteral("FaturaNo"), true);
+    adla(DBEdit_FaturaNo, "DBEdit_FaturaNo");
+    p1.ekle(QStringLiteral("Fatura No"), DBEdit_FaturaNo);
+    DBEdit_FaturaTarihi = b.deger(p1Kutu, QStringLiteral("FaturaTarihi"));
+    adla(DBEdit_FaturaTarihi, "DBEdit_FaturaTarihi");
+    p1.ekle(QStringLiteral("Fatura Tarihi"), DBEdit_FaturaTarihi);
+    DBEdit_KayitZamani = b.deger(p1Kutu, QStringLiteral("KayitZamani"), true);
+    p1.ekle(QStringLiteral("Fatura Kayıt Zamanı"), DBEdit_KayitZamani);
+    DBEdit_FaturaTutari = b.deger(p1Kutu, QStringLiteral("FaturaTutari"));
+    adla(DBEdit_FaturaTutari, "DBEdit_FaturaTutari");
+    p1.ekle(QStringLiteral("Fatura Tutarı"), DBEdit_FaturaTutari);
+    auto kodKutusu = [](TKodKutusu* k, QWidget* parent, const char* ad, const char* adAdi) {
+        k->kod->setObjectName(QString::fromLatin1(ad));
+        k->ad->setObjectName(QString::fromLatin1(adAdi));
+        k->kod->setFixedWidth(k->kod->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
+        return yanYana(parent, {k->kod, k->sec, k->ad}, 2);
+    };
+    FaturaDovizi = b.kod(p1Kutu, QStringLiteral("FaturaDovizi"), QStringLiteral("DOVIZCINSLERI"),
+                         QStringLiteral("Kullanılacak Döviz"));
+    p1.ekle(QStringLiteral("Fatura Para Birimi"),
+            kodKutusu(FaturaDovizi, p1Kutu, "DBEdit_FaturaDovizi", "Edit_FaturaDovizi"), true);
+    DBEdit_IskontoTutar = b.deger(p1Kutu, QStringLiteral("IskontoTutar"));
+    p1.ekle(QStringLiteral("Fatura İskonto Tutarı"), DBEdit_IskontoTutar);
+    DBEdit_BrutKG = b.deger(p1Kutu, QStringLiteral("BrutKG"));
+    adla(DBEdit_BrutKG, "DBEdit_BrutKG");
+    p1.ekle(QStringLiteral("Bürüt Ağırlik"), DBEdit_BrutKG);
+    DBEdit_NetKG = b.deger(p1Kutu, QStringLiteral("NetKG"));
+    adla(DBEdit_NetKG, "DBEdit_NetKG");
+    p1.ekle(QStringLiteral("Net Ağırlık"), DBEdit_NetKG);
+    DBEdit_KapAdet = b.metin(p1Kutu, QStringLiteral("KapAdet"));
+    adla(DBEdit_KapAdet, "DBEdit_KapAdet");
+    p1.ekle(QStringLiteral("Kap Adeti"), DBEdit_KapAdet);
+    struct Metin {
+        const char* baslik;
+        const char* alan;
+        bool buyuk;
+        bool deger = false;  // an amount or a date
+    };
+    auto metinler = [&](Panel& p, QWidget* kutu, std::initializer_list<Metin> l) {
+        for (const Metin& m : l) {
+            QLineEdit* e = m.deger ? b.deger(kutu, QString::fromLatin1(m.alan))
+                                   : b.metin(kutu, QString::fromLatin1(m.alan), m.buyuk);
+            e->setObjectName(QStringLiteral("DBEdit_") + QString::fromLatin1(m.alan));
+            p.ekle(QString::fromUtf8(m.baslik), e);
+        }
+    };
+    metinler(p1, p1Kutu,
+             {{"İthalat/İhracat No", "IthalatNo", true},
+              {"İthalat/İhracat No 2", "IthalatNo2", true},
+              {"Lade Liste No", "LadaListNo", true},
+              {"CMR Belge No", "CmrBelgeNo", true},
+              {"Proforma Fatura No", "ProformaFaturaNo", true},
+              {"Uçuş No/Konş/Plaka", "Konsimento", true},
+              {"Ara Konşimento", "AraKonsimento", true}});
+    TeslimSekli = b.kod(p1Kutu, QStringLiteral("TeslimSekli"), QStringLiteral("TESLIMSEKILLERI"),
+                        QStringLiteral("Teslim Şekilleri"));
+    p1.ekle(QStringLiteral("Teslim Şekli"),
+            kodKutusu(TeslimSekli, p1Kutu, "DBEdit_TeslimSekli", "Edit_TeslimSekli"), true);
+    metinler(p1, p1Kutu, {{"Teslim Yeri", "TeslimYeri", true}});
+    DBCB_Bedelsiz = b.secim(p1Kutu, QStringLiteral("Bedelsiz"), QStringLiteral("Bedelsiz"));
+    adla(DBCB_Bedelsiz, "DBCB_Bedelsiz");
+    p1.ekle(QString(), DBCB_Bedelsiz);
+    metinler(p1, p1Kutu,
+             {{"Araç Geliş Zamanı", "AracGelisZamani", false, true},
+              {"Uzatma Gün Sayısı", "UzatmaGunSayisi", false},
+              {"Uzatma Gün Nedeni", "UzatmaGunNedeni", true}});
+    DBEdit_NavlunFarki = b.deger(p1Kutu, QStringLiteral("NavlunFarki"));
+    adla(DBEdit_NavlunFarki, "DBEdit_NavlunFarki");
+    p1.ekle(QStringLiteral("Navlun Farkı"), DBEdit_NavlunFarki);
+    DBEdit_SigortaFarki = b.deger(p1Kutu, QStringLiteral("SigortaFarki"));
+    adla(DBEdit_SigortaFarki, "DBEdit_SigortaFarki");
+    p1.ekle(QStringLiteral("Sigorta Farkı"), DBEdit_SigortaFarki);
+    DBEdit_TedarikDisiYanMasraf = b.deger(p1Kutu, QStringLiteral("TedarikDisiYanMasraf"), true);
+    BitBtnFaturaYanMasrafDetay =
+        kucukDugme(QStringLiteral("..."), p1Kutu, "BitBtnFaturaYanMasrafDetay");
+    p1.ekle(QStringLiteral("Tedarik Dışı Yan Masraf"),
+            yanYana(p1Kutu, {DBEdit_TedarikDisiYanMasraf, BitBtnFaturaYanMasrafDetay}));
+    metinler(p1, p1Kutu, {{"Toplam İthalat Bedeli", "ToplamIthalatBedeli", false, true}});
+    DBEdit_KKDFTutari = b.deger(p1Kutu, QStringLiteral("KKDFTutari"));
+    BtnKKDFHesapla = kucukDugme(QStringLiteral(">"), p1Kutu, "BtnKKDFHesapla");
+    BtnKKDFHesapla->setToolTip(QStringLiteral("KKDF Hesapla"));
+    BtnKKDFHesapla->setEnabled(false);
+    p1.ekle(QStringLiteral("KKDF Tutarı"), yanYana(p1Kutu, {DBEdit_KKDFTutari, BtnKKDFHesapla}));
+    p1.ekle(QStringLiteral("Company"), b.metin(p1Kutu, QStringLiteral("Company"), false, true));
+
+    NakilAracTuru = b.kod(p2Kutu, QStringLiteral("NakilAracTuru"), QStringLiteral("TASIMAARACLARI"),
+                          QStringLiteral("Taşıma Aracı Seçimi"));
+    p2.ekle(QStringLiteral("Nakil Araç Türü"),
+            kodKutusu(NakilAracTuru, p2Kutu, "DBEdit_NakilAracTuru", "Edit_NakilAraciTuru"), true);
+    metinler(p2, p2Kutu, {{"NAT.ZEV", "NakilAracTuruZEV", true}});
+    TercihEdilenAntrepo =
+        b.kod(p2Kutu, QStringLiteral("TercihEdilenAntrepo"), QStringLiteral("ANTREPOLAR"),
+              QStringLiteral("Tercih Edilen Antrepo"));
+    p2.ekle(QStringLiteral("Tercih Edilen Antrepo"),
+            kodKutusu(TercihEdilenAntrepo, p2Kutu, "DBEdit_TercihEdilenAntrepo",
+                      "Edit_TercihEdilenAntrepo"),
+            true);
+    TicaretYapilanUlke = b.kod(p2Kutu, QStringLiteral("TicaretYapilanUlke"),
+                               QStringLiteral("ULKELER"), QStringLiteral("Ticaret Yapılan Ülke"));
+    p2.ekle(QStringLiteral("Ticaret Yapılan Ülke"),
+            kodKutusu(TicaretYapilanUlke, p2Kutu, "DBEdit_TicaretYapilanUlke",
+                      "Edit_TicaretYapilanUlke"),
+            true);
+    metinler(p2, p2Kutu,
+             {{"TPS Onay Kodu - 0886", "TPSOnayKodu", true},
+              {"TPS Onay Tarihi", "TPSOnayTarihi", false, true},
+              {"ATR No", "ATRNo", true},
+              {"ATR Tarihi", "ATRTarihi", false, true}});
+    DBRG_ATROrjinalKopya =
+        new TRadioGroup(QStringLiteral("ATR Belge Orjinal / Kopya"),
+                        {QStringLiteral("Belirlenmemiş"), QStringLiteral("Orjinal"),
+                         QStringLiteral("Kopya"), QStringLiteral("GNDX"), QStringLiteral("Yok")},
+                        p2Kutu, true);
+    adla(DBRG_ATROrjinalKopya, "DBRG_ATROrjinalKopya");
+    b.radyo(DBRG_ATROrjinalKopya, QStringLiteral("ATROrjinalKopya"));
+    p2.ekle(QString(), DBRG_ATROrjinalKopya, true);
+    metinler(p2, p2Kutu,
+             {{"Banka Yazısı No - 0105", "BankaYazisiNo", true},
+              {"BTB Form No - 0887", "BTBFormNo", true},
+              {"BTB Form Tarihi", "BTBFormTarihi", false, true}});
+    OdemeSekli = b.kod(p2Kutu, QStringLiteral("OdemeSekli"), QStringLiteral("ODEMESEKILLERI"),
+                       QStringLiteral("Ödeme Şekilleri"));
+    BtnOdemeSekliKopyala = kucukDugme(QStringLiteral("Ö.Ş.K.>"), p2Kutu, "BtnOdemeSekliKopyala");
+    BtnOdemeSekliKopyala->setEnabled(false);
+    {
+        QWidget* w = kodKutusu(OdemeSekli, p2Kutu, "DBEdit_OdemeSekli", "Edit_OdemeSekli");
+        w->layout()->addWidget(BtnOdemeSekliKopyala);
+        p2.ekle(QStringLiteral("Ödeme Şekli"), w, true);
+    }
+    metinler(p2, p2Kutu,
+             {{"ÖŞ.ZEV", "OdemeSekliZEV", true},
+              {"Ödeme Tarihi", "OdemeTarihi", false, true},
+              {"Notlar", "Notlar", true}});
+    p2.ekle(QStringLiteral("Notlar (ZEV'dan Gelen)"),
+            b.metin(p2Kutu, QStringLiteral("ZevNotlar"), false, true));
+    metinler(p2, p2Kutu,
+             {{"İhracatcı Beyan Tipi", "IhrBeyanTipi", false},
+              {"İhracatcı Beyan No", "IhrBeyanNo", false},
+              {"İhracatcı Beyan Tarihi", "IhrBeyanTarihi", false, true}});
+    auto taraf = [&](const char* baslik, const char* ad, const char* vergi, QLineEdit*& kutu,
+                     QPushButton*& sec, QPushButton*& sil, const char* secAdi, const char* silAdi) {
+        kutu = b.metin(p2Kutu, QString::fromLatin1(ad), false, true);
+        kutu->setObjectName(QStringLiteral("DBEdit_") + QString::fromLatin1(ad));
+        QLineEdit* vn = b.metin(p2Kutu, QString::fromLatin1(vergi), false, true);
+        vn->setFixedWidth(vn->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")) + 8);
+        sec = kucukDugme(QStringLiteral(">"), p2Kutu, secAdi);
+        sil = kucukDugme(QStringLiteral("X"), p2Kutu, silAdi);
+        p2.ekle(QString::fromUtf8(baslik), yanYana(p2Kutu, {sec, kutu, vn, sil}, 1), true);
+    };
+    taraf("Satıcı", "SaticiStr", "SaticiVergiNoStr", DBEdit_SaticiStr, BtnSaticiSec, BtnSaticiSil,
+          "BtnSaticiSec", "BtnSaticiSil");
+    taraf("Alıcı", "AliciStr", "AliciVergiNoStr", DBEdit_AliciStr, BtnAliciSec, BtnAliciSil,
+          "BtnAliciSec", "BtnAliciSil");
+    taraf("Taşıyıcı", "TasiyiciStr", "TasiyiciVergiNoStr", DBEdit_TasiyiciStr, BtnTasiyiciSec,
+          BtnTasiyiciSil, "BtnTasiyiciSec", "BtnTasiyiciSil");
+    DBEdit_FaturaImagePath = b.metin(p2Kutu, QStringLiteral("FaturaImagePath"), true, true);
+    adla(DBEdit_FaturaImagePath, "DBEdit_FaturaImagePath");
+    BitBtn6 = kucukDugme(QStringLiteral(". . ."), p2Kutu, "BitBtn6");
+    BitBtn6->setToolTip(QStringLiteral("Fatura imaj PDF yolu belirle"));
+    BitBtn7 = kucukDugme(QStringLiteral("X"), p2Kutu, "BitBtn7");
+    p2.ekle(QStringLiteral("Fatura İmaj PDF Yolu"),
+            yanYana(p2Kutu, {DBEdit_FaturaImagePath, BitBtn6, BitBtn7}), true);
+    metinler(p2, p2Kutu,
+             {{"İrsaliye No (Genel)", "GenelIrsaliyeNo", false},
+              {"İrsaliye Tarihi (Genel)", "GenelIrsaliyeTarihi", false, true},
+              {"inv GUID", "invGUID", false},
+              {"inv GUID 2", "invGUID2", false}});
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidget(baslik);
+    ScrollBox1->viewport()->installEventFilter(this);
+
+    yesilKutular_ = {DBEdit_FirmaIDStr, DBEdit_FaturaNo, DBEdit_BrutKG, DBEdit_NetKG,
+                     DBEdit_KapAdet};
+    for (QLineEdit* e : yesilKutular_) {
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this, e] { yesilBoya(e, false); });
+    }
+
+    // ---- tabs
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    auto* kalemSayfa = new QWidget;
+    {
+        ov::Dataset* k = DM1->AQOV_FaturaKalem.get();
+        cxGridKalemler = new ov::DataGrid(kalemSayfa);
+        cxGridKalemler->setObjectName(QStringLiteral("cxGridKalemler"));
+        cxGridKalemler->setModel(new ov::DatasetModel(k, cxGridKalemler));
+        cxGridKalemler->setMultiSelection(true);
+        cxGridKalemler->setRowColors([k](int row, bool secili, ov::RowStyle& s) {
+            ov::Field* gtip = k->findField(QStringLiteral("GTIP"));
+            ov::Field* md = k->findField(QStringLiteral("MD_GTIP_Str"));
+            if (!gtip || !md || k->textAt(row, gtip->index()) == k->textAt(row, md->index()))
+                return;
+            const QPalette p = QApplication::palette();
+            s.background = secili ? QColor(65, 105, 225) : QColor(255, 192, 203);
+            s.foreground = secili ? p.color(QPalette::Window) : p.color(QPalette::WindowText);
+        });
+        NavKalemler = Gezgin(k, kalemSayfa);
+        BtnYeniKalem = dugme(QStringLiteral("Yeni Kalem"), kalemSayfa, "BtnYeniKalem");
+        BtnKalemGuncelle = dugme(QStringLiteral("Güncelle"), kalemSayfa, "BtnKalemGuncelle");
+        BtnKalemSil = dugme(QStringLiteral("Sil"), kalemSayfa, "BtnKalemSil");
+        BtnBrutDagit = dugme(QStringLiteral("Brüt Ağırlık Dağıt"), kalemSayfa, "BtnBrutDagit");
+        BtnNetDagit = dugme(QStringLiteral("Net Ağırlık Dağıt"), kalemSayfa, "BtnNetDagit");
+        CB_NeteGore = new QCheckBox(QStringLiteral("Net'e göre"), kalemSayfa);
+        CB_BruteGore = new QCheckBox(QStringLiteral("Brüt'e göre"), kalemSayfa);
+        BitBtn3 = dugme(QStringLiteral("MD Kontrol"), kalemSayfa, "BitBtn3");
+        BtnParcaKoduZEV =
+            dugme(QStringLiteral("Prç.Kod->ZEV Prç.Kod"), kalemSayfa, "BtnParcaKoduZEV");
+        BtnSirala = dugme(QStringLiteral("Sırala"), kalemSayfa, "BtnSirala");
+        BtnHizliGuncelle = dugme(QStringLiteral("H Güncelle"), kalemSayfa, "BtnHizliGuncelle");
+        EditArama = new QLineEdit(kalemSayfa);
+        EditArama->setObjectName(QStringLiteral("EditArama"));
+        EditArama->setPlaceholderText(QStringLiteral("arama"));
+        auto* v = new QVBoxLayout(kalemSayfa);
+        v->setContentsMargins(2, 2, 2, 2);
+        auto* h = new QHBoxLayout;
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 BtnYeniKalem, BtnKalemGuncelle, BtnKalemSil, BtnBrutDagit, BtnNetDagit,
+                 CB_NeteGore, CB_BruteGore, BitBtn3, BtnParcaKoduZEV, BtnSirala, BtnHizliGuncelle})
+            h->addWidget(w);
+        h->addStretch(1);
+        v->addLayout(h);
+        v->addWidget(cxGridKalemler, 1);
+        auto* alt = new QHBoxLayout;
+        alt->addWidget(NavKalemler);
+        alt->addWidget(new QLabel(QStringLiteral("arama"), kalemSayfa));
+        alt->addWidget(EditArama, 1);
+        v->addLayout(alt);
+        // The line form, the computations and the quick update come with their own forms.
+        for (QPushButton* x : {BtnYeniKalem, BtnKalemGuncelle, BtnBrutDagit, BtnNetDagit, BitBtn3,
+                               BtnParcaKoduZEV, BtnHizliGuncelle})
+            x->setProperty("ovHazirDegil", true);
+    }
+    auto liste = [this](ov::Dataset* ds, QWidget* sayfa, ov::DataGrid*& grid, QWidget*& nav,
+                        QPushButton*& yeni, QPushButton*& guncelle, QPushButton*& sil,
+                        const QString& yeniBaslik, const char* ad) {
+        grid = SaltOkunurListe(ds, sayfa);
+        grid->setObjectName(QString::fromLatin1(ad));
+        nav = Gezgin(ds, sayfa);
+        yeni = dugme(yeniBaslik, sayfa, (QByteArray("BtnYeni") + ad).constData());
+        guncelle =
+            dugme(QStringLiteral("Güncelle"), sayfa, (QByteArray("BtnGuncelle") + ad).constData());
+        sil = dugme(QStringLiteral("Sil"), sayfa, (QByteArray("BtnSil") + ad).constData());
+        auto* v = new QVBoxLayout(sayfa);
+        v->setContentsMargins(2, 2, 2, 2);
+        auto* h = new QHBoxLayout;
+        h->addWidget(yeni);
+        h->addWidget(guncelle);
+        h->addWidget(sil);
+        h->addStretch(1);
+        v->addLayout(h);
+        v->addWidget(grid, 1);
+        v->addWidget(nav);
+        Q_UNUSED(this);
+    };
+    auto* belgeSayfa = new QWidget;
+    liste(DM1->AQOV_FaturaBelgeler.get(), belgeSayfa, cxGridBelgeler, NavBelgeler, BtnYeniBelge,
+          BtnBelgeGuncelle, BtnBelgeSil, QStringLiteral("Yeni Belge"), "Belge");
+    auto* masrafSayfa = new QWidget;
+    liste(DM1->AQOV_FaturaMasraf.get(), masrafSayfa, cxGridMasraflar, NavMasraflar, BtnYeniMasraf,
+          BtnMasrafGuncelle, BtnMasrafSil, QStringLiteral("Yeni Masraf"), "Masraf");
+    auto* islemSayfa = new QWidget;
+    {
+        auto* g = new QGridLayout(islemSayfa);
+        auto kutu = [&](const QString& etiket, int satir, int sutun) {
+            QLineEdit* e = SaltOkunurKutu(islemSayfa);
+            g->addWidget(new QLabel(etiket, islemSayfa), satir, sutun * 2);
+            g->addWidget(e, satir, sutun * 2 + 1);
+            return e;
+        };
+        EditOlusturan = kutu(QStringLiteral("Faturayı Oluşturan"), 0, 0);
+        EditOlusturmaZamani = kutu(QStringLiteral("Fatura Oluşturma Zamanı"), 0, 1);
+        EditGuncelleyen = kutu(QStringLiteral("Faturayı En Son Güncelleyen"), 1, 0);
+        EditGuncellemeZamani = kutu(QStringLiteral("Fatura Güncelleme Zamanı"), 1, 1);
+        EditKopyalayan = kutu(QStringLiteral("Faturayı Kopyalayan"), 2, 0);
+        EditKopyalamaZamani = kutu(QStringLiteral("Fatura Kopyalama Zamanı"), 2, 1);
+        g->setRowStretch(3, 1);
+    }
+    PageControl1->addTab(kalemSayfa, QStringLiteral("Fatura Kalemleri"));
+    PageControl1->addTab(belgeSayfa, QStringLiteral("Belgeler"));
+    PageControl1->addTab(masrafSayfa, QStringLiteral("Masraflar"));
+    PageControl1->addTab(islemSayfa, QStringLiteral("İşlem Bilgileri"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 3)
+            korumali([&] { islemBilgileri(); });
+    });
+
+    // ---- bottom
+    BitBtn1 = dugme(QStringLiteral("Ka&ydet"), this, "BitBtn1");
+    BitBtn2 = dugme(QStringLiteral("&Kapat"), this, "BitBtn2");
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(4, 2, 4, 4);
+    ana->setSpacing(2);
+    ana->addWidget(PanelUst);
+    ana->addWidget(ScrollBox1, 3);
+    ana->addWidget(PageControl1, 2);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    alt->addWidget(BitBtn1);
+    alt->addWidget(BitBtn2);
+    ana->addLayout(alt);
+
+    // ---- handlers
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { korumali([&] { Kaydet(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnGUIDUret, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            if (!yazilabilir())
+                return;
+            ov::Field& g = fatura_->fieldByName(QStringLiteral("FaturaGUID"));
+            const QString yeni = FaturaGUIDUret(g.asString());
+            if (yeni != g.asString())
+                alanYaz(QStringLiteral("FaturaGUID"), yeni);
+        });
+    });
+    connect(BtnFirmaSec, &QPushButton::clicked, this, [this] { korumali([&] { firmaSec(); }); });
+    connect(BtnSaticiSec, &QPushButton::clicked, this, [this] {
+        const bool im =
+            fatura_->fieldByName(QStringLiteral("FaturaTipi")).asString() == QLatin1String("IM");
+        korumali([&] {
+            tarafSec(QStringLiteral("SaticiID"),
+                     im ? QStringLiteral("Yurt Dışı Firma Seçimi")
+                        : QStringLiteral("Yurt İçi Firma Seçimi"),
+                     im ? 1 : 0);
+        });
+    });
+    connect(BtnAliciSec, &QPushButton::clicked, this, [this] {
+        const bool im =
+            fatura_->fieldByName(QStringLiteral("FaturaTipi")).asString() == QLatin1String("IM");
+        korumali([&] {
+            tarafSec(QStringLiteral("AliciID"),
+                     im ? QStringLiteral("Yurt İçi Firma Seçimi")
+                        : QStringLiteral("Yurt Dışı Firma Seçimi"),
+                     im ? 0 : 1);
+        });
+    });
+    connect(BtnTasiyiciSec, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            tarafSec(QStringLiteral("TasiyiciID"), QStringLiteral("Taşıyıcı Firma Seçimi"), 6);
+        });
+    });
+    for (auto [btn, alan] : {std::pair{BtnSaticiSil, "SaticiID"}, std::pair{BtnAliciSil, "AliciID"},
+                             std::pair{BtnTasiyiciSil, "TasiyiciID"}}) {
+        const QString a = QString::fromLatin1(alan);
+        connect(btn, &QPushButton::clicked, this, [this, a] {
+            korumali([&] {
+                if (yazilabilir())
+                    alanYaz(a, QVariant());
+            });
+        });
+    }
+    connect(BitBtn6, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            if (!yazilabilir())
+                return;
+            const QString mevcut =
+                fatura_->fieldByName(QStringLiteral("FaturaImagePath")).asString();
+            const QString yol =
+                ov::ui().openFileName(QStringLiteral("Imaj PDF Dosyası Seçimi"),
+                                      !mevcut.isEmpty() ? mevcut : DM1->SBT_FaturaPDFKaynakKlasor,
+                                      QStringLiteral("PDF Dosyalar (*.pdf);;Tüm Dosyalar (*.*)"));
+            if (!yol.isEmpty() && QFileInfo::exists(yol))
+                alanYaz(QStringLiteral("FaturaImagePath"), yol);
+        });
+    });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            if (!yazilabilir() ||
+                fatura_->fieldByName(QStringLiteral("FaturaImagePath")).asString().isEmpty())
+                return;
+            if (ov::ui().ask(QStringLiteral("Fatura imaj PDF yolu silinsin mi?"),
+                             ov::Ui::Buttons::OkCancel) == ov::Ui::Answer::Ok)
+                alanYaz(QStringLiteral("FaturaImagePath"), QVariant());
+        });
+    });
+    connect(BtnYanMasraflar, &QPushButton::clicked, this,
+            [this] { korumali([&] { yanMasraflar(); }); });
+    connect(BitBtnFaturaYanMasrafDetay, &QPushButton::clicked, this,
+            [this] { korumali([&] { yanMasraflar(); }); });
+    connect(BtnVeriGonderWS, &QPushButton::clicked, this, [this] { VeriGonderWS(); });
+    connect(BtnKalemSil, &QPushButton::clicked, this, [this] { korumali([&] { kalemSil(); }); });
+    connect(BtnSirala, &QPushButton::clicked, this, [] {
+        korumali([&] {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+            k.close();
+            k.open();
+            QApplication::restoreOverrideCursor();
+        });
+    });
+    connect(EditArama, &QLineEdit::textChanged, this, [](const QString& t) {
+        korumali([&] {
+            ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+            const QString aranan = TurkceUpperCase(t);
+            if (aranan.isEmpty()) {
+                k.setFiltered(false);
+                k.filterRecord = {};
+                return;
+            }
+            k.filterRecord = [aranan](ov::Dataset& d) {
+                for (int i = 0; i < d.fieldCount(); ++i)
+                    if (d.field(i).visible() &&
+                        TurkceUpperCase(d.field(i).asString()).contains(aranan))
+                        return true;
+                return false;
+            };
+            k.setFiltered(false);
+            k.setFiltered(true);
+        });
+    });
+    connect(BtnYeniBelge, &QPushButton::clicked, this, [this] { belgeAc(true); });
+    connect(BtnBelgeGuncelle, &QPushButton::clicked, this, [this] { belgeAc(false); });
+    connect(cxGridBelgeler, &ov::DataGrid::rowActivated, this, [this] { belgeAc(false); });
+    connect(BtnYeniMasraf, &QPushButton::clicked, this, [this] { masrafAc(true); });
+    connect(BtnMasrafGuncelle, &QPushButton::clicked, this, [this] { masrafAc(false); });
+    connect(cxGridMasraflar, &ov::DataGrid::rowActivated, this, [this] { masrafAc(false); });
+    auto silSor = [](ov::Dataset* ds, const QString& soru) {
+        korumali([&] {
+            if (!ds->active() || ds->isEmpty())
+                return;
+            if (ov::ui().ask(soru, ov::Ui::Buttons::OkCancel) == ov::Ui::Answer::Ok)
+                ds->deleteRecord();
+        });
+    };
+    connect(BtnBelgeSil, &QPushButton::clicked, this, [silSor] {
+        silSor(DM1->AQOV_FaturaBelgeler.get(), QStringLiteral("Bu Fatura Belgesi Silinsin mi?"));
+    });
+    connect(BtnMasrafSil, &QPushButton::clicked, this, [silSor] {
+        silSor(DM1->AQOV_FaturaMasraf.get(), QStringLiteral("Bu Fatura Masrafı Silinsin mi?"));
+    });
+    for (ov::Dataset* ds : {DM1->AQOV_FaturaKalem.get(), DM1->AQOV_FaturaBelgeler.get(),
+                            DM1->AQOV_FaturaMasraf.get()}) {
+        connect(ds, &ov::Dataset::reset, this, &TfrmFatura::listeDugmeleri);
+        connect(ds, &ov::Dataset::rowInserted, this, &TfrmFatura::listeDugmeleri);
+        connect(ds, &ov::Dataset::rowRemoved, this, &TfrmFatura::listeDugmeleri);
+    }
+    listeDugmeleri();
+
+    resize(FormGenislikSiniri(1070), FormYukseklikSiniri(815));
+}
+
+TfrmFatura::~TfrmFatura() = default;
+
+bool TfrmFatura::edit(int FaturaID) {
+    ov::Dataset& f = *DM1->AQOV_Fatura;
+    f.close();
+    f.setSql(QStringLiteral("SELECT * FROM OV_Fatura WITH(NOLOCK) WHERE FaturaID = :FaturaID"));
+    f.paramByName(QStringLiteral("FaturaID")).setValue(FaturaID);
+    f.open();
+    TfrmFatura form;
+    form.YeniKayit = false;
+    form.exec();
+    return true;
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+void TfrmFatura::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (acildi_)
+        return;
+    acildi_ = true;
+    PageControl1->setCurrentIndex(0);
+    FormGorunumAyarla(this);
+    korumali([&] { ac(); });
+}
+
+void TfrmFatura::ac() {
+    ov::Dataset& f = *fatura_;
+    if (YeniKayit) {
+        if (!f.active()) {
+            f.setSql(QStringLiteral("SELECT * FROM OV_Fatura WITH(NOLOCK) WHERE FaturaID = 0"));
+            f.open();
+        }
+        f.append();
+        YeniFaturaVarsayilanlari(
+            f, {FaturaTipi, DM1->KullaniciId, DM1->GlobalFirmaID, DM1->SBT_GenelCalisilanFirmaID,
+                DM1->SBT_GenelTasiyiciFirmaID});
+        for (ov::Dataset* ds : {DM1->AQOV_FaturaKalem.get(), DM1->AQOV_FaturaBelgeler.get(),
+                                DM1->AQOV_FaturaMasraf.get(), DM1->AQOV_FaturaYanMasraf.get()})
+            ds->close();
+        PanelUst->setFixedHeight(DM1->SuperKullanici == 1 ? 35 : 8);
+    } else {
+        DBRG_FaturaTipi->setEnabled(false);
+        f.edit();
+        cocukListeleriniAc();
+    }
+    Alanlar->doldur();
+    for (QLineEdit* e : yesilKutular_)
+        yesilBoya(e, false);
+    saltOkunurUygula();
+    pdfYoluDoldur();
+    listeDugmeleri();
+}
+
+void TfrmFatura::cocukListeleriniAc() {
+    const int id = fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger();
+    struct Liste {
+        ov::Dataset* ds;
+        const char* tablo;
+        const char* sira;
+    };
+    const Liste listeler[] = {
+        {DM1->AQOV_FaturaKalem.get(), "OV_FaturaKalem", " ORDER BY KagitFaturaSira,Sira"},
+        {DM1->AQOV_FaturaBelgeler.get(), "OV_FaturaBelgeler", ""},
+        {DM1->AQOV_FaturaMasraf.get(), "OV_FaturaMasraf", ""},
+        {DM1->AQOV_FaturaYanMasraf.get(), "OV_FaturaYanMasraf", ""},
+    };
+    for (const Liste& l : listeler) {
+        l.ds->close();
+        l.ds->setSql(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(l.tablo) +
+                     QStringLiteral(" WITH(NOLOCK) WHERE (FaturaID = :FaturaID)") +
+                     QString::fromLatin1(l.sira));
+        l.ds->paramByName(QStringLiteral("FaturaID")).setValue(id);
+        l.ds->open();
+    }
+    cxGridKalemler->setItems({"FaturaKalemID",
+                              "FaturaID",
+                              "KalemKarsidaVar_Str",
+                              "KagitFaturaSira",
+                              "Sira",
+                              "Tutari",
+                              "BrutKG",
+                              "NetKG",
+                              "Miktar",
+                              "MiktarBirimi",
+                              "ParcaKodu",
+                              "ParcaTanimi",
+                              "GTIP",
+                              "BirimFiyati",
+                              "IstatistikiMiktar",
+                              "IstatistikiMiktarBirimi",
+                              "OdemeSekli",
+                              "MenseiUlke",
+                              "MDMenseiUlkeStr",
+                              "TarifeMenseiUlke",
+                              "IrsaliyeNo",
+                              "MalzemeSeriNo",
+                              "CevrimSonrasiMiktar",
+                              "CevrimSonrasiMiktarBirimi",
+                              "KDVOrani",
+                              "DIIBNo",
+                              "DIIBSatirKodu",
+                              "DIIBMiktar",
+                              "DIIBMiktarBirimi",
+                              "AracMotorNumarasi",
+                              "AracSaseNumarasi",
+                              "Marka_Turu",
+                              "Marka_TescilNo",
+                              "Marka_Adi",
+                              "Marka_ReferansNo",
+                              "Marka_ModelYili",
+                              "Marka_Model",
+                              "Marka_MotorHacmi",
+                              "Marka_SilindirAdedi",
+                              "Marka_Renk",
+                              "Marka_Vites",
+                              "Marka_MotorTipi",
+                              "Marka_MotorGucu",
+                              "Kapatildi",
+                              "AmbarKabulNo",
+                              "AmbarKabulTarihi",
+                              "SiparisMiktari",
+                              "SiparisNo",
+                              "Bedelsiz",
+                              "MD_GTIP_Str"});
+    for (auto [alan, baslik] :
+         {std::pair{"KagitFaturaSira", "Kağ.Fat.Sıra"}, std::pair{"OdemeSekli", "Ö.Ş."}})
+        if (const int c = cxGridKalemler->columnByName(QString::fromLatin1(alan)); c >= 0)
+            cxGridKalemler->setColumnCaption(c, QString::fromUtf8(baslik));
+    for (auto [alan, ondalik] : {std::pair{"BrutKG", 4}, std::pair{"NetKG", 4},
+                                 std::pair{"Tutari", 2}, std::pair{"Miktar", 2}})
+        if (const int c = cxGridKalemler->columnByName(QString::fromLatin1(alan)); c >= 0)
+            cxGridKalemler->setFooterSum(c, ondalik);
+}
+
+void TfrmFatura::saltOkunurUygula() {
+    if (fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean())
+        FormSaltOkunur(this, true, kSaltOkunurHaric + kUstPanel);
+}
+
+void TfrmFatura::pdfYoluDoldur() {
+    if (!yazilabilir())
+        return;
+    const QString klasor = DM1->SBT_FaturaPDFKaynakKlasor;
+    if (!fatura_->fieldByName(QStringLiteral("FaturaImagePath")).asString().isEmpty() ||
+        klasor.isEmpty())
+        return;
+    const QString aday =
+        FaturaPDFBeklenenYol(klasor, fatura_->fieldByName(QStringLiteral("FaturaGUID")).asString());
+    if (!aday.isEmpty() && QFileInfo::exists(aday))
+        alanYaz(QStringLiteral("FaturaImagePath"), aday);
+}
+
+void TfrmFatura::listeDugmeleri() {
+    struct Liste {
+        ov::Dataset* ds;
+        QPushButton* yeni;
+        QList<QPushButton*> digerleri;
+        QWidget* nav;
+    };
+    const bool kilitli =
+        fatura_->active() && fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean();
+    const Liste listeler[] = {
+        {DM1->AQOV_FaturaKalem.get(),
+         BtnYeniKalem,
+         {BtnKalemGuncelle, BtnKalemSil, BtnSirala},
+         NavKalemler},
+        {DM1->AQOV_FaturaBelgeler.get(),
+         BtnYeniBelge,
+         {BtnBelgeGuncelle, BtnBelgeSil},
+         NavBelgeler},
+        {DM1->AQOV_FaturaMasraf.get(),
+         BtnYeniMasraf,
+         {BtnMasrafGuncelle, BtnMasrafSil},
+         NavMasraflar},
+    };
+    for (const Liste& l : listeler) {
+        const bool acik = l.ds->active();
+        const bool dolu = acik && !l.ds->isEmpty();
+        auto ayarla = [&](QPushButton* b, bool on) {
+            b->setEnabled(on && !kilitli && !b->property("ovHazirDegil").toBool());
+        };
+        ayarla(l.yeni, acik);
+        for (QPushButton* b : l.digerleri)
+            ayarla(b, dolu);
+        l.nav->setEnabled(acik && !kilitli);
+    }
+    for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BitBtn3, BtnParcaKoduZEV, BtnHizliGuncelle})
+        b->setEnabled(false);
+    BtnVeriGonderWS->setEnabled(FaturaMesajFormuVar());
+}
+
+// ---- header helpers ------------------------------------------------------------------------
+
+bool TfrmFatura::yazilabilir() const {
+    return duzenleniyor(*fatura_);
+}
+
+void TfrmFatura::alanYaz(const QString& alan, const QVariant& deger) {
+    fatura_->fieldByName(alan).setValue(deger);
+    Alanlar->doldur();
+}
+
+bool TfrmFatura::eventFilter(QObject* o, QEvent* e) {
+    if (o == ScrollBox1->viewport() && e->type() == QEvent::Wheel) {
+        // A wheel step moves the header by a fourteenth of its delta, upward when positive.
+        QScrollBar* kaydirma = ScrollBox1->verticalScrollBar();
+        kaydirma->setValue(kaydirma->value() - static_cast<QWheelEvent*>(e)->angleDelta().y() / 14);
+        return true;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(o); edit && yesilKutular_.contains(edit)) {
+        if (e->type() == QEvent::FocusIn)
+            yesilBoya(edit, true);
+        else if (e->type() == QEvent::FocusOut)
+            yesilBoya(edit, false);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmFatura::yesilBoya(QLineEdit* e, bool odakta) {
+    QPalette p = e->palette();
+    const QColor renk = odakta                ? QColor(Qt::yellow)
+                        : e->text().isEmpty() ? QColor(0, 255, 0)
+                                              : QApplication::palette().color(QPalette::Window);
+    p.setColor(QPalette::Base, renk);
+    e->setPalette(p);
+}
+
+void TfrmFatura::firmaSec() {
+    if (!yazilabilir())
+        return;
+    ov::Dataset& f = *fatura_;
+    const bool im = f.fieldByName(QStringLiteral("FaturaTipi")).asString() == QLatin1String("IM");
+    const QString taraf = im ? QStringLiteral("AliciID") : QStringLiteral("SaticiID");
+    int secilen = 0;
+    if (DM1->SuperKullanici != 1 && KullaniciFirmaYetkisiVar(DM1->KullaniciId)) {
+        TfrmGetMyCompanies p(this);
+        p.SecimEkrani = true;
+        p.KullaniciId = DM1->KullaniciId;
+        p.SecilenFirmaID = FirmaID.toInt();
+        p.exec();
+        if (p.SecilenFirmaID > 0) {
+            secilen = p.SecilenFirmaID;
+            FirmaID = QString::number(secilen);
+        }
+    } else {
+        FirmaID = AyarSecimYap(QStringLiteral("Yurt İçi Firma Seçimi"), QStringLiteral("ADRES"),
+                               kTarafAlanlari, QStringLiteral("ADRESID"),
+                               f.fieldByName(QStringLiteral("FirmaID")).asString(), true, 0);
+        bool sayi = false;
+        const int id = FirmaID.toInt(&sayi);
+        if (sayi && id != 0)
+            secilen = id;
+    }
+    if (secilen != 0) {
+        f.fieldByName(QStringLiteral("FirmaID")).setAsInteger(secilen);
+        f.fieldByName(taraf).setAsInteger(secilen);
+        Alanlar->doldur();
+        yesilBoya(DBEdit_FirmaIDStr, false);
+    }
+}
+
+void TfrmFatura::tarafSec(const QString& alan, const QString& baslik, int adresTuru) {
+    if (!yazilabilir())
+        return;
+    ov::Field& f = fatura_->fieldByName(alan);
+    const QString sonuc = AyarSecimYap(baslik, QStringLiteral("ADRES"), kTarafAlanlari,
+                                       QStringLiteral("ADRESID"), f.asString(), true, adresTuru);
+    bool sayi = false;
+    const int id = sonuc.toInt(&sayi);
+    if (sayi && sonuc != f.asString())
+        alanYaz(alan, id);
+}
+
+void TfrmFatura::islemBilgileri() {
+    if (!fatura_->active())
+        return;
+    ov::Dataset& f = *fatura_;
+    auto ad = [&](const char* alan) {
+        return KullaniciAdiSoyadiGetir(f.fieldByName(QString::fromLatin1(alan)).asInteger());
+    };
+    EditOlusturan->setText(ad("FaturaOlusturanID"));
+    EditGuncelleyen->setText(ad("FaturaGuncelleyenID"));
+    EditKopyalayan->setText(ad("FaturaKopyalayanID"));
+    EditOlusturmaZamani->setText(f.fieldByName(QStringLiteral("FaturaOlusturmaZamani")).asString());
+    EditGuncellemeZamani->setText(
+        f.fieldByName(QStringLiteral("FaturaGuncellemeZamani")).asString());
+    EditKopyalamaZamani->setText(f.fieldByName(QStringLiteral("FaturaKopyalamaZamani")).asString());
+}
+
+// ---- save ----------------------------------------------------------------------------------
+
+TFaturaKayitGirdisi TfrmFatura::kayitGirdisi() {
+    ov::Dataset& f = *fatura_;
+    auto a = [&](const char* alan) -> ov::Field& {
+        return f.fieldByName(QString::fromLatin1(alan));
+    };
+    TFaturaKayitGirdisi g;
+    g.yeniKayit = YeniKayit;
+    g.faturaID = YeniKayit ? 0 : a("FaturaID").asInteger();
+    g.ihracat = DBRG_FaturaTipi->itemIndex() == 1;
+    g.faturaTipi = a("FaturaTipi").asString();
+    g.faturaGUID = DBEdit_FaturaGUID->text();
+    g.firmaID = a("FirmaID").asInteger();
+    g.teslimSekli = a("TeslimSekli").asString();
+    g.navlunFarkiMetni = DBEdit_NavlunFarki->text();
+    g.navlunFarki = a("NavlunFarki").asCurrency();
+    g.sigortaFarkiMetni = DBEdit_SigortaFarki->text();
+    g.sigortaFarki = a("SigortaFarki").asCurrency();
+    g.faturaDovizi = FaturaDovizi->kod->text();
+    g.saticiID = a("SaticiID").asInteger();
+    g.firmaAdi = DBEdit_FirmaIDStr->text();
+    g.faturaNo = DBEdit_FaturaNo->text();
+    g.brutKG = DBEdit_BrutKG->text();
+    g.netKG = DBEdit_NetKG->text();
+    g.kapAdet = DBEdit_KapAdet->text();
+    return g;
+}
+
+QWidget* TfrmFatura::odakKutusu(TFaturaOdak odak) const {
+    switch (odak) {
+        case TFaturaOdak::FaturaGUID:
+            return DBEdit_FaturaGUID;
+        case TFaturaOdak::TeslimSekli:
+            return TeslimSekli->kod;
+        case TFaturaOdak::NavlunFarki:
+            return DBEdit_NavlunFarki;
+        case TFaturaOdak::SigortaFarki:
+            return DBEdit_SigortaFarki;
+        case TFaturaOdak::FaturaDovizi:
+            return FaturaDovizi->kod;
+        case TFaturaOdak::FaturaNo:
+            return DBEdit_FaturaNo;
+        case TFaturaOdak::Satici:
+            return BtnSaticiSec;
+        case TFaturaOdak::Yok:
+            break;
+    }
+    return nullptr;
+}
+
+void TfrmFatura::Kaydet() {
+    if (!yazilabilir())
+        return;
+    const TFaturaKayitSonucu r =
+        FaturaKayitDenetle(kayitGirdisi(), FaturaKayitSorgulari(*DM1->TesnarDB));
+    if (!r.tamam()) {
+        ov::ui().message(r.mesaj);
+        if (QWidget* w = odakKutusu(r.odak))
+            w->setFocus();
+        return;
+    }
+    ov::Dataset& f = *fatura_;
+    const ov::TDateTime simdi = ov::TDateTime::fromDateTime(ov::clock().now());
+    if (YeniKayit) {
+        f.fieldByName(QStringLiteral("FaturaOlusturanID")).setAsInteger(DM1->KullaniciId);
+        f.fieldByName(QStringLiteral("FaturaOlusturmaZamani")).setAsDateTime(simdi);
+    } else {
+        if (f.fieldByName(QStringLiteral("FaturaOlusturanID")).asInteger() == 0) {
+            f.fieldByName(QStringLiteral("FaturaOlusturanID")).setAsInteger(DM1->KullaniciId);
+            f.fieldByName(QStringLiteral("FaturaOlusturmaZamani")).setAsDateTime(simdi);
+        }
+        f.fieldByName(QStringLiteral("FaturaGuncelleyenID")).setAsInteger(DM1->KullaniciId);
+        f.fieldByName(QStringLiteral("FaturaGuncellemeZamani")).setAsDateTime(simdi);
+    }
+    f.post();
+    f.edit();
+    YeniKayit = false;
+    DBRG_FaturaTipi->setEnabled(false);
+    ov::ui().message(QStringLiteral("Bilgiler kaydedildi."));
+    cocukListeleriniAc();
+    Alanlar->doldur();
+    listeDugmeleri();
+}
+
+// ---- closing -------------------------------------------------------------------------------
+
+void TfrmFatura::done(int r) {
+    if (!kapandi_) {
+        kapandi_ = true;
+        korumali([&] {
+            ov::Dataset& f = *fatura_;
+            if (duzenleniyor(f) && f.modified()) {
+                // Unattended, the answer is Yes: what the opening filled in is kept.
+                const bool evet =
+                    OtomatikMesajGonder ||
+                    ov::ui().ask(QStringLiteral("UYARI: Fatura üzerinde güncelleme yapılmış fakat "
+                                                "kaydedilmemiş veriler var! Değişiklikler kayıt "
+                                                "edilsin mi?"),
+                                 ov::Ui::Buttons::YesNo) == ov::Ui::Answer::Yes;
+                if (evet) {
+                    f.post();
+                    f.edit();
+                }
+            }
+        });
+        korumali([&] {
+            DM1->AQOV_FaturaKalem->setFiltered(false);
+            DM1->AQOV_FaturaKalem->filterRecord = {};
+            for (ov::Dataset* ds : {DM1->AQOV_FaturaBelgeler.get(), DM1->AQOV_FaturaMasraf.get(),
+                                    DM1->AQOV_FaturaKalem.get()})
+                ds->close();
+            if (duzenleniyor(*fatura_))
+                fatura_->cancel();
+        });
+    }
+    QDialog::done(r);
+}
+
+// ---- lists ---------------------------------------------------------------------------------
+
+void TfrmFatura::kalemSil() {
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    if (!k.active() || k.isEmpty())
+        return;
+    if (k.fieldByName(QStringLiteral("KalemKarsidaVar")).asBoolean()) {
+        if (ov::ui().ask(kKarsidaKalemSorusu, ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+            return;
+        KalemSilindiIsaretle(k);
+        ov::ui().message(KalemIsaretlendiMesaji(k.fieldByName(QStringLiteral("Sira")).asInteger()));
+        return;
+    }
+    const QString soru =
+        KalemSilSorusu(fatura_->fieldByName(QStringLiteral("Gonderildi")).asBoolean(),
+                       fatura_->fieldByName(QStringLiteral("invGUID")).asString());
+    if (ov::ui().ask(soru, ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    try {
+        KalemCocuklariylaSil(*DM1->TesnarDB, k);
+    } catch (const ov::DbError& e) {
+        ov::ui().message(e.text() +
+                         QStringLiteral("\r\rFatura silme işlemi gerçekleştirilemedi...!"));
+    }
+}
+
+void TfrmFatura::belgeAc(bool yeni) {
+    korumali([&] {
+        ov::Dataset& d = *DM1->AQOV_FaturaBelgeler;
+        if (!d.active() || (!yeni && d.isEmpty()) || !BtnYeniBelge->isEnabled())
+            return;
+        TfrmFaturaBelgeler f(this);
+        f.YeniKayit = yeni;
+        f.exec();
+    });
+}
+
+void TfrmFatura::masrafAc(bool yeni) {
+    korumali([&] {
+        ov::Dataset& d = *DM1->AQOV_FaturaMasraf;
+        if (!d.active() || (!yeni && d.isEmpty()) || !BtnYeniMasraf->isEnabled())
+            return;
+        TfrmFaturaMasraf f(this);
+        f.YeniKayit = yeni;
+        f.exec();
+    });
+}
+
+void TfrmFatura::yanMasraflar() {
+    if (YeniKayit)
+        return;  // an unsaved invoice has no side costs yet
+    TfrmFaturaYanMasraflar f(this);
+    f.exec();
+    Alanlar->doldur();
+}
+
+// ---- message send --------------------------------------------------------------------------
+
+bool TfrmFatura::event(QEvent* e) {
+    const bool r = QDialog::event(e);
+    if (e->type() == QEvent::WindowActivate && OtomatikMesajGonder && !otomatikBasladi_) {
+        // Activation comes back after the message form closes: one send per opening.
+        otomatikBasladi_ = true;
+        QTimer::singleShot(0, this, [this] { VeriGonderWS(); });
+    }
+    return r;
+}
+
+void TfrmFatura::VeriGonderWS() {
+    if (YeniKayit) {
+        ov::ui().message(kKaydedilmemisFatura);
+        return;
+    }
+    std::unique_ptr<IFaturaMesajFormu> m = FaturaMesajFormuOlustur(this);
+    const bool otomatik = OtomatikMesajGonder;
+    auto sonuc = [&] {
+        if (!otomatik)
+            return;
+        MesajGitti = m ? m->MesajGitti() : false;
+        HataMesaji = m ? m->HataMesaji() : kMesajFormuYok;
+        m.reset();
+        Timer1->start();
+    };
+    if (!m) {
+        sonuc();
+        return;
+    }
+    TFaturaMesajSecenekleri s;
+    s.OtomatikMesajGonder = true;
+    s.TekrarGonder = TekrarGonder;
+    s.TestDosyasiKaydet = TestDosyasiKaydet;
+    s.MesajTipi = MesajTipi;
+    try {
+        m->goster(otomatik ? &s : nullptr);
+    } catch (const ov::DbError& e) {
+        // Unattended, the error becomes the result instead of a box nobody closes.
+        if (otomatik) {
+            const QString metin = m->HataMesaji().isEmpty() ? hataMetni(e) : m->HataMesaji();
+            sonuc();
+            HataMesaji = metin;
+        } else {
+            hataGoster(e.text());
+        }
+        return;
+    }
+    sonuc();
+    Alanlar->doldur();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "invoices/FaturaGirisFormu.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// "Fatura Belgeleri Giriş ve Düzenleme": one document of the invoice (AQOV_FaturaBelgeler).
+class TfrmFaturaBelgeler : public TFaturaGirisFormu {
+    Q_OBJECT
+public:
+    explicit TfrmFaturaBelgeler(QWidget* parent = nullptr);
+
+    TKodKutusu* BelgeKodu;
+    QLineEdit* DBEdit_BelgeNo;
+    QLineEdit* DBEdit_BelgeTarihi;
+    QCheckBox* DBCB_BasvuruSonucuBeklenecek;
+
+protected:
+    void varsayilanlar() override;
+};
