@@ -195,6 +195,19 @@ public:
     bool isText(int c) const override {
         return sqlite3_column_type(st_->handle(), c) == SQLITE_TEXT;
     }
+    Cell cell(int c) const override {
+        switch (sqlite3_column_type(st_->handle(), c)) {
+            case SQLITE_NULL:
+                return Cell::Null;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                return Cell::Number;
+            case SQLITE_TEXT:
+                return Cell::Text;
+            default:
+                return Cell::Other;
+        }
+    }
     QVariant value(int c) const override {
         sqlite3_stmt* s = st_->handle();
         switch (sqlite3_column_type(s, c)) {
