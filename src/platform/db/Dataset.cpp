@@ -130,6 +130,14 @@ QString Field::asString() const {
     return fieldText(type_, ds_->readValue(index_));
 }
 
+bool Field::storedText(QStringView& text) const {
+    const int row = ds_->readRow();
+    if (row < 0 || calculated_ || ds_->store_->kind(index_) != RowStore::Kind::Text)
+        return false;
+    text = ds_->store_->isNull(row, index_) ? QStringView() : ds_->store_->textAt(row, index_);
+    return true;
+}
+
 int Field::asInteger() const {
     return static_cast<int>(asLargeInt());
 }
@@ -220,6 +228,7 @@ Dataset::~Dataset() {
 void Dataset::setConnection(Connection* connection) {
     close();
     connection_ = connection;
+    quotedCache_.clear();  // another connection may quote by another dialect
 }
 
 void Dataset::setSql(const QString& sql) {

@@ -107,6 +107,14 @@ QString Dataset::identityOf(const QString& table) {
     return *it;
 }
 
+const QString& Dataset::quoted(const QString& identifier) {
+    // Bulk work posts row after row with the same few names.
+    auto it = quotedCache_.constFind(identifier);
+    if (it == quotedCache_.constEnd())
+        it = quotedCache_.insert(identifier, connection_->dialect().quoteIdentifier(identifier));
+    return *it;
+}
+
 int Dataset::columnOf(const QString& table, const QString& column) const {
     for (size_t i = 0; i < columns_.size() - calcs_.size(); ++i) {
         if (sameName(columns_[i].baseTable, table) && sameName(columns_[i].baseColumn, column))
@@ -117,7 +125,6 @@ int Dataset::columnOf(const QString& table, const QString& column) const {
 
 // " WHERE key = ? AND ..." locating `row` of the store in `table` by its loaded values.
 void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantList& values) {
-    const SqlDialect& d = connection_->dialect();
     QStringList keys = keysOf(table);
     std::vector<std::pair<QString, int>> where;
     if (keys.isEmpty()) {
@@ -139,9 +146,9 @@ void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantL
     for (const auto& [name, c] : where) {
         const QVariant v = store_->value(row, c);
         if (!v.isValid()) {
-            parts << d.quoteIdentifier(name) + QStringLiteral(" IS NULL");
+            parts << quoted(name) + QStringLiteral(" IS NULL");
         } else {
-            parts << d.quoteIdentifier(name) + QStringLiteral(" = ?");
+            parts << quoted(name) + QStringLiteral(" = ?");
             values << v;
         }
     }
@@ -202,18 +209,17 @@ void Dataset::postUpdate() {
             throw DbError(QStringLiteral("HATA: %1 alanı bir tablo sütunu değil; değiştirilemez.")
                               .arg(fields_[c]->fieldName()));
     }
-    const SqlDialect& d = connection_->dialect();
     const int row = view_[cur_];
     TransactionScope tx(*connection_);
     for (const auto& [table, cols] : groupByTable(columns_, changed)) {
         QStringList sets;
         QVariantList values;
         for (int c : cols) {
-            sets << d.quoteIdentifier(columns_[c].baseColumn) + QStringLiteral(" = ?");
+            sets << quoted(columns_[c].baseColumn) + QStringLiteral(" = ?");
             values << buffer_[c];
         }
-        QString sql = QStringLiteral("UPDATE ") + d.quoteIdentifier(table) +
-                      QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+        QString sql = QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") +
+                      sets.join(QStringLiteral(", "));
         appendWhere(table, row, sql, values);
         expectOneRow(connection_->exec(sql, values), sql, false);
     }
