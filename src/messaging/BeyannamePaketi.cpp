@@ -193,6 +193,7 @@ namespace {
 
 QHash<int, TSatirlar> grupla(const TSatirlar& satirlar, const char* anahtar) {
     QHash<int, TSatirlar> g;
+    g.reserve(satirlar.size());
     for (const TSatir& s : satirlar)
         g[s.tam(anahtar)] << s;
     return g;
@@ -206,16 +207,15 @@ const TSatirlar& bosSatirlar() {
 }  // namespace
 
 const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
-    const QString anahtar = QLatin1String("K:") + QLatin1String(tablo);
-    auto it = altSatirlar_.find(anahtar);
-    if (it == altSatirlar_.end())
-        it = altSatirlar_.insert(
-            anahtar, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                         QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
-                                                        "KALEMID FROM KALEMLER WITH(NOLOCK) "
-                                                        "WHERE DOSYAID = ?)"),
-                                     {dosyaID_}),
-                            "KALEMID"));
+    auto it = kalemAltSatirlari_.find(tablo);
+    if (it == kalemAltSatirlari_.end())
+        it = kalemAltSatirlari_.insert(
+            tablo, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                       QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
+                                                      "KALEMID FROM KALEMLER WITH(NOLOCK) "
+                                                      "WHERE DOSYAID = ?)"),
+                                   {dosyaID_}),
+                          "KALEMID"));
     auto satir = it->constFind(kalemID);
     if (satir != it->constEnd())
         return *satir;
@@ -231,11 +231,10 @@ const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
 const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {
     if (!onayliCevap_)
         return bosSatirlar();
-    const QString anahtar = QLatin1String("C:") + QLatin1String(tablo);
-    auto it = altSatirlar_.find(anahtar);
-    if (it == altSatirlar_.end())
-        it = altSatirlar_.insert(
-            anahtar,
+    auto it = cevapAltSatirlari_.find(tablo);
+    if (it == cevapAltSatirlari_.end())
+        it = cevapAltSatirlari_.insert(
+            tablo,
             grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
                                 QStringLiteral(" WITH(NOLOCK) WHERE KALEMCEVAPID IN (SELECT "
                                                "KALEMCEVAPID FROM KALEMCEVAP WITH(NOLOCK) WHERE "

@@ -197,7 +197,9 @@ private:
     std::optional<TSatirlar> kalemler_;
     QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
     std::optional<QHash<int, TSatir>> kalemCevaplari_;
-    QHash<QString, QHash<int, TSatirlar>> altSatirlar_;
+    // By the table's literal (a table named by two literals is read twice, to the same rows).
+    QHash<const char*, QHash<int, TSatirlar>> kalemAltSatirlari_;
+    QHash<const char*, QHash<int, TSatirlar>> cevapAltSatirlari_;
     bool kurOkundu_ = false;
     std::optional<TKurSatiri> kurSatiri_;
     QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code

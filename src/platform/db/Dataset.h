@@ -239,6 +239,8 @@ private:
     QString identityOf(const QString& table);
     const QString& quoted(const QString& identifier);  // the dialect's quoting, kept
     int columnOf(const QString& table, const QString& column) const;
+    // The columns locating a row in `table`: its key columns, or all of its columns.
+    std::vector<std::pair<QString, int>> whereColumns(const QString& table);
     void appendWhere(const QString& table, int row, QString& sql, QVariantList& values);
     void postUpdate();
     void postInsert();
@@ -278,6 +280,14 @@ private:
     QHash<QString, QStringList> keyCache_;
     QHash<QString, QString> identityCache_;
     QHash<QString, QString> quotedCache_;
+    // The UPDATE of one table for a set of changed columns, with every key value present.
+    struct UpdatePlan {
+        QString table;
+        QString sql;
+        std::vector<int> sets;
+        std::vector<int> where;
+    };
+    QHash<QByteArray, std::vector<UpdatePlan>> updatePlans_;  // by the changed columns
 
 public:
     class QuietVisit;
