@@ -260,9 +260,12 @@ TFaturaOnayCalismasi::TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kull
     d->satirlar = &Kalemler;
     d->alanlar.emplace(Kalemler);
     d->silindi = Kalemler.findField(QStringLiteral("RemovedLine"));
-    const int fatura = Kalemler.fieldByName(QStringLiteral("FaturaID")).index();
-    for (int r = 0; r < Kalemler.recordCount(); ++r)
-        d->faturaSatirlari[Kalemler.valueAt(r, fatura).toInt()].append(r);
+    const ov::Field& fatura = Kalemler.fieldByName(QStringLiteral("FaturaID"));
+    ov::Dataset::QuietVisit gez(Kalemler);
+    for (int r = 0; r < Kalemler.recordCount(); ++r) {
+        gez.go(r);
+        d->faturaSatirlari[fatura.asInteger()].append(r);
+    }
 }
 
 TFaturaOnayCalismasi::~TFaturaOnayCalismasi() = default;
