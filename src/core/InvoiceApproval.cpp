@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -71,25 +70,44 @@ struct KalemAlanlari {
         Kalem k;
         k.FaturaKalemID = FaturaKalemID.asInteger();
         k.Sira = Sira.asInteger();
-        k.ParcaKodu = ParcaKodu.asString();
+        if (k.Sira < 0)  // reported only for a line without number
+            k.ParcaKodu = metin(ParcaKodu);
         k.Tutari = Tutari.asCurrency();
         k.BrutKG = BrutKG.asFloat();
         k.NetKG = NetKG.asFloat();
         k.Miktar = Miktar.asFloat();
-        k.MiktarBirimi = MiktarBirimi.asString();
+        k.MiktarBirimi = metin(MiktarBirimi);
         k.IstatistikiMiktar = IstatistikiMiktar.asFloat();
-        k.IstatistikiMiktarBirimi = IstatistikiMiktarBirimi.asString();
-        k.MenseiUlke = MenseiUlke.asString();
+        k.IstatistikiMiktarBirimi = metin(IstatistikiMiktarBirimi);
+        k.MenseiUlke = metin(MenseiUlke);
         k.Bedelsiz = Bedelsiz.asBoolean();
-        k.DIIBSatirKodu = DIIBSatirKodu.asString();
-        k.DIIBNo = DIIBNo.asString();
-        k.GTIP = GTIP.asString();
+        k.DIIBSatirKodu = metin(DIIBSatirKodu);
+        k.DIIBNo = metin(DIIBNo);
+        k.GTIP = metin(GTIP);
         return k;
+    }
+
+    // A text of the line. Lines repeat the same codes (units, countries, tariff codes): each
+    // distinct text is made once and shared, not copied per line.
+    QString metin(const ov::Field& f) const {
+        QStringView t;
+        if (!f.storedText(t))
+            return f.asString();
+        if (t.isEmpty())
+            return f.asString();  // null and empty as the field gives them
+        // A key over the stored characters, for the look-up only.
+        const QString anahtar = QString::fromRawData(t.data(), t.size());
+        if (const auto it = ortak.constFind(anahtar); it != ortak.constEnd())
+            return *it;
+        const QString kopya = t.toString();
+        ortak.insert(kopya, kopya);
+        return kopya;
     }
 
     ov::Field &FaturaKalemID, &Sira, &ParcaKodu, &Tutari, &BrutKG, &NetKG, &Miktar, &MiktarBirimi,
         &IstatistikiMiktar, &IstatistikiMiktarBirimi, &MenseiUlke, &Bedelsiz, &DIIBSatirKodu,
         &DIIBNo, &GTIP;
+    mutable QHash<QString, QString> ortak;
 };
 
 QList<Kalem> kalemler(int FaturaID) {
@@ -106,7 +124,12 @@ QList<Kalem> kalemler(int FaturaID) {
 }
 
 ov::Field& alan(ov::Dataset& Sorgu, const char* ad) {
-    return Sorgu.fieldByName(QLatin1String(ad));
+    // The names are literals: each is made a QString once, not per invoice.
+    static QHash<const char*, QString> adlar;
+    auto it = adlar.constFind(ad);
+    if (it == adlar.constEnd())
+        it = adlar.insert(ad, QString::fromLatin1(ad));
+    return Sorgu.fieldByName(*it);
 }
 
 QString ondalikAyiracli(QString s) {
@@ -136,20 +159,24 @@ bool kalemKullanilmis(int FaturaKalemID) {
         .isValid();
 }
 
+// Whether a line's tariff code, as the line holds it, is exempt from KKDF.
 using MuafMi = std::function<bool(const QString&)>;
 
-ov::Currency kkdf(const QList<Kalem>& liste, const MuafMi& muaf = KKDFMuaf) {
+bool satirGTIPMuaf(const QString& GTIP) {
+    return KKDFMuaf(GTIPFormatla(NoktaSil(GTIP.trimmed())));
+}
+
+ov::Currency kkdf(const QList<Kalem>& liste, const MuafMi& muaf = satirGTIPMuaf) {
     ov::Currency toplam;
     for (const Kalem& k : liste)
-        if (!k.GTIP.trimmed().isEmpty() && !muaf(GTIPFormatla(NoktaSil(k.GTIP.trimmed()))) &&
-            k.DIIBSatirKodu.trimmed().isEmpty())
+        if (!k.GTIP.trimmed().isEmpty() && !muaf(k.GTIP) && k.DIIBSatirKodu.trimmed().isEmpty())
             toplam += k.Tutari;
     // 6 % of the exact sum, rounded once.
     return toplam > ov::Currency() ? BolVeYuvarla(ov::Currency::fromRaw(toplam.raw() * 6), 100)
                                    : ov::Currency();
 }
 
-void kkdfDoldur(ov::Dataset& Sorgu, const QList<Kalem>& liste, const MuafMi& muaf = KKDFMuaf) {
+void kkdfDoldur(ov::Dataset& Sorgu, const QList<Kalem>& liste, const MuafMi& muaf = satirGTIPMuaf) {
     if (const ov::Currency t = kkdf(liste, muaf); t > ov::Currency())
         alan(Sorgu, "KKDFTutari").setAsCurrency(t);
 }
@@ -193,31 +220,35 @@ struct TFaturaOnayCalismasi::Icerik {
     ov::Field* silindi = nullptr;
     QHash<int, QList<int>> faturaSatirlari;  // FaturaID: its rows in `satirlar`
     QSet<int> kullanilanlar;
-    std::map<QString, bool> muaf;
+    QHash<QString, bool> muaf;  // by the line's tariff code as it stands
 
     QList<Kalem> kalemleri(int FaturaID) {
         if (!satirlar)
             return kalemler(FaturaID);
         QList<Kalem> liste;
+        const QList<int> satirNolari = faturaSatirlari.value(FaturaID);
+        liste.reserve(satirNolari.size());
         ov::Dataset::QuietVisit gez(*satirlar);
-        for (int r : faturaSatirlari.value(FaturaID)) {
+        for (int r : satirNolari) {
             gez.go(r);
             if (silindi && silindi->asInteger() == 1)  // null reads 0
                 continue;
             liste.append(alanlar->oku());
         }
-        // The order the database gives them in alone.
-        std::stable_sort(liste.begin(), liste.end(), [](const Kalem& a, const Kalem& b) {
+        // The order the database gives them in alone (the search's lines mostly are in it).
+        const auto oncekiMi = [](const Kalem& a, const Kalem& b) {
             return a.FaturaKalemID < b.FaturaKalemID;
-        });
+        };
+        if (!std::is_sorted(liste.cbegin(), liste.cend(), oncekiMi))
+            std::stable_sort(liste.begin(), liste.end(), oncekiMi);
         return liste;
     }
 
     bool muafMi(const QString& GTIP) {
-        auto it = muaf.find(GTIP);
-        if (it == muaf.end())
-            it = muaf.emplace(GTIP, KKDFMuaf(GTIP)).first;
-        return it->second;
+        auto it = muaf.constFind(GTIP);
+        if (it == muaf.constEnd())
+            it = muaf.insert(GTIP, satirGTIPMuaf(GTIP));
+        return *it;
     }
 };
 
@@ -229,9 +260,12 @@ TFaturaOnayCalismasi::TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kull
     d->satirlar = &Kalemler;
     d->alanlar.emplace(Kalemler);
     d->silindi = Kalemler.findField(QStringLiteral("RemovedLine"));
-    const int fatura = Kalemler.fieldByName(QStringLiteral("FaturaID")).index();
-    for (int r = 0; r < Kalemler.recordCount(); ++r)
-        d->faturaSatirlari[Kalemler.valueAt(r, fatura).toInt()].append(r);
+    const ov::Field& fatura = Kalemler.fieldByName(QStringLiteral("FaturaID"));
+    ov::Dataset::QuietVisit gez(Kalemler);
+    for (int r = 0; r < Kalemler.recordCount(); ++r) {
+        gez.go(r);
+        d->faturaSatirlari[fatura.asInteger()].append(r);
+    }
 }
 
 TFaturaOnayCalismasi::~TFaturaOnayCalismasi() = default;
@@ -272,7 +306,7 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
 
     const QList<Kalem> liste = Calisma ? Calisma->d->kalemleri(FaturaID) : kalemler(FaturaID);
     const MuafMi muaf = Calisma ? MuafMi([&](const QString& g) { return Calisma->d->muafMi(g); })
-                                : MuafMi(KKDFMuaf);
+                                : MuafMi(satirGTIPMuaf);
     ov::Currency tutarToplami;
     double brutToplami = 0, netToplami = 0;
     for (const Kalem& k : liste) {

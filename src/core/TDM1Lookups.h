@@ -113,8 +113,10 @@ private:
     void unut(int satir) {
         if (!ds_.active() || satir < 0 || satir >= ds_.recordCount())
             return;
-        for (const QString& a : anahtarlar_(listeSatiri(satir)))
-            bilinen_.remove(a);
+        // Nothing known, nothing to forget (bulk work posts many rows before a view looks).
+        if (!bilinen_.isEmpty())
+            for (const QString& a : anahtarlar_(listeSatiri(satir)))
+                bilinen_.remove(a);
         ipucu_ = satir;
     }
 

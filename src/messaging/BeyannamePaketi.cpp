@@ -1,5 +1,7 @@
 #include "messaging/BeyannamePaketi.h"
 
+#include <QStringDecoder>
+
 #include "core/ExchangeRates.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
@@ -12,16 +14,16 @@ namespace beyanname {
 // ---- rows --------------------------------------------------------------------------------
 
 const TSatir::THucre& TSatir::hucre(const char* kolon) const {
-    if (!kolonlar_)
+    if (!sonuc_)
         throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(kolon));
-    if (const auto it = kolonlar_->isaret.constFind(kolon); it != kolonlar_->isaret.constEnd())
-        return hucreler_[*it];
+    if (const auto it = sonuc_->isaret.constFind(kolon); it != sonuc_->isaret.constEnd())
+        return sonuc_->hucreler[ilk_ + *it];
     const QString ad = QString::fromLatin1(kolon).toUpper();
-    const auto it = kolonlar_->ad.constFind(ad);
-    if (it == kolonlar_->ad.constEnd())
+    const auto it = sonuc_->ad.constFind(ad);
+    if (it == sonuc_->ad.constEnd())
         throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(ad));
-    kolonlar_->isaret.insert(kolon, *it);
-    return hucreler_[*it];
+    sonuc_->isaret.insert(kolon, *it);
+    return sonuc_->hucreler[ilk_ + *it];
 }
 
 bool TSatir::isNull(const char* kolon) const {
@@ -85,28 +87,47 @@ bool TSatir::mantik(const char* kolon) const {
 }
 
 TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariantList& params) {
-    TSatirlar sonuc;
+    using Cell = ov::Cursor::Cell;
+    // UTF-16 never needs more units than UTF-8 bytes: texts are decoded straight into the
+    // buffer.
+    static thread_local QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     auto cur = c.cursor(sql, params);
-    auto kolonlar = std::make_shared<TSatir::TKolonlar>();
+    auto sonuc = std::make_shared<TSatir::TSonuc>();
     const auto& bilgi = cur->columns();
     const int n = static_cast<int>(bilgi.size());
     for (int i = 0; i < n; ++i)
-        kolonlar->ad.insert(bilgi[i].name.toUpper(), i);
+        sonuc->ad.insert(bilgi[i].name.toUpper(), i);
+    qsizetype satirSayisi = 0;
+    QString& metinler = sonuc->metinler;
     while (cur->next()) {
-        TSatir s;
-        s.kolonlar_ = kolonlar;
-        s.hucreler_.resize(n);
+        const qsizetype ilk = sonuc->hucreler.size();
+        sonuc->hucreler.resize(ilk + n);
+        ++satirSayisi;
         for (int i = 0; i < n; ++i) {
-            TSatir::THucre& h = s.hucreler_[i];
-            if (cur->isNull(i))
-                continue;
-            if (cur->isText(i)) {
-                const QStringView t = cur->text(i);
-                h.tur = TSatir::THucre::Metin;
-                h.bas = s.metinler_.size();
-                h.uzunluk = t.size();
-                s.metinler_.append(t);
-                continue;
+            TSatir::THucre& h = sonuc->hucreler[ilk + i];
+            switch (cur->cell(i)) {
+                case Cell::Null:
+                    continue;
+                case Cell::Number:
+                    h.tur = TSatir::THucre::Sayi;
+                    h.sayi = cur->toDouble(i);
+                    continue;
+                case Cell::Text: {
+                    h.tur = TSatir::THucre::Metin;
+                    h.bas = metinler.size();
+                    if (const QByteArrayView u = cur->utf8(i); u.data()) {
+                        metinler.resize(h.bas + u.size());
+                        QChar* bas = metinler.data() + h.bas;
+                        QChar* son = utf8.appendToBuffer(bas, u);
+                        metinler.truncate(h.bas + (son - bas));
+                    } else {
+                        metinler.append(cur->text(i));
+                    }
+                    h.uzunluk = metinler.size() - h.bas;
+                    continue;
+                }
+                case Cell::Other:
+                    break;
             }
             // Numbers, and the dates a server returns as such.
             const QVariant v = cur->value(i);
@@ -118,9 +139,16 @@ TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariant
                 h.sayi = v.toDouble();
             }
         }
-        sonuc << std::move(s);
     }
-    return sonuc;
+    TSatirlar sonucSatirlari;
+    sonucSatirlari.reserve(satirSayisi);
+    for (qsizetype r = 0; r < satirSayisi; ++r) {
+        TSatir s;
+        s.sonuc_ = sonuc;
+        s.ilk_ = r * n;
+        sonucSatirlari << std::move(s);
+    }
+    return sonucSatirlari;
 }
 
 std::optional<TSatir> TSorgu::ilkSatir(ov::Connection& c, const QString& sql,
@@ -165,6 +193,7 @@ namespace {
 
 QHash<int, TSatirlar> grupla(const TSatirlar& satirlar, const char* anahtar) {
     QHash<int, TSatirlar> g;
+    g.reserve(satirlar.size());
     for (const TSatir& s : satirlar)
         g[s.tam(anahtar)] << s;
     return g;
@@ -178,16 +207,15 @@ const TSatirlar& bosSatirlar() {
 }  // namespace
 
 const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
-    const QString anahtar = QLatin1String("K:") + QLatin1String(tablo);
-    auto it = altSatirlar_.find(anahtar);
-    if (it == altSatirlar_.end())
-        it = altSatirlar_.insert(
-            anahtar, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                         QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
-                                                        "KALEMID FROM KALEMLER WITH(NOLOCK) "
-                                                        "WHERE DOSYAID = ?)"),
-                                     {dosyaID_}),
-                            "KALEMID"));
+    auto it = kalemAltSatirlari_.find(tablo);
+    if (it == kalemAltSatirlari_.end())
+        it = kalemAltSatirlari_.insert(
+            tablo, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+                                       QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
+                                                      "KALEMID FROM KALEMLER WITH(NOLOCK) "
+                                                      "WHERE DOSYAID = ?)"),
+                                   {dosyaID_}),
+                          "KALEMID"));
     auto satir = it->constFind(kalemID);
     if (satir != it->constEnd())
         return *satir;
@@ -203,11 +231,10 @@ const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
 const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {
     if (!onayliCevap_)
         return bosSatirlar();
-    const QString anahtar = QLatin1String("C:") + QLatin1String(tablo);
-    auto it = altSatirlar_.find(anahtar);
-    if (it == altSatirlar_.end())
-        it = altSatirlar_.insert(
-            anahtar,
+    auto it = cevapAltSatirlari_.find(tablo);
+    if (it == cevapAltSatirlari_.end())
+        it = cevapAltSatirlari_.insert(
+            tablo,
             grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
                                 QStringLiteral(" WITH(NOLOCK) WHERE KALEMCEVAPID IN (SELECT "
                                                "KALEMCEVAPID FROM KALEMCEVAP WITH(NOLOCK) WHERE "

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/CurrencyRules.h"
 #include "core/Lookups.h"
@@ -55,28 +56,30 @@ public:
 
 private:
     friend class TSorgu;
-    // The columns of a query by upper-case name, and by the address of the literal a caller
-    // names them with (found once per query and literal: the lookup of every value read).
-    struct TKolonlar {
-        QHash<QString, int> ad;
-        mutable QHash<const char*, int> isaret;
-    };
-    // A value of the row: a number, a date (days) or a piece of the row's text buffer; a
-    // row's texts share one buffer, which saves an allocation per value of wide rows.
+    // A value of a row: a number, a date (days) or a piece of the query's text buffer.
     struct THucre {
         enum Tur : quint8 { Bos, Sayi, Tarih, Metin } tur = Bos;
         double sayi = 0;
         qsizetype bas = 0;
         qsizetype uzunluk = 0;
     };
+    // The rows of one query in two buffers (cells row after row, and all their texts), shared
+    // by the rows: a copy of a row is a reference, and a query costs a few allocations, not a
+    // few per row. The columns by upper-case name, and by the address of the literal a caller
+    // names them with (found once per query and literal: the lookup of every value read).
+    struct TSonuc {
+        QHash<QString, int> ad;
+        mutable QHash<const char*, int> isaret;
+        std::vector<THucre> hucreler;
+        QString metinler;
+    };
     const THucre& hucre(const char* kolon) const;
     QStringView metinGorunumu(const THucre& h) const {
-        return QStringView(metinler_).mid(h.bas, h.uzunluk);
+        return QStringView(sonuc_->metinler).mid(h.bas, h.uzunluk);
     }
 
-    std::shared_ptr<const TKolonlar> kolonlar_;
-    std::vector<THucre> hucreler_;
-    QString metinler_;
+    std::shared_ptr<const TSonuc> sonuc_;
+    qsizetype ilk_ = 0;  // the row's first cell
 };
 using TSatirlar = QList<TSatir>;
 
@@ -194,7 +197,9 @@ private:
     std::optional<TSatirlar> kalemler_;
     QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
     std::optional<QHash<int, TSatir>> kalemCevaplari_;
-    QHash<QString, QHash<int, TSatirlar>> altSatirlar_;
+    // By the table's literal (a table named by two literals is read twice, to the same rows).
+    QHash<const char*, QHash<int, TSatirlar>> kalemAltSatirlari_;
+    QHash<const char*, QHash<int, TSatirlar>> cevapAltSatirlari_;
     bool kurOkundu_ = false;
     std::optional<TKurSatiri> kurSatiri_;
     QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code

@@ -39,6 +39,14 @@ public:
         return {};
     }
     virtual bool isText(int column) const { return !isNull(column); }
+    // What a value of the current row is, asked once for readers that take each value as it
+    // comes; Other is read through value().
+    enum class Cell { Null, Number, Text, Other };
+    virtual Cell cell(int column) const {
+        if (isNull(column))
+            return Cell::Null;
+        return isText(column) ? Cell::Text : Cell::Other;
+    }
 };
 
 }  // namespace ov

@@ -130,6 +130,14 @@ QString Field::asString() const {
     return fieldText(type_, ds_->readValue(index_));
 }
 
+bool Field::storedText(QStringView& text) const {
+    const int row = ds_->readRow();
+    if (row < 0 || calculated_ || ds_->store_->kind(index_) != RowStore::Kind::Text)
+        return false;
+    text = ds_->store_->isNull(row, index_) ? QStringView() : ds_->store_->textAt(row, index_);
+    return true;
+}
+
 int Field::asInteger() const {
     return static_cast<int>(asLargeInt());
 }
@@ -149,8 +157,21 @@ qint64 Field::asLargeInt() const {
 
 double Field::asFloat() const {
     const int row = ds_->readRow();
-    if (row >= 0 && !calculated_ && ds_->store_->kind(index_) == RowStore::Kind::Real)
-        return ds_->store_->isNull(row, index_) ? 0.0 : ds_->store_->realAt(row, index_);
+    if (row >= 0 && !calculated_) {
+        // Straight from the store, as its value() would convert.
+        const RowStore& st = *ds_->store_;
+        switch (st.kind(index_)) {
+            case RowStore::Kind::Real:
+                return st.isNull(row, index_) ? 0.0 : st.realAt(row, index_);
+            case RowStore::Kind::Money:
+                return st.isNull(row, index_) ? 0.0
+                                              : Currency::fromRaw(st.intAt(row, index_)).toDouble();
+            case RowStore::Kind::Int:
+                return st.isNull(row, index_) ? 0.0 : static_cast<double>(st.intAt(row, index_));
+            default:
+                break;
+        }
+    }
     const QVariant v = ds_->readValue(index_);
     if (v.typeId() == QMetaType::QString)
         return parseFieldText(FieldType::Float, v.toString()).toDouble();
@@ -185,6 +206,12 @@ TDateTime Field::asDateTime() const {
 }
 
 bool Field::asBoolean() const {
+    const int row = ds_->readRow();
+    if (row >= 0 && !calculated_) {
+        const RowStore::Kind k = ds_->store_->kind(index_);
+        if (k == RowStore::Kind::Bool || k == RowStore::Kind::Int)
+            return !ds_->store_->isNull(row, index_) && ds_->store_->intAt(row, index_) != 0;
+    }
     const QVariant v = ds_->readValue(index_);
     if (v.typeId() == QMetaType::QString)
         return parseFieldText(FieldType::Boolean, v.toString()).toBool();
@@ -220,6 +247,8 @@ Dataset::~Dataset() {
 void Dataset::setConnection(Connection* connection) {
     close();
     connection_ = connection;
+    quotedCache_.clear();  // another connection may quote by another dialect
+    updatePlans_.clear();
 }
 
 void Dataset::setSql(const QString& sql) {
@@ -377,6 +406,7 @@ void Dataset::open() {
     }
     fields_ = std::move(fields);
     fieldsByName_.clear();
+    updatePlans_.clear();
     columns_ = std::move(columns);
     baseResolved_ = connection_->kind() == DialectKind::Sqlite;
     store_ = std::move(store);

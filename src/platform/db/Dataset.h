@@ -49,6 +49,9 @@ public:
     // As the original's fields give text: numbers and dates in the regional format
     // ("12,5", "02.01.2024 10:30:00"), booleans "True"/"False".
     QString asString() const;
+    // The text of a text column on a stored row without a copy, valid while the dataset stays
+    // on that row and unchanged; false (nothing set) for other fields and for a row in edit.
+    bool storedText(QStringView& text) const;
     int asInteger() const;
     qint64 asLargeInt() const;
     double asFloat() const;
@@ -234,7 +237,10 @@ private:
     void resolveBaseColumns();
     QStringList keysOf(const QString& table);
     QString identityOf(const QString& table);
+    const QString& quoted(const QString& identifier);  // the dialect's quoting, kept
     int columnOf(const QString& table, const QString& column) const;
+    // The columns locating a row in `table`: its key columns, or all of its columns.
+    std::vector<std::pair<QString, int>> whereColumns(const QString& table);
     void appendWhere(const QString& table, int row, QString& sql, QVariantList& values);
     void postUpdate();
     void postInsert();
@@ -273,6 +279,15 @@ private:
     std::vector<std::uint8_t> calcDone_;
     QHash<QString, QStringList> keyCache_;
     QHash<QString, QString> identityCache_;
+    QHash<QString, QString> quotedCache_;
+    // The UPDATE of one table for a set of changed columns, with every key value present.
+    struct UpdatePlan {
+        QString table;
+        QString sql;
+        std::vector<int> sets;
+        std::vector<int> where;
+    };
+    QHash<QByteArray, std::vector<UpdatePlan>> updatePlans_;  // by the changed columns
 
 public:
     class QuietVisit;

@@ -107,6 +107,14 @@ QString Dataset::identityOf(const QString& table) {
     return *it;
 }
 
+const QString& Dataset::quoted(const QString& identifier) {
+    // Bulk work posts row after row with the same few names.
+    auto it = quotedCache_.constFind(identifier);
+    if (it == quotedCache_.constEnd())
+        it = quotedCache_.insert(identifier, connection_->dialect().quoteIdentifier(identifier));
+    return *it;
+}
+
 int Dataset::columnOf(const QString& table, const QString& column) const {
     for (size_t i = 0; i < columns_.size() - calcs_.size(); ++i) {
         if (sameName(columns_[i].baseTable, table) && sameName(columns_[i].baseColumn, column))
@@ -115,10 +123,8 @@ int Dataset::columnOf(const QString& table, const QString& column) const {
     return -1;
 }
 
-// " WHERE key = ? AND ..." locating `row` of the store in `table` by its loaded values.
-void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantList& values) {
-    const SqlDialect& d = connection_->dialect();
-    QStringList keys = keysOf(table);
+std::vector<std::pair<QString, int>> Dataset::whereColumns(const QString& table) {
+    const QStringList keys = keysOf(table);
     std::vector<std::pair<QString, int>> where;
     if (keys.isEmpty()) {
         for (size_t i = 0; i < columns_.size() - calcs_.size(); ++i) {
@@ -135,13 +141,18 @@ void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantL
             where.push_back({k, c});
         }
     }
+    return where;
+}
+
+// " WHERE key = ? AND ..." locating `row` of the store in `table` by its loaded values.
+void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantList& values) {
     QStringList parts;
-    for (const auto& [name, c] : where) {
+    for (const auto& [name, c] : whereColumns(table)) {
         const QVariant v = store_->value(row, c);
         if (!v.isValid()) {
-            parts << d.quoteIdentifier(name) + QStringLiteral(" IS NULL");
+            parts << quoted(name) + QStringLiteral(" IS NULL");
         } else {
-            parts << d.quoteIdentifier(name) + QStringLiteral(" = ?");
+            parts << quoted(name) + QStringLiteral(" = ?");
             values << v;
         }
     }
@@ -202,19 +213,55 @@ void Dataset::postUpdate() {
             throw DbError(QStringLiteral("HATA: %1 alanı bir tablo sütunu değil; değiştirilemez.")
                               .arg(fields_[c]->fieldName()));
     }
-    const SqlDialect& d = connection_->dialect();
     const int row = view_[cur_];
+    // Bulk work posts the same columns row after row: the statements are made once.
+    const QByteArray shape(reinterpret_cast<const char*>(changed.data()),
+                           static_cast<qsizetype>(changed.size() * sizeof(int)));
+    auto plans = updatePlans_.constFind(shape);
+    if (plans == updatePlans_.constEnd()) {
+        std::vector<UpdatePlan> made;
+        for (const auto& [table, cols] : groupByTable(columns_, changed)) {
+            UpdatePlan p{table, {}, cols, {}};
+            QStringList sets, where;
+            for (int c : cols)
+                sets << quoted(columns_[c].baseColumn) + QStringLiteral(" = ?");
+            for (const auto& [name, c] : whereColumns(table)) {
+                where << quoted(name) + QStringLiteral(" = ?");
+                p.where.push_back(c);
+            }
+            p.sql = QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") +
+                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                    where.join(QStringLiteral(" AND "));
+            made.push_back(std::move(p));
+        }
+        plans = updatePlans_.insert(shape, std::move(made));
+    }
     TransactionScope tx(*connection_);
-    for (const auto& [table, cols] : groupByTable(columns_, changed)) {
-        QStringList sets;
+    for (const UpdatePlan& p : *plans) {
         QVariantList values;
-        for (int c : cols) {
-            sets << d.quoteIdentifier(columns_[c].baseColumn) + QStringLiteral(" = ?");
+        values.reserve(static_cast<qsizetype>(p.sets.size() + p.where.size()));
+        for (int c : p.sets)
+            values << buffer_[c];
+        bool nullKey = false;
+        for (int c : p.where) {
+            QVariant v = store_->value(row, c);
+            nullKey = nullKey || !v.isValid();
+            values << std::move(v);
+        }
+        if (!nullKey) {
+            expectOneRow(connection_->exec(p.sql, values), p.sql, false);
+            continue;
+        }
+        // A key value is null: located by IS NULL, the statement made for this row.
+        QStringList sets;
+        values.clear();
+        for (int c : p.sets) {
+            sets << quoted(columns_[c].baseColumn) + QStringLiteral(" = ?");
             values << buffer_[c];
         }
-        QString sql = QStringLiteral("UPDATE ") + d.quoteIdentifier(table) +
-                      QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
-        appendWhere(table, row, sql, values);
+        QString sql = QStringLiteral("UPDATE ") + quoted(p.table) + QStringLiteral(" SET ") +
+                      sets.join(QStringLiteral(", "));
+        appendWhere(p.table, row, sql, values);
         expectOneRow(connection_->exec(sql, values), sql, false);
     }
     tx.commit();

@@ -159,9 +159,28 @@ QString str16(const void* p) {
     return p ? QString::fromUtf16(static_cast<const char16_t*>(p)) : QString();
 }
 
+// Prepared statements of cursors, kept for the next cursor of the same text. Cursors hold it
+// weakly: one ending after its database closed finalizes its statement itself.
+struct CursorStatements {
+    static constexpr std::size_t kKept = 64;  // a package build asks some 40 queries
+    std::map<QString, std::unique_ptr<Statement>> kept;
+    qint64 schema = -1;  // the schema they were prepared on: a cursor reads its columns first
+
+    void giveBack(const QString& sql, std::unique_ptr<Statement> st) {
+        if (kept.count(sql))
+            return;
+        if (kept.size() >= kKept)
+            kept.clear();
+        st->rewind();
+        kept.emplace(sql, std::move(st));
+    }
+};
+
 class SqliteCursor : public Cursor {
 public:
-    SqliteCursor(std::unique_ptr<Statement> st) : st_(std::move(st)) {
+    SqliteCursor(std::unique_ptr<Statement> st, std::weak_ptr<CursorStatements> pool = {},
+                 QString sql = {})
+        : st_(std::move(st)), pool_(std::move(pool)), sql_(std::move(sql)) {
         sqlite3_stmt* s = st_->handle();
         const int n = sqlite3_column_count(s);
         cols_.reserve(n);
@@ -195,6 +214,19 @@ public:
     bool isText(int c) const override {
         return sqlite3_column_type(st_->handle(), c) == SQLITE_TEXT;
     }
+    Cell cell(int c) const override {
+        switch (sqlite3_column_type(st_->handle(), c)) {
+            case SQLITE_NULL:
+                return Cell::Null;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                return Cell::Number;
+            case SQLITE_TEXT:
+                return Cell::Text;
+            default:
+                return Cell::Other;
+        }
+    }
     QVariant value(int c) const override {
         sqlite3_stmt* s = st_->handle();
         switch (sqlite3_column_type(s, c)) {
@@ -212,8 +244,15 @@ public:
         }
     }
 
+    ~SqliteCursor() override {
+        if (const auto pool = pool_.lock())
+            pool->giveBack(sql_, std::move(st_));
+    }
+
 private:
     std::unique_ptr<Statement> st_;
+    std::weak_ptr<CursorStatements> pool_;  // empty: the statement is not kept
+    QString sql_;
     std::vector<ColumnInfo> cols_;
 };
 
@@ -256,6 +295,8 @@ public:
     }
     void close() override {
         statements_.clear();  // finalized before their database closes
+        cursorStatements_.reset();
+        schemaStatement_.reset();
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen())
             db.close();
@@ -293,11 +334,34 @@ public:
 
     std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params,
                                    const NamedValues& named) override {
+        // A query run again (a list searched again, a package built again) is prepared once.
+        if (!cursorStatements_)
+            cursorStatements_ = std::make_shared<CursorStatements>();
+        if (const qint64 schema = schemaVersion(); schema != cursorStatements_->schema) {
+            cursorStatements_->kept.clear();
+            cursorStatements_->schema = schema;
+        }
+        auto& kept = cursorStatements_->kept;
+        if (auto it = kept.find(sql); it != kept.end()) {
+            std::unique_ptr<Statement> st = std::move(it->second);
+            kept.erase(it);
+            try {
+                st->bind(dialect_, params, named);
+            } catch (...) {
+                cursorStatements_->giveBack(sql, std::move(st));
+                throw;
+            }
+            return std::make_unique<SqliteCursor>(std::move(st), cursorStatements_, sql);
+        }
         auto st = std::make_unique<Statement>(db_, sql);
         if (!st->prepareNext())
             throw DbError(QStringLiteral("HATA: Boş SQL metni."), sql);
         st->bind(dialect_, params, named);
-        return std::make_unique<SqliteCursor>(std::move(st));
+        // Only a text of one statement: the cursor of a longer one runs its first only.
+        const bool keep = st->whole();
+        return std::make_unique<SqliteCursor>(
+            std::move(st),
+            keep ? std::weak_ptr(cursorStatements_) : std::weak_ptr<CursorStatements>(), sql);
     }
 
     QVariant lastInsertId() override { return qint64(sqlite3_last_insert_rowid(db_)); }
@@ -349,6 +413,20 @@ public:
     QSqlDatabase database() const override { return QSqlDatabase::database(name_, false); }
 
 private:
+    // Changes with every change of the schema, by this connection or another.
+    qint64 schemaVersion() {
+        if (!schemaStatement_) {
+            auto st = std::make_unique<Statement>(db_, QStringLiteral("PRAGMA schema_version"));
+            if (!st->prepareNext())
+                return -1;
+            schemaStatement_ = std::move(st);
+        }
+        const qint64 v =
+            schemaStatement_->step() ? sqlite3_column_int64(schemaStatement_->handle(), 0) : -1;
+        schemaStatement_->rewind();
+        return v;
+    }
+
     std::unique_ptr<Cursor> tableInfo(const QString& table) {
         return cursor(QStringLiteral("PRAGMA table_info(") + dialect_.quoteIdentifier(table) + u')',
                       {}, {});
@@ -365,6 +443,8 @@ private:
     }
 
     std::map<QString, std::unique_ptr<Statement>> statements_;
+    std::shared_ptr<CursorStatements> cursorStatements_;
+    std::unique_ptr<Statement> schemaStatement_;
     const SqlDialect& dialect_;
     QString name_;
     bool memory_ = false;

@@ -163,3 +163,39 @@ TEST(Connection, StatementRunAgainKeepsItsMeaning) {
     c->open();
     EXPECT_EQ(c->exec(rename, {"bir", 1}), 1);
 }
+
+// A query asked again reuses its prepared statement: each run must give its own rows from the
+// first one, whatever the run before left, and the columns the schema has now.
+TEST(Connection, QueryAskedAgainGivesItsOwnRowsAndTheCurrentColumns) {
+    auto c = memoryDb();
+    c->exec(QStringLiteral("INSERT INTO T (Ad) VALUES ('a'), ('b'), ('c')"));
+    const QString sql = QStringLiteral("SELECT * FROM T WITH(NOLOCK) WHERE ID >= ? ORDER BY ID");
+    const auto adlar = [&](int from) {
+        QStringList out;
+        auto cur = c->cursor(sql, {from});
+        while (cur->next())
+            out << cur->text(1).toString();
+        return out;
+    };
+    {
+        auto half = c->cursor(sql, {1});
+        ASSERT_TRUE(half->next());  // left after its first row
+    }
+    EXPECT_EQ(adlar(1), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(adlar(3), QStringList{"c"});
+    {
+        auto open = c->cursor(sql, {1});  // a second cursor of the text while one is open
+        ASSERT_TRUE(open->next());
+        EXPECT_EQ(adlar(2), (QStringList{"b", "c"}));
+        ASSERT_TRUE(open->next());
+        EXPECT_EQ(open->text(1).toString(), QStringLiteral("b"));
+    }
+
+    c->exec(QStringLiteral("ALTER TABLE T ADD Not_ varchar(10)"));
+    c->exec(QStringLiteral("UPDATE T SET Not_ = 'yeni'"));
+    auto cur = c->cursor(sql, {1});
+    ASSERT_EQ(cur->columns().size(), 5u);
+    EXPECT_EQ(cur->columns().back().name, QStringLiteral("Not_"));
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->text(4).toString(), QStringLiteral("yeni"));
+}

@@ -78,6 +78,37 @@ TEST_F(DatasetTest, OpensWithTypedFieldsInOrder) {
     EXPECT_EQ(agg.fieldByName("Toplam").asCurrency(), Currency::fromDouble(100.625));
 }
 
+// The copy-free text read bulk work uses: the current row's text, a null as a null view, and
+// no answer where the value is not the stored text (numbers, a row being edited).
+TEST_F(DatasetTest, StoredTextIsTheCurrentRowsTextOnly) {
+    Dataset ds(db.get());
+    ds.setSql(QStringLiteral("SELECT * FROM FATURA WITH(NOLOCK) ORDER BY FaturaID"));
+    ds.open();
+    Field& no = ds.fieldByName("FaturaNo");
+    QStringView t;
+    ASSERT_TRUE(no.storedText(t));
+    EXPECT_EQ(t, u"F-001");
+    ds.next();
+    ASSERT_TRUE(no.storedText(t));
+    EXPECT_EQ(t, u"F-002");
+    EXPECT_FALSE(ds.fieldByName("Tutar").storedText(t));
+
+    ds.edit();
+    no.setAsString(QStringLiteral("F-009"));
+    t = u"unchanged";
+    EXPECT_FALSE(no.storedText(t));
+    EXPECT_EQ(t, u"unchanged");
+    EXPECT_EQ(no.asString(), QStringLiteral("F-009"));
+    ds.cancel();
+
+    db->exec(QStringLiteral("UPDATE FATURA SET FaturaNo = NULL WHERE FaturaID = 3"));
+    ds.close();
+    ds.open();
+    ds.last();
+    ASSERT_TRUE(no.storedText(t));
+    EXPECT_TRUE(t.isNull());
+}
+
 TEST_F(DatasetTest, NavigatesLikeTheOriginal) {
     Dataset ds(db.get());
     ds.setSql(QStringLiteral("SELECT FaturaNo FROM FATURA ORDER BY FaturaNo"));
