@@ -17,6 +17,7 @@
 #include "messaging/PartnerPeerFixture.h"
 #include "messaging/formFaturaDataGonderimOnay.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -147,6 +148,34 @@ TEST_F(BulkInvoiceSend, DataRunSendsEachInvoiceAndReportsTheOneThatFailed) {
     EXPECT_EQ(mesajSayisi(c), 1);
     EXPECT_EQ(w.ProgressBar1->value(), 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A package that went but whose record could not be written counts as sent, and the user still
+// hears what was not recorded.
+TEST_F(BulkInvoiceSend, APackageThatWentButWasNotRecordedIsCountedAndReported) {
+    if (!peerVar())
+        GTEST_SKIP() << Peer::eksik().toStdString();
+    const int a = f.fatura("A-1");
+    {
+        ov::UntracedSqlScope sqlite;
+        f.t.db().exec(
+            "CREATE TRIGGER bozuk BEFORE INSERT ON OV_Mesaj BEGIN SELECT RAISE(ABORT, "
+            "'disk dolu'); END");
+    }
+    ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    sec(w, {"A-1"});
+    Onay o;
+    onayla(o);
+    ui->expectMessage(
+        ov::startsWith("A-1 nolu faturaya ait \"Fatura Data\" paketi gönderildi.\r"
+                       "HATA: Paket gönderildi ancak gönderim kaydı yazılamadı!"));
+    ui->expectMessage(
+        "İşlem tamamlandı. Toplam 1 adet faturaya ait \"Fatura Data\" paketi "
+        "gönderildi.");
+    menuItem(w, "opluFaturaDataGnder1Click")->trigger();
+    ui.verify();
+    EXPECT_EQ(mesajSayisi(a), 0);
 }
 
 // The runs that end before anything is sent, with what they say.
