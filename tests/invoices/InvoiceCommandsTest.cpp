@@ -3,6 +3,7 @@
 
 #include "core/Commands.h"
 #include "invoices/FaturaFormFixture.h"
+#include "invoices/FaturaMesajFormu.h"
 #include "invoices/InvoiceCommands.h"
 #include "platform/ui/FormKit.h"
 
@@ -13,6 +14,8 @@ class FaturaKomutlari : public FaturaFormTest {
 protected:
     void SetUp() override {
         FaturaFormTest::SetUp();
+        // The registration also puts the message form in place: given back afterwards.
+        onceki_ = FaturaMesajFormuKaydet({});
         FaturaKomutlariniKaydet(kayitlar);
         pencere.resize(400, 300);
         tur = new TRadioGroup(QString(), {QStringLiteral("Import"), QStringLiteral("Export")},
@@ -41,9 +44,15 @@ protected:
         return sonuc;
     }
 
+    void TearDown() override {
+        FaturaMesajFormuKaydet(onceki_);
+        FaturaFormTest::TearDown();
+    }
+
     TKomutKayitlari kayitlar;
     QWidget pencere;
     TRadioGroup* tur = nullptr;
+    TFaturaMesajFormuUretici onceki_;
 };
 
 TEST_F(FaturaKomutlari, NewInvoiceTakesTheKindChosenForTheList) {

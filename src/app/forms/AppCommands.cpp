@@ -38,6 +38,8 @@ void AnaPencereKomutlariniKaydet(TKomutKayitlari& k) {
         {"opluIthalatNoSil1Click", &TfrmMain::opluIthalatNoSil1Click},
         {"topluIthalatNo2Sil1Click", &TfrmMain::topluIthalatNo2Sil1Click},
         {"opluFaturaPDFYoluBelirle1Click", &TfrmMain::opluFaturaPDFYoluBelirle1Click},
+        {"opluFaturaDataGnder1Click", &TfrmMain::opluFaturaDataGnder1Click},
+        {"opluFaturaPDFGnder1Click", &TfrmMain::opluFaturaPDFGnder1Click},
         {"N14Click", &TfrmMain::N14Click},
         {"ZEVExport1Click", &TfrmMain::ZEVExport1Click},
         {"FaturaListeDiskeKaydet1Click", &TfrmMain::FaturaListeDiskeKaydet1Click},

@@ -206,6 +206,8 @@ public:
     void opluIthalatNoSil1Click();
     void topluIthalatNo2Sil1Click();
     void opluFaturaPDFYoluBelirle1Click();
+    void opluFaturaDataGnder1Click();  // the data package of each selected invoice
+    void opluFaturaPDFGnder1Click();   // the image (PDF) package of each selected invoice
     void N14Click();
     void FaturaListeDiskeKaydet1Click();
     void FaturaDetaylDiskekar1Click();
@@ -282,6 +284,7 @@ private:
     QString listeDosyasiSor(const QString& baslik, const QString& onEk, const QDate& d1,
                             const QDate& d2);
     void onayDegistir(bool onayla);
+    void faturaPaketleriGonder(bool pdf);
     void faturalardaToplu(const QList<int>& satirlar, const std::function<void()>& her,
                           bool kumSaati);
     void dosyaGonderildiIsaretle(bool gonderildi, const QString& soru);

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,6 +77,8 @@
 #include "core/formKullaniciFirmaListe.h"
 #include "core/formSabitler.h"
 #include "core/formSecim.h"
+#include "invoices/formFatura.h"
+#include "messaging/formFaturaDataGonderimOnay.h"
 #include "platform/ui/DatasetExport.h"
 #include "platform/ui/FlowLayout.h"
 #include "platform/ui/FormKit.h"
@@ -823,6 +826,101 @@ void TfrmMain::TopluFaturaSil1Click() {
     ProgressBar1->setValue(0);
     QApplication::restoreOverrideCursor();
     ov::ui().message(TopluSilmeOzeti(silinen, kullanilanlar, hatalar));
+}
+
+// Sends the package of each selected invoice through its form in the automatic mode: the form
+// sends and closes itself, and what it reports is collected for one message at the end, so
+// that a failing invoice neither stops the run nor waits for someone to close a box.
+void TfrmMain::faturaPaketleriGonder(bool pdf) {
+    const QList<int> satirlar = SeciliFaturaSatirlari();
+    const QList<int> ids = SeciliFaturaIDleri();
+    if (ids.isEmpty()) {
+        ov::ui().message(QStringLiteral("HATA: Henüz fatura seçimleri yapılmamış!"));
+        return;
+    }
+    TFaturaTopluGonderim g;
+    try {
+        g = FaturaTopluGonderimHazirla(ids, pdf ? TFaturaMesajTipi::Pdf : TFaturaMesajTipi::Data);
+    } catch (const ov::DbError& e) {
+        hataGoster(hataMetni(e));
+        return;
+    }
+    bool tekrar = false;
+    bool test = false;
+    {
+        TfrmFaturaDataGonderimOnay d(this);
+        d.Doldur(g);
+        d.exec();
+        if (!d.Onaylandi)
+            return;
+        tekrar = d.CheckBoxTekrarGonder->isChecked();
+        test = !pdf && d.ChkTestDosyasiKaydet->isChecked();
+    }
+    const QList<TFaturaTopluGonderim::Fatura> gonderilecekler = g.Gonderilecekler(tekrar);
+    if (gonderilecekler.isEmpty()) {
+        ov::ui().message(
+            pdf ? QStringLiteral("HATA: Fatura İmaj PDF gönderilecek fatura yok.")
+                : QStringLiteral("HATA: Fatura Data bilgisi gönderilecek fatura yok."));
+        return;
+    }
+    QHash<int, int> satiri;
+    for (int i = 0; i < ids.size() && i < satirlar.size(); ++i)
+        satiri.insert(ids[i], satirlar[i]);
+    const QString paket =
+        pdf ? QStringLiteral("\"Fatura İmaj PDF\"") : QStringLiteral("\"Fatura Data\"");
+    int gonderilen = 0;
+    QStringList hatalar;
+    ProgressBar1->setMaximum(gonderilecekler.size());
+    ProgressBar1->setValue(0);
+    for (int i = 0; i < gonderilecekler.size(); ++i) {
+        const TFaturaTopluGonderim::Fatura& f = gonderilecekler[i];
+        ProgressBar1->setValue(i + 1);
+        bool gitti = false;
+        QString hata;
+        try {
+            FaturaSatirinaGit(satiri.value(f.FaturaID, -1));
+            if (!fatura_->active() || fatura_->isEmpty() ||
+                fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger() != f.FaturaID) {
+                hata = QStringLiteral("HATA: Fatura listede bulunamadı!");
+            } else {
+                TfrmFatura form(this);
+                form.YeniKayit = false;
+                form.OtomatikMesajGonder = true;
+                form.TekrarGonder = tekrar;
+                form.TestDosyasiKaydet = test;
+                form.MesajTipi = pdf ? QStringLiteral("FATURAPDF") : QStringLiteral("FATURADATA");
+                form.exec();
+                gitti = form.MesajGitti;
+                hata = form.HataMesaji;
+            }
+        } catch (const ov::DbError& e) {
+            hata = hataMetni(e);
+        }
+        if (gitti) {
+            ++gonderilen;
+            // The package went but its record did not: the user must hear of it all the same.
+            if (!hata.isEmpty())
+                hatalar << f.FaturaNo + QStringLiteral(" nolu faturaya ait ") + paket +
+                               QStringLiteral(" paketi gönderildi.") + QLatin1Char('\r') + hata;
+        } else {
+            hatalar << f.FaturaNo + QStringLiteral(" nolu faturaya ait ") + paket +
+                           QStringLiteral(" paketi gönderilemedi.") + QLatin1Char('\r') + hata;
+        }
+    }
+    ProgressBar1->setValue(0);
+    if (!hatalar.isEmpty())
+        ov::ui().message(hatalar.join(QLatin1Char('\r')));
+    ov::ui().message(QStringLiteral("İşlem tamamlandı. Toplam ") + QString::number(gonderilen) +
+                     QStringLiteral(" adet faturaya ait ") + paket +
+                     QStringLiteral(" paketi gönderildi."));
+}
+
+void TfrmMain::opluFaturaDataGnder1Click() {
+    faturaPaketleriGonder(false);
+}
+
+void TfrmMain::opluFaturaPDFGnder1Click() {
+    faturaPaketleriGonder(true);
 }
 
 void TfrmMain::alanTemizle(const QString& alan, const QString& soru) {

@@ -203,20 +203,17 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     alt->addStretch(1);
     ana->addLayout(alt);
 
-    // The list's popup: copy (as "Kopyala") and the invoice image run of the send menu; both
-    // follow their commands' state.
+    // The list's popup: copy (as "Kopyala") follows its button; the invoice image send runs
+    // over the invoices of the selected pre-declarations, not over the invoice list's
+    // selection as the send menu's command does, so it waits for its own run.
     PopupMenuOnBeyanname = new QMenu(tab);
     QAction* kopyala = PopupMenuOnBeyanname->addAction(QStringLiteral("Ön Beyanname Kopyala"));
     kopyala->setObjectName(QStringLiteral("BitBtn_OB_KopyalaClick_popup"));
     kopyala->setEnabled(BitBtn_OB_Kopyala->isEnabled());
     connect(kopyala, &QAction::triggered, BitBtn_OB_Kopyala, &QPushButton::click);
     QAction* pdf = PopupMenuOnBeyanname->addAction(QStringLiteral("Toplu Fatura PDF Gönder"));
-    pdf->setObjectName(QStringLiteral("opluFaturaPDFGnder1Click_popup"));
-    QAction* pdfKomutu = komut(QStringLiteral("opluFaturaPDFGnder1Click"));
-    pdf->setEnabled(pdfKomutu->isEnabled());
-    connect(pdf, &QAction::triggered, pdfKomutu, &QAction::trigger);
-    connect(pdfKomutu, &QAction::changed, pdf,
-            [pdf, pdfKomutu] { pdf->setEnabled(pdfKomutu->isEnabled()); });
+    pdf->setObjectName(QStringLiteral("opluPDFGnder1Click"));
+    pdf->setEnabled(false);
     cxGrid3DBBandedTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid3DBBandedTableView1->view(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
