@@ -1,23 +1,36 @@
 #include "app/forms/BulkInvoiceCommands.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "app/forms/SearchSql.h"
 #include "platform/db/Connection.h"
 
 namespace {
 
-// Bound ids in chunks, so the server's parameter limit is never reached.
+// The ids for "IN (...)": up to kMemoTekTekSiniri one bound value each; more go as one bound
+// JSON array read back as rows (as the long search memos do), so neither the server's
+// parameter limit nor the parse time of a long placeholder list is met.
 template <class F>
 void parcalarla(const QList<int>& ids, F f) {
-    constexpr int kParca = 500;
-    for (int i = 0; i < ids.size(); i += kParca) {
-        const QList<int> parca = ids.mid(i, kParca);
-        QStringList isaretler;
-        QVariantList degerler;
-        for (int id : parca) {
-            isaretler << QStringLiteral("?");
-            degerler << id;
-        }
-        f(isaretler.join(QLatin1Char(',')), degerler);
+    if (ids.isEmpty())
+        return;
+    if (ids.size() > kMemoTekTekSiniri) {
+        QJsonArray dizi;
+        for (int id : ids)
+            dizi.append(id);
+        f(QStringLiteral("SELECT CAST(M.[value] AS int) FROM OPENJSON(CAST(? AS nvarchar(max))) "
+                         "AS M"),
+          QVariantList{QString::fromUtf8(QJsonDocument(dizi).toJson(QJsonDocument::Compact))});
+        return;
     }
+    QStringList isaretler;
+    QVariantList degerler;
+    for (int id : ids) {
+        isaretler << QStringLiteral("?");
+        degerler << id;
+    }
+    f(isaretler.join(QLatin1Char(',')), degerler);
 }
 
 }  // namespace
