@@ -38,6 +38,11 @@ ov::Currency ekVergiZinciri(ov::Currency A, double R, const TKalemGidenVergiler&
 
 }  // namespace
 
+ov::Currency OranlaYuvarla(ov::Currency Tutar, long double Carpan, long double Bolen) {
+    const long double onBinde = static_cast<long double>(Tutar.raw()) * Carpan / Bolen;
+    return ov::Currency::fromRaw(static_cast<std::int64_t>(ov::roundHalfEven(onBinde / 100)) * 100);
+}
+
 TEkVergiKDV EkVergiKDVHesapla(const TKalemGidenVergiler& Vergiler, const QString& VergiKodu,
                               double KDVOrani, ov::Currency Ek, ov::Currency Matrah) {
     if (!Vergiler.contains(VergiKodu))

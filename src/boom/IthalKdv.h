@@ -11,6 +11,11 @@
 // additional duties coded "20" and "39" with the taxes these attract. Only the declared taxes
 // (KALEMGIDENVERGILER) count, also when the file has an approved answer.
 
+// RT(Tutar x Carpan / Bolen): the product taken before the division and rounded once to cents
+// with halves to even, so that an exact half cent stays exact (0.625 at 20 / 100 is 0.125,
+// which goes to 0.12). Bolen must not be 0.
+ov::Currency OranlaYuvarla(ov::Currency Tutar, long double Carpan, long double Bolen);
+
 // A declared tax of a line: the rate and amount of its first row; both 0 when not declared.
 struct TKalemVergiOrani {
     double Oran = 0;
