@@ -406,7 +406,6 @@ TEST_F(ParcaVergiRaporuTest, LinesThatCannotBeConvertedAreSummedUpOnceAndLeftEmp
     const int f = dosya("24340100IM000009", "IM");
     const int k = kalem(f, 3, 100);
     insert("KALEMYURTDISITUTARDETAY", {{"KALEMID", k}, {"GOZETIMTUTARI", 1000}});
-    insert("KALEMLER", {});  // keeps ids apart
     parca(k, 50, "A");
     parca(k, 50, "B");
     vergi(k, "40", 100);
