@@ -136,8 +136,9 @@ TEST_F(ParcaVergiFormTest, RunShowsTheRowsAndClosingDeletesThem) {
     TfrmParcaVergiRapor& f = ac();
     // Every tax of both declarations, the range widened by typing.
     QTest::mouseClick(f.RadioGroupVergiGrubu->group()->button(8), Qt::LeftButton);
-    f.DateTimePicker2->setFocus();
-    QTest::keyClicks(f.DateTimePicker2, "20.03.2024");
+    f.DateTimePicker2->setCurrentSection(QDateTimeEdit::DaySection);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f.DateTimePicker2, Qt::Key_Up);
     EXPECT_EQ(f.DateTimePicker2->date(), QDate(2024, 3, 20));
     calistir(ui, 6);
     EXPECT_EQ(f.LabelSayac->text(), "Getirilen Kayıt Sayısı: 6");
