@@ -289,6 +289,7 @@ void TfrmParcaVergiRapor::BitBtn1Click() {
     int yazilan = 0;
     QStringList cevrilemeyen;
     bool durduruldu = false;
+    bool bitti = false;
     korumali([&] {
         TCalismaDurumu calisma(*this);
         rapor().disableControls();
@@ -321,10 +322,15 @@ void TfrmParcaVergiRapor::BitBtn1Click() {
             QApplication::processEvents();
         }
         durduruldu = durdur_;
+        bitti = true;
     });
+    if (!rapor().active())  // the run failed before it began
+        korumali([&] { raporuAc(); });
     LabelSayac->setText((durduruldu ? QStringLiteral("Durdurulana Kadar Getirilen Kayıt Sayısı: ")
                                     : QStringLiteral("Getirilen Kayıt Sayısı: ")) +
                         QString::number(yazilan));
+    if (!bitti)  // a database error was shown and ended the run; its rows stay
+        return;
     ov::ui().message(QStringLiteral("İşlem Tamamlandı. Getirilen Kayıt Sayısı: ") +
                      QString::number(yazilan));
     const QString ozet = CevrilemeyenlerMetni(cevrilemeyen);

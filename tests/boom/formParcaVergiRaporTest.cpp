@@ -20,7 +20,9 @@
 #include "core/DataModuleFixture.h"
 #include "core/ListScreenKit.h"
 #include "core/TDM1.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FakeClock.h"
@@ -185,6 +187,27 @@ TEST_F(ParcaVergiFormTest, LinesThatCannotBeConvertedEndTheRunWithOneSummary) {
     ui->expectMessage(CevrilemeyenlerMetni(
         {QStringLiteral("24340100IM000001 / 1"), QStringLiteral("24340100IM000003 / 1")}));
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+}
+
+TEST_F(ParcaVergiFormTest, DatabaseErrorEndsTheRunWithItsTextAndKeepsTheRowsWritten) {
+    beyanname("24340100IM000001", 3);
+    {
+        ov::UntracedSqlScope yalnizTest;  // a SQLite trigger, no T-SQL
+        t->db().exec(QStringLiteral(
+            "CREATE TRIGGER yazilamaz BEFORE INSERT ON OV_ParcaVergiRapor WHEN NEW.ParcaNo = 'P1' "
+            "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
+    }
+    ov::test::ScriptedUiGuard ui;
+    TfrmParcaVergiRapor& f = ac();
+    QTest::mouseClick(f.RadioGroupVergiGrubu->group()->button(4), Qt::LeftButton);
+    ui->expectMessage(ov::startsWith(QStringLiteral("HATA:")));
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    ui.verify();
+    EXPECT_EQ(satirlar(), 1);
+    EXPECT_EQ(gorunum()->rowCount(), 1);
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_FALSE(f.SpeedButton1->isEnabled());
 }
 
 TEST_F(ParcaVergiFormTest, FirmPickAndClear) {
