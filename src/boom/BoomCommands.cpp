@@ -2,6 +2,7 @@
 
 #include "boom/formBoomIslemler.h"
 #include "boom/formNavlunSigortaRapor.h"
+#include "boom/formParcaVergiRapor.h"
 #include "boom/formSistemDisi.h"
 #include "core/Commands.h"
 #include "platform/ui/FormKit.h"
@@ -25,5 +26,6 @@ TKomutKaydi ekran() {
 void BoomKomutlariniKaydet(TKomutKayitlari& k) {
     k.kaydet(QStringLiteral("BOOMlemler1Click"), ekran<TfrmBoomIslemler>());
     k.kaydet(QStringLiteral("NavlunSigortaRaporu1Click"), ekran<TfrmNavlunSigortaRapor>());
+    k.kaydet(QStringLiteral("ParaBazndaVergiRaporu1Click"), ekran<TfrmParcaVergiRapor>());
     k.kaydet(QStringLiteral("KapsamDFaturaRaporlar1Click"), ekran<TfrmSistemDisi>());
 }

@@ -34,17 +34,14 @@ TParcaBazliVergiler ParcaVergileriDagit(const QList<TParcaVergiKalemi>& Kalemler
     return sonuc;
 }
 
-namespace {
-
-// The approved answer of the file; 0 when it has none.
-int onayliCevap(int TesnarDosyaID) {
+int OnayliCevapID(int TesnarDosyaID) {
     OkumaSorgusu s(QStringLiteral("SELECT DOSYACEVAPID,DOSYAID FROM DOSYACEVAP WITH(NOLOCK) "
                                   "WHERE DOSYAID = ? AND ONAYLI = 1 AND CEVAPTURU = 2"),
                    {TesnarDosyaID});
     return s.bos() ? 0 : s.tam("DOSYACEVAPID");
 }
 
-int cevapKalemi(int DosyaCevapID, int KalemSiraNo) {
+int CevapKalemID(int DosyaCevapID, int KalemSiraNo) {
     if (DosyaCevapID <= 0)
         return 0;
     OkumaSorgusu s(QStringLiteral("SELECT KALEMCEVAPID,DOSYACEVAPID,KALEMSIRANO FROM KALEMCEVAP "
@@ -53,7 +50,7 @@ int cevapKalemi(int DosyaCevapID, int KalemSiraNo) {
     return s.bos() ? 0 : s.tam("KALEMCEVAPID");
 }
 
-TVergiler vergiler(int KalemCevapID, int KalemID, int KalemSira) {
+TVergiler KalemVergileri(int KalemCevapID, int KalemID, int KalemSira) {
     const bool onayli = KalemCevapID > 0;
     OkumaSorgusu s(onayli ? QStringLiteral("SELECT * FROM KALEMVERGILER WITH(NOLOCK) "
                                            "WHERE KALEMCEVAPID = ?")
@@ -75,6 +72,8 @@ TVergiler vergiler(int KalemCevapID, int KalemID, int KalemSira) {
     return liste;
 }
 
+namespace {
+
 QList<TParcaVergiKalemi::Parca> parcalar(int KalemID) {
     OkumaSorgusu s(QStringLiteral("SELECT * FROM KALEMDIGER WITH(NOLOCK) WHERE KALEMID = ?"),
                    {KalemID});
@@ -87,7 +86,7 @@ QList<TParcaVergiKalemi::Parca> parcalar(int KalemID) {
 }  // namespace
 
 TParcaBazliVergiler ParcaVergileriHesapla(int TesnarDosyaID) {
-    const int cevap = onayliCevap(TesnarDosyaID);
+    const int cevap = OnayliCevapID(TesnarDosyaID);
     QList<TParcaVergiKalemi> kalemler;
     OkumaSorgusu s(QStringLiteral("SELECT KALEMID,KALEMSIRANO,FATURATUTARI FROM KALEMLER "
                                   "WITH(NOLOCK) WHERE DOSYAID = ? ORDER BY KALEMSIRANO"),
@@ -97,7 +96,7 @@ TParcaBazliVergiler ParcaVergileriHesapla(int TesnarDosyaID) {
         const int kalemID = s.tam("KALEMID");
         k.KalemSira = s.tam("KALEMSIRANO");
         k.FaturaTutari = s.para("FATURATUTARI");
-        k.Vergiler = vergiler(cevapKalemi(cevap, k.KalemSira), kalemID, k.KalemSira);
+        k.Vergiler = KalemVergileri(CevapKalemID(cevap, k.KalemSira), kalemID, k.KalemSira);
         k.Parcalar = parcalar(kalemID);
         kalemler.append(k);
     }

@@ -42,6 +42,15 @@ ov::Currency ParcaPayi(ov::Currency Tutar, ov::Currency ParcaTutari, ov::Currenc
 // line, or once per payment type (Tipi), is never summed with its twin.
 TParcaBazliVergiler ParcaVergileriDagit(const QList<TParcaVergiKalemi>& Kalemler);
 
+// The approved answer of a file (DOSYACEVAP with ONAYLI = 1 and CEVAPTURU = 2); 0 when none.
+int OnayliCevapID(int TesnarDosyaID);
+// The answer line of a line number in an answer; 0 when none or when DosyaCevapID is 0.
+int CevapKalemID(int DosyaCevapID, int KalemSiraNo);
+// The tax rows of a line in the database's order: those customs approved (KALEMVERGILER of
+// the answer line) when KalemCevapID is above 0, otherwise the declared ones
+// (KALEMGIDENVERGILER of the line), each with KalemSira set.
+TVergiler KalemVergileri(int KalemCevapID, int KalemID, int KalemSira);
+
 // The split of every line of the Tesnar declaration file TesnarDosyaID. A line takes the
 // taxes that customs approved (KALEMVERGILER of its answer line in the file's approved answer,
 // DOSYACEVAP with ONAYLI = 1 and CEVAPTURU = 2) when it has an answer line, otherwise its
