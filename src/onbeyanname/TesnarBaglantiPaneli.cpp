@@ -100,6 +100,8 @@ TTesnarBaglantiPaneli::TTesnarBaglantiPaneli(QWidget* parent) : QWidget(parent) 
     auto kutu = [this](const char* ad) {
         QLineEdit* e = SaltOkunurKutu(this);
         e->setObjectName(QString::fromLatin1(ad));
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("22341300IM000123")) +
+                           16);
         return e;
     };
     auto dugme = [this](const char* ad, const QString& yazi, const QString& ipucu = {}) {
@@ -108,6 +110,7 @@ TTesnarBaglantiPaneli::TTesnarBaglantiPaneli(QWidget* parent) : QWidget(parent) 
         b->setAutoDefault(false);
         if (!ipucu.isEmpty())
             b->setToolTip(ipucu);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(yazi) + 24);
         return b;
     };
     EditTesnarDosyaNo = kutu("EditTesnarDosyaNo");
@@ -156,6 +159,7 @@ TTesnarBaglantiPaneli::TTesnarBaglantiPaneli(QWidget* parent) : QWidget(parent) 
     auto* araclar = new QHBoxLayout;
     araclar->addWidget(BitBtnTesnarParcaBagla);
     araclar->addWidget(BitBtnKDIsEmriIsle);
+    araclar->addStretch(1);
     g->addLayout(araclar, satir, 0, 1, 4);
     g->setColumnStretch(1, 1);
     g->setRowStretch(satir + 1, 1);
@@ -363,6 +367,8 @@ void TTesnarBaglantiPaneli::DekontlarGosterildi(bool gorunur) {
         e.paramByName(QStringLiteral("OnBeyannameID")).setValue(alan("OnBeyannameID"));
         e.open();
         AlanlariGoster(e, {{"DekontNo", "Dekont No"}, {"DekontTarihi", "Dekont Tarihi"}});
+        for (int sutun : cxGridEkDekontlar->visibleColumns())
+            cxGridEkDekontlar->setColumnWidth(sutun, 160);
     });
 }
 

@@ -269,7 +269,7 @@ TEST_F(TesnarBaglaTest, FileWithoutPartRowsBindsOnlyWithoutLinesAndEmptyListRefu
             // a regime of no file empties the list
             d.Edit4->setFocus();
             ov::test::typeText(d.Edit4, QStringLiteral("1000"));
-            QTest::keyClick(d.Edit4, Qt::Key_Tab);
+            QTest::mouseClick(d.BitBtn3, Qt::LeftButton);
             EXPECT_EQ(d.cxGrid1DBTableView1->rowCount(), 0);
             ui->expectMessage(QStringLiteral("HATA: Tesnar dosyası seçilmemiş!"));
             QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
