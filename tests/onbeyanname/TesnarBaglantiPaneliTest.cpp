@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "onbeyanname/OnBeyannameFixture.h"
+#include "onbeyanname/formOnBeyanname.h"
 #include "onbeyanname/formTesnarBagla.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
@@ -230,6 +233,40 @@ TEST_F(TesnarPaneliTest, PartMatchingOnlyForAnAdministratorWithABoundFile) {
     ui->expectMessage(
         "Bu özelliği kullanabilmeniz için Tesnar dosyasının bağlanmış olması gerekir!");
     QTest::mouseClick(p.BitBtnTesnarParcaBagla, Qt::LeftButton);
+}
+
+// The screen shows the links when it opens; the receipts tab reads its list only while shown.
+TEST_F(TesnarPaneliTest, ScreenShowsTheLinksAndTheReceiptsTab) {
+    const int d = dosya();
+    const int ek = dekont(2);
+    ac({{"TesnarDosyaID", d}});
+    insert("OV_EkDekontlar", {{"OnBeyannameID", ob}, {"TesnarDekontID", ek}});
+    dm->AQOV_OnBeyanname->cancel();
+    TfrmOnBeyanname f;
+    goster(f);
+    EXPECT_EQ(f.TesnarPaneli->EditTesnarDosyaNo->text(), "2024/000057");
+    EXPECT_EQ(f.TesnarPaneli->EditTescilNo->text(), "22341300IM000123");
+    EXPECT_EQ(f.TesnarPaneli->EditFaturaNo->text(), "Bağlanmamış");
+    QTabBar* sekmeler = f.PageControl1->tabBar();
+    const int i = f.PageControl1->indexOf(f.TesnarPaneli->DekontlarSekmesi);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(f.PageControl1->tabText(i), "Dekontlar");
+    QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(i).center());
+    EXPECT_TRUE(dm->AQOV_EkDekontlar->active());
+    EXPECT_EQ(f.TesnarPaneli->cxGridEkDekontlar->rowCount(), 1);
+    EXPECT_EQ(f.TesnarPaneli->cxGridEkDekontlar->value(
+                  0, f.TesnarPaneli->cxGridEkDekontlar->columnByName("DekontNo"), Qt::DisplayRole),
+              "2");
+    const QString hedef = qEnvironmentVariable("OV_SCREENSHOT_DIR");
+    if (!hedef.isEmpty()) {
+        QTest::qWait(50);
+        EXPECT_LE(f.frameGeometry().width(), 1366);
+        EXPECT_LE(f.frameGeometry().height(), 768);
+        f.grab().save(QDir(hedef).filePath(QStringLiteral("OnBeyannameTesnar.png")));
+    }
+    QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(0).center());
+    EXPECT_FALSE(dm->AQOV_EkDekontlar->active());
+    f.reject();
 }
 
 }  // namespace
