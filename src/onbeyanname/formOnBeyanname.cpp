@@ -24,6 +24,7 @@
 #include "core/formGetFirmaBankalar.h"
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
+#include "onbeyanname/TesnarBaglantiPaneli.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
@@ -265,6 +266,24 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
             MenuIslemler->addAction(QString::fromUtf8(m))->setEnabled(false);
     }
 
+    TesnarPaneli = new TTesnarBaglantiPaneli(this);
+    PageControl1->addTab(TesnarPaneli->DekontlarSekmesi, QStringLiteral("Dekontlar"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        TesnarPaneli->DekontlarGosterildi(PageControl1->widget(i) ==
+                                          TesnarPaneli->DekontlarSekmesi);
+    });
+    for (QAction* a : MenuIslemler->actions()) {
+        if (a->text() == QStringLiteral("Tesnar Parça Bağla...")) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this,
+                    [this] { korumali([this] { TesnarPaneli->TesnarParcaBagla(); }); });
+        } else if (a->text() == QStringLiteral("Tesnar Kalem Diğer İş Emri İşle...")) {
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this,
+                    [this] { korumali([this] { TesnarPaneli->TesnarKDIsEmriIsle(); }); });
+        }
+    }
+
     BitBtnFaturaKapat = new QPushButton(QStringLiteral("Fatura Kapat"), this);
     BitBtnVeriGonder = new QPushButton(QStringLiteral("Veri Gönder (WS)"), this);
     BitBtnFaturaKapat->setEnabled(false);
@@ -284,7 +303,13 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
 
     auto* ana = new QVBoxLayout(this);
     ana->setMenuBar(menu);
-    ana->addWidget(baslik);
+    auto* ust = new QHBoxLayout;
+    ust->addWidget(baslik, 3);
+    auto* tesnar = new QGroupBox(QStringLiteral("Tesnar"), this);
+    (new QVBoxLayout(tesnar))->addWidget(TesnarPaneli);
+    tesnar->layout()->setContentsMargins(0, 0, 0, 0);
+    ust->addWidget(tesnar, 2);
+    ana->addLayout(ust);
     ana->addWidget(PageControl1, 1);
     ana->addLayout(alt);
     resize(FormGenislikSiniri(1010), FormYukseklikSiniri(758));
@@ -415,6 +440,7 @@ void TfrmOnBeyanname::FormShow() {
     kutulariDoldur();
     adlariGoster();
     kalemleriAc();
+    TesnarPaneli->Goster();
 }
 
 void TfrmOnBeyanname::kalemleriAc() {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QPushButton;
 class QTabWidget;
 class TcxGridDBTableKeeper;
+class TTesnarBaglantiPaneli;
 
 namespace ov {
 class Dataset;
@@ -65,6 +66,8 @@ public:
     QLabel* DBText_BeyanTuru;
     QLabel* DBText_OnBeyannameNo;
     QLabel* DBText_Firma;
+    // Tesnar links, with the "Dekontlar" tab
+    TTesnarBaglantiPaneli* TesnarPaneli;
 
     // --- lines
     QTabWidget* PageControl1;
