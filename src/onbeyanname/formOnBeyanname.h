@@ -11,6 +11,7 @@ class QMenu;
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
+struct TKalemKomutSonucu;
 class TcxGridDBTableKeeper;
 
 namespace ov {
@@ -80,6 +81,8 @@ public:
     QPushButton* BitBtn_MDKontrol;
     QPushButton* BitBtn5;
     QPushButton* Button1;
+    QPushButton* Button2;  // "DİİB SKdolu olanlar", hidden
+    QPushButton* BitBtn4;  // "DİİB Belirleme", hidden
     QPushButton* BitBtnFaturaKapat;
     QPushButton* BitBtnVeriGonder;
     QMenu* PopupMenu1;
@@ -94,6 +97,13 @@ public:
     void BitBtn_OBK_SilClick();
     void BitBtn_Sil_IthallatNo_ILEClick();
     void BitBtn3Click();  // "Kalem Kopyala"
+    void BitBtn_OBK_KalemSiraNoClick();
+    void AnaRejimKoduAtaClick();
+    void Button1Click();  // "Kalem Rejim Belirle"
+    void Button2Click();  // the lines without a DİİB line code
+    void BitBtn4Click();  // "DİİB Belirleme"
+    void BitBtn_MDKontrolClick();
+    void AdvGlowButton1Click();  // "Veri Gönder (WS)"
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -107,6 +117,8 @@ private:
     void alanYaz(const char* alan, const QString& deger);
     void adlariGoster();
     void kalemleriAc();
+    QList<int> seciliKalemler() const;
+    void komutSonucunuGoster(const TKalemKomutSonucu& s, bool herDurumdaAc = false);
     bool tesnaraBagliysaReddet();
     void kapanis();
     QString bankaSec(const QString& kod);
@@ -116,4 +128,5 @@ private:
     bool acildi_ = false;
     bool kapandi_ = false;
     bool dolduruluyor_ = false;
+    bool otomatikBasladi_ = false;
 };
