@@ -12,6 +12,7 @@
 #include "core/MessageLog.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
+#include "messaging/ArsivPaketi.h"
 #include "messaging/BeyannamePaketi.h"
 #include "messaging/CBFeePaketi.h"
 #include "messaging/ParcaVergileri.h"
@@ -24,9 +25,6 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
-
-const QString kImajPaketiYok = QStringLiteral(
-    "HATA: Beyanname imaj paketi hazırlanamıyor: imaj paketi modülü bu kurulumda yok.");
 
 namespace {
 
@@ -52,31 +50,35 @@ struct KumSaati {
     }
 };
 
-QString varsayilanTestKlasoru() {
-    QString taban = DM1->SBT_FaturaPDFArsivKalsor.trimmed();
-    taban.replace(u'\\', u'/');
-    const QString klasor = taban.isEmpty() ? ov::workFile(QStringLiteral("XMLDosyalar"))
-                                           : QDir(taban).filePath(QStringLiteral("XMLDosyalar"));
-    if (!QDir().mkpath(klasor))
-        return {};
-    return klasor + u'/';
-}
-
 TBeyannameImajIslevleri& islevler() {
     static TBeyannameImajIslevleri i;
     return i;
 }
 
+// The image unit's functions on the data module's archive and PDF source settings.
 TBeyannameImajIslevleri varsayilanIslevler() {
     TBeyannameImajIslevleri v;
-    v.PaketHazirla = [](ov::Dataset&) {
+    v.PaketHazirla = [](ov::Dataset& d) {
         TBeyannameImajPaketSonucu s;
-        s.Hata = kImajPaketiYok;
+        try {
+            s.Md5 = Beyanname_Imaj_PaketHazirla(d, s.Paketler);
+        } catch (const ov::DbError& e) {
+            // An unreadable PDF refuses the kind with its reason; nothing was built.
+            s.Paketler.clear();
+            s.Md5.clear();
+            s.Hata = ov::userMessage(e);
+        }
         return s;
     };
-    v.ArsivPath = [](const QString&, ov::TDateTime) { return QString(); };
-    v.ArsivPathforTestFiles = varsayilanTestKlasoru;
-    v.BeyannamePDFCheck = [](ov::Dataset&) {};
+    v.ArsivPath = [](const QString& DosyaAdi, ov::TDateTime Tarih) {
+        return BeyannameArsivPath(DM1->SBT_FaturaPDFArsivKalsor, DosyaAdi, Tarih);
+    };
+    v.ArsivPathforTestFiles = [] {
+        return BeyannameTestDosyalariKlasoru(DM1->SBT_FaturaPDFArsivKalsor);
+    };
+    v.BeyannamePDFCheck = [](ov::Dataset& d) {
+        BeyannamePDFCheck(d, DM1->SBT_FaturaPDFKaynakKlasor);
+    };
     return v;
 }
 
@@ -348,6 +350,8 @@ ov::TDateTime arsivTarihi(ov::Dataset& d) {
 // is shown, or unattended noted in Uyari: the package still went).
 QString arsivKopyala(ov::Dataset& d, bool otomatik, QString& Uyari, QString& Kaynak) {
     Kaynak = d.fieldByName(QStringLiteral("BeyannameImagePath")).asString();
+    if (Kaynak.trimmed().isEmpty())
+        return {};  // no file named: nothing to move
     QString yol;
     QString hata;
     try {

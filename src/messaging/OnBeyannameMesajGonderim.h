@@ -45,12 +45,12 @@ const TMesajTuruBilgisi& MesajTuruBilgisi(int Tur);
 inline constexpr int kMesajTuruSirasi[] = {mtTescil, mtKapanis, mtBeyanname, mtHizmetFaturasi,
                                            mtImajPDF};
 
-// The declaration image package and its archive folders are built in the image unit; until it
-// registers them the image kind is refused with Hata and nothing else changes.
+// The declaration image package, its archive folders and the PDF look-up: by default the image
+// unit's (ArsivPaketi.h) on the data module's settings; tests put their own in.
 struct TBeyannameImajPaketSonucu {
     TMesajStrList Paketler;
     QString Md5;   // digest of the PDF's Base64 text, for the log page
-    QString Hata;  // not empty: refused, nothing built
+    QString Hata;  // not empty: refused (the PDF could not be read), nothing built
 };
 struct TBeyannameImajIslevleri {
     // Builds the image package of the pre-declaration at the dataset's current row.
@@ -62,13 +62,9 @@ struct TBeyannameImajIslevleri {
     // On opening the form: fills an empty BeyannameImagePath from the PDF source folder.
     std::function<void(ov::Dataset& AQOV_OnBeyanname)> BeyannamePDFCheck;
 };
-// Installs the image unit's functions; a member left empty keeps the default (refusal, no
-// move, the archive setting's "XMLDosyalar" folder, no PDF look-up).
+// Replaces the functions; a member left empty keeps the image unit's.
 void BeyannameImajIslevleriniAyarla(TBeyannameImajIslevleri Islevler);
 const TBeyannameImajIslevleri& BeyannameImajIslevleri();
-
-// The text the image kind is refused with while no image builder is registered.
-extern const QString kImajPaketiYok;
 
 // What the form's boxes and fields say for one send.
 struct TMesajGonderimSecenekleri {

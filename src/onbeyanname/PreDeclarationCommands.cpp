@@ -1,14 +1,21 @@
 #include "onbeyanname/PreDeclarationCommands.h"
 
+#include <QCheckBox>
+#include <QHash>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "core/Commands.h"
 #include "core/TDM1.h"
+#include "messaging/OnBeyannameMesajGonderim.h"
+#include "messaging/formOnBeyannameMesajGonderimOnay.h"
 #include "onbeyanname/OnBeyannameDevri.h"
 #include "onbeyanname/formIhrBeyan.h"
 #include "onbeyanname/formOnBeyanname.h"
 #include "onbeyanname/formSecilmisKalemler.h"
 #include "onbeyanname/formTedarikciBeyan.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
@@ -74,6 +81,52 @@ void OnBeyannameGuncelle(QWidget* Sahip) {
     korumali([&] { f.exec(); });
 }
 
+void OnBeyannameTopluPaketGonderimi(TOnBeyannameDevirPenceresi& Pencere, QWidget* Sahip, TDM1& DM) {
+    const QList<int> satirlar = Pencere.SeciliOnBeyannameSatirlari();
+    if (satirlar.isEmpty()) {
+        ov::ui().message(QStringLiteral("HATA: Henüz Ön Beyanname seçim(ler)i yapılmamış!"));
+        return;
+    }
+    TfrmOnBeyannameMesajGonderimOnay d(Sahip);
+    d.EditToplamMesaj->setText(QString::number(satirlar.size()));
+    d.exec();
+    if (!d.Onaylandi)
+        return;
+    ov::Dataset& ob = *DM.AQOV_OnBeyanname;
+    const int idAlani = ob.fieldByName(QStringLiteral("OnBeyannameID")).index();
+    const int noAlani = ob.fieldByName(QStringLiteral("OnBeyannameNoStr")).index();
+    QList<TTopluOnBeyanname> secilenler;
+    QHash<int, int> satiri;
+    for (int r : satirlar) {
+        const int id = ob.valueAt(r, idAlani).toInt();
+        secilenler << TTopluOnBeyanname{id, ob.textAt(r, noAlani)};
+        satiri.insert(id, r);
+    }
+    const TTopluGonderimRaporu rapor =
+        OnBeyannameTopluPaketGonder(secilenler, [&](int OnBeyannameID) {
+            Pencere.OnBeyannameSatirinaGit(satiri.value(OnBeyannameID));
+            if (ob.fieldByName(QStringLiteral("OnBeyannameID")).asInteger() != OnBeyannameID)
+                throw ov::DbError(QStringLiteral("HATA: Ön Beyanname listede bulunamadı!"));
+            TfrmOnBeyanname f(Sahip);
+            f.OtomatikMesajGonder = true;
+            f.TekrarGonder = d.ChkYenidenGonder->isChecked();
+            f.FZVsizlerideGonder = d.ChkFzvsizlerideGonder->isChecked();
+            f.AcmalarKontrolEdilmesin = d.ChkAcmalarKontrolEdilmesin->isChecked();
+            f.TestDosyasiKaydet = d.ChkTestDosyasiKaydet->isChecked();
+            f.MesajTescil = d.ChkTescil->isChecked();
+            f.MesajKapanis = d.ChkKapanis->isChecked();
+            f.MesajBeyanname = d.ChkBeyanname->isChecked();
+            f.MesajHizmetFaturasi = d.ChkHizmetFaturasi->isChecked();
+            f.MesajImajPDF = d.ChkBeyannameImajPDF->isChecked();
+            f.exec();
+            return TTopluOnBeyannameSonucu{f.MesajGitti, f.GitmemeNedeni};
+        });
+    Pencere.OnBeyannameleriYenidenAra();
+    if (!rapor.HataMetni().isEmpty())
+        ov::ui().message(rapor.HataMetni());
+    ov::ui().message(rapor.SonucMetni());
+}
+
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
     k.kaydet(QStringLiteral("BitBtnFaturaSecilenClick"), TKomutKaydi([](TKomutOrtami& o) {
                  if (auto* p = dynamic_cast<TOnBeyannameDevirPenceresi*>(o.pencere))
@@ -82,4 +135,9 @@ void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
              }));
     k.kaydet(QStringLiteral("AdvGlowButton10Click"), sicilEkrani<TfrmIhrBeyan>());
     k.kaydet(QStringLiteral("AdvGlowButton8Click"), sicilEkrani<TfrmTedarikciBeyan>());
+    k.kaydet(QStringLiteral("oplunBeyannamePaketGnder1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 if (auto* p = dynamic_cast<TOnBeyannameDevirPenceresi*>(o.pencere))
+                     OnBeyannameTopluPaketGonderimi(*p, o.pencere, o.dm);
+                 return false;
+             }));
 }

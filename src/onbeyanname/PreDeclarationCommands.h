@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 class TDM1;
 class TKomutKayitlari;
@@ -22,6 +24,13 @@ public:
     // Shows the pre-declaration list of a declaration type (0 AN, 1 IM, 2 EX, 3 TR) standing
     // on the pre-declaration.
     virtual void OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) = 0;
+    // The selected rows of the pre-declaration list (rows of the data module's
+    // AQOV_OnBeyanname) in the order they were selected; empty when the list is not open.
+    virtual QList<int> SeciliOnBeyannameSatirlari() const = 0;
+    // Focuses a row of the list, the data module's dataset moving with it.
+    virtual void OnBeyannameSatirinaGit(int Satir) = 0;
+    // Runs the pre-declaration search again.
+    virtual void OnBeyannameleriYenidenAra() = 0;
 };
 
 // The hand-over: the selection's checks with their refusal or question, the build dialog,
@@ -30,5 +39,10 @@ bool OnBeyannameDevriYap(TOnBeyannameDevirPenceresi& Pencere, QWidget* Sahip, TD
 // The pre-declaration screen, modal, on the current pre-declaration of the data module.
 void OnBeyannameGuncelle(QWidget* Sahip);
 
-// The pre-declarations' commands of the main window: the hand-over of the invoice list.
+// The bulk send of the selected pre-declarations' packages: the options dialog, then each
+// pre-declaration's screen unattended, the list searched again and the outcome shown.
+void OnBeyannameTopluPaketGonderimi(TOnBeyannameDevirPenceresi& Pencere, QWidget* Sahip, TDM1& DM);
+
+// The pre-declarations' commands of the main window: the hand-over of the invoice list and
+// the bulk send.
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,12 +23,19 @@
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/formGetFirmaBankalar.h"
+#include "messaging/formMessagesOnBeyanname.h"
+#include "onbeyanname/DIIBBelirleme.h"
+#include "onbeyanname/KalemKomutlari.h"
+#include "onbeyanname/KalemNumaralama.h"
+#include "onbeyanname/KalemRejim.h"
+#include "onbeyanname/MDKontrolRaporu.h"
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
 #include "onbeyanname/TesnarBaglantiPaneli.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FieldBinder.h"
@@ -110,6 +118,13 @@ QPushButton* secDugmesi(const char* ad, QWidget* parent) {
     b->setAutoDefault(false);
     b->setFixedWidth(28);
     return b;
+}
+
+// The reasons of an unattended run, each after a CR as the message form gives them.
+void satirEkle(QString& metin, const QString& ek) {
+    if (!metin.isEmpty())
+        metin += u'\r';
+    metin += ek;
 }
 
 QString duzenDosyasi() {
@@ -232,21 +247,23 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     BitBtn_MDKontrol = dugme("BitBtn_MDKontrol", QStringLiteral("MD Kontrol"));
     BitBtn5 = dugme("BitBtn5", QStringLiteral("Özet Beyan"));
     Button1 = dugme("Button1", QStringLiteral("Kalem Rejim Belirle"));
+    Button2 = dugme("Button2", QStringLiteral("DİİB SKdolu olanlar"));
+    BitBtn4 = dugme("BitBtn4", QStringLiteral("DİİB Belirleme"));
+    Button2->hide();
+    BitBtn4->hide();
     dugmeler->addStretch(1);
     kl->addLayout(dugmeler);
     PageControl1->addTab(kalemSekmesi, QStringLiteral("Ön Beyanname Kalemleri"));
-    // The line form, numbering, regimes, master-data report, summary declarations, invoice
-    // closing and sending are commands of their own screens, not in this build.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BitBtn_OBK_Guncelleme, BitBtn_OBK_KalemSiraNo,
-                                         CB_BirlestirmeYapma, BitBtn_MDKontrol, BitBtn5, Button1})
+    // The line form and summary declarations are commands of their own screens, not in this
+    // build.
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn_OBK_Guncelleme, BitBtn5})
         w->setEnabled(false);
 
     PopupMenu1 = new QMenu(this);
     QAction* kopyala = PopupMenu1->addAction(QStringLiteral("Kalem Kopyala"));
-    PopupMenu1->addAction(QStringLiteral("Kalem Rejim Belirle"))->setEnabled(false);
-    PopupMenu1->addAction(QStringLiteral("Kalem Rejim Belirle (DİİB Satır Kodu Dolu)"))
-        ->setEnabled(false);
+    QAction* rejim = PopupMenu1->addAction(QStringLiteral("Kalem Rejim Belirle"));
+    QAction* diibsiz =
+        PopupMenu1->addAction(QStringLiteral("Kalem Rejim Belirle (DİİB Satır Kodu Dolu)"));
     PopupMenu1->addSeparator();
     QAction* sil = PopupMenu1->addAction(QStringLiteral("Seçili Kalemleri Sil..."));
     cxGridOBDBTableView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -265,6 +282,19 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
         else
             MenuIslemler->addAction(QString::fromUtf8(m))->setEnabled(false);
     }
+    // The menu's entries whose commands are in this build.
+    const auto menuGirisi = [this](const char* yazi) {
+        for (QAction* a : MenuIslemler->actions())
+            if (a->text() == QString::fromUtf8(yazi)) {
+                a->setEnabled(true);
+                return a;
+            }
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* menuRejim = menuGirisi("Kalem Rejim Belirle...");
+    QAction* menuSiraNo = menuGirisi("Kalem Sıra No Belirle...");
+    QAction* menuMDKontrol = menuGirisi("MD Kontrol...");
+    QAction* menuAnaRejim = menuGirisi("Kalem Rejim Kodlarına Ana Rejim Kodunu Ata");
 
     TesnarPaneli = new TTesnarBaglantiPaneli(this);
     PageControl1->addTab(TesnarPaneli->DekontlarSekmesi, QStringLiteral("Dekontlar"));
@@ -285,9 +315,10 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     }
 
     BitBtnFaturaKapat = new QPushButton(QStringLiteral("Fatura Kapat"), this);
+    BitBtnFaturaKapat->setObjectName(QStringLiteral("AdvGlowButton2"));
     BitBtnVeriGonder = new QPushButton(QStringLiteral("Veri Gönder (WS)"), this);
+    BitBtnVeriGonder->setObjectName(QStringLiteral("AdvGlowButton1"));
     BitBtnFaturaKapat->setEnabled(false);
-    BitBtnVeriGonder->setEnabled(false);
     BitBtn1 = new QPushButton(QStringLiteral("Ka&ydet"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("&Kapat"), this);
@@ -353,6 +384,19 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     bagla(BitBtn_OBK_Sil, &TfrmOnBeyanname::BitBtn_OBK_SilClick);
     bagla(BitBtn_Sil_IthallatNo_ILE, &TfrmOnBeyanname::BitBtn_Sil_IthallatNo_ILEClick);
     bagla(BitBtn3, &TfrmOnBeyanname::BitBtn3Click);
+    bagla(BitBtn_OBK_KalemSiraNo, &TfrmOnBeyanname::BitBtn_OBK_KalemSiraNoClick);
+    bagla(Button1, &TfrmOnBeyanname::Button1Click);
+    bagla(Button2, &TfrmOnBeyanname::Button2Click);
+    bagla(BitBtn4, &TfrmOnBeyanname::BitBtn4Click);
+    bagla(BitBtn_MDKontrol, &TfrmOnBeyanname::BitBtn_MDKontrolClick);
+    bagla(BitBtnVeriGonder, &TfrmOnBeyanname::AdvGlowButton1Click);
+    connect(menuAnaRejim, &QAction::triggered, this,
+            [this] { korumali([this] { AnaRejimKoduAtaClick(); }); });
+    connect(menuSiraNo, &QAction::triggered, BitBtn_OBK_KalemSiraNo, &QPushButton::click);
+    connect(menuMDKontrol, &QAction::triggered, BitBtn_MDKontrol, &QPushButton::click);
+    connect(menuRejim, &QAction::triggered, Button1, &QPushButton::click);
+    connect(rejim, &QAction::triggered, Button1, &QPushButton::click);
+    connect(diibsiz, &QAction::triggered, Button2, &QPushButton::click);
     connect(kopyala, &QAction::triggered, BitBtn3, &QPushButton::click);
     connect(sil, &QAction::triggered, BitBtn_OBK_Sil, &QPushButton::click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -424,6 +468,11 @@ void TfrmOnBeyanname::showEvent(QShowEvent* e) {
     if (!acildi_) {
         acildi_ = true;
         korumali([this] { FormShow(); });
+    }
+    // Unattended: the send starts by itself once per opening, after the screen is up.
+    if (OtomatikMesajGonder && !otomatikBasladi_) {
+        otomatikBasladi_ = true;
+        QTimer::singleShot(0, this, [this] { AdvGlowButton1Click(); });
     }
 }
 
@@ -543,15 +592,20 @@ bool TfrmOnBeyanname::tesnaraBagliysaReddet() {
     return true;
 }
 
+QList<int> TfrmOnBeyanname::seciliKalemler() const {
+    QList<int> idler;
+    const int alan = kalem().fieldByName(QStringLiteral("OnBeyannameKalemID")).index();
+    for (int r : cxGridOBDBTableView1->selectedRows())
+        idler << kalem().valueAt(r, alan).toInt();
+    return idler;
+}
+
 void TfrmOnBeyanname::BitBtn_OBK_SilClick() {
     FStatusKeeper->Store();
     if (!tesnaraBagliysaReddet() && !kalem().isEmpty() &&
         ov::ui().ask(QStringLiteral("Bu Ön Beyanname kalemi silinsin mi?"),
                      ov::Ui::Buttons::OkCancel) == ov::Ui::Answer::Ok) {
-        QList<int> idler;
-        const int alan = kalem().fieldByName(QStringLiteral("OnBeyannameKalemID")).index();
-        for (int r : cxGridOBDBTableView1->selectedRows())
-            idler << kalem().valueAt(r, alan).toInt();
+        const QList<int> idler = seciliKalemler();
         if (idler.isEmpty())
             ov::ui().ask(QStringLiteral("Herhangi bir Ön Beyanname kalemi seçilmemiş!"),
                          ov::Ui::Buttons::OkCancel);
@@ -609,6 +663,83 @@ void TfrmOnBeyanname::BitBtn3Click() {
     kalem().locate(QStringLiteral("OnBeyannameKalemID"), yeni);
 }
 
+void TfrmOnBeyanname::komutSonucunuGoster(const TKalemKomutSonucu& s, bool herDurumdaAc) {
+    if (!s.Mesaj.isEmpty())
+        ov::ui().message(s.Mesaj);
+    if (!s.Yazildi && !herDurumdaAc)
+        return;
+    FStatusKeeper->Store();
+    kalemleriAc();
+    FStatusKeeper->Restore();
+}
+
+void TfrmOnBeyanname::BitBtn_OBK_KalemSiraNoClick() {
+    komutSonucunuGoster(
+        KalemSiraNoBelirle(OnBeyannameBasligiGetir(ob()), CB_BirlestirmeYapma->isChecked()), true);
+}
+
+void TfrmOnBeyanname::AnaRejimKoduAtaClick() {
+    komutSonucunuGoster(AnaRejimKodunuKalemlereAta(OnBeyannameBasligiGetir(ob())));
+}
+
+void TfrmOnBeyanname::Button1Click() {
+    const QList<int> idler = kalem().active() ? seciliKalemler() : QList<int>();
+    komutSonucunuGoster(SecilenKalemlereRejimYaz(idler, RejimGirisiIste()));
+}
+
+void TfrmOnBeyanname::Button2Click() {
+    komutSonucunuGoster(
+        DIIBSatirKodsuzKalemlereRejimYaz(OnBeyannameBasligiGetir(ob()), RejimGirisiIste()));
+}
+
+void TfrmOnBeyanname::BitBtn4Click() {
+    komutSonucunuGoster(DIIBBelirle(OnBeyannameBasligiGetir(ob())));
+}
+
+void TfrmOnBeyanname::BitBtn_MDKontrolClick() {
+    komutSonucunuGoster(MDKontrol(OnBeyannameBasligiGetir(ob())));
+    cxGridOBDBTableView1->collapseAll();
+}
+
+void TfrmOnBeyanname::AdvGlowButton1Click() {
+    const bool otomatik = OtomatikMesajGonder;
+    {
+        TfrmMessagesOnBeyanname f(this);
+        if (otomatik) {
+            f.OtomatikMesajGonder = true;
+            f.TestDosyasiKaydet = TestDosyasiKaydet;
+            f.TekrarGonder = TekrarGonder;
+            f.ChkFZVsizlerideGonder->setChecked(FZVsizlerideGonder);
+            f.ChkAcmalarKontrolEdilmesin->setChecked(AcmalarKontrolEdilmesin);
+            f.MesajTescil = MesajTescil;
+            f.MesajKapanis = MesajKapanis;
+            f.MesajBeyanname = MesajBeyanname;
+            f.MesajHizmetFaturasi = MesajHizmetFaturasi;
+            f.MesajImajPDF = MesajImajPDF;
+        }
+        QString hata;
+        try {
+            f.exec();
+        } catch (const ov::DbError& e) {
+            hata = hataMetni(e);
+        } catch (const std::exception& e) {
+            hata = hataMetni(QString::fromUtf8(e.what()));
+        }
+        if (otomatik) {
+            MesajGitti = f.MesajGitti;
+            GitmemeNedeni = f.GitmemeNedeni;
+            // Unattended nobody reads a message box: the error goes back with the results.
+            if (!hata.isEmpty())
+                satirEkle(GitmemeNedeni, hata);
+        } else if (!hata.isEmpty()) {
+            hataGoster(hata);
+        }
+    }
+    // The screen closes a moment later, so that the opener reads the results.
+    if (otomatik)
+        ov::clock().singleShot(100, this, [this] { reject(); });
+}
+
 void TfrmOnBeyanname::done(int r) {
     kapanis();
     QDialog::done(r);
@@ -625,8 +756,19 @@ void TfrmOnBeyanname::kapanis() {
         kalem().close();
         if (!ob().active())
             return;
-        if (!OtomatikMesajGonder && ob().modified() &&
-            ov::ui().ask(
+        if (!ob().modified())
+            return;
+        // Unattended nobody can answer: what is still pending is kept without asking, and a
+        // failure to keep it goes back with the results instead of stopping the run.
+        if (OtomatikMesajGonder) {
+            try {
+                ob().post();
+            } catch (const ov::DbError& e) {
+                satirEkle(GitmemeNedeni, hataMetni(e));
+            }
+            return;
+        }
+        if (ov::ui().ask(
                 QStringLiteral("UYARI: Ön Beyanname üzerinde güncelleme yapılmış fakat "
                                "kaydedilmemiş veriler var! Değişiklikler kayıt edilsin mi?"),
                 ov::Ui::Buttons::YesNo) == ov::Ui::Answer::Yes)

@@ -11,6 +11,7 @@ class QMenu;
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
+struct TKalemKomutSonucu;
 class TcxGridDBTableKeeper;
 class TTesnarBaglantiPaneli;
 
@@ -83,6 +84,8 @@ public:
     QPushButton* BitBtn_MDKontrol;
     QPushButton* BitBtn5;
     QPushButton* Button1;
+    QPushButton* Button2;  // "DİİB SKdolu olanlar", hidden
+    QPushButton* BitBtn4;  // "DİİB Belirleme", hidden
     QPushButton* BitBtnFaturaKapat;
     QPushButton* BitBtnVeriGonder;
     QMenu* PopupMenu1;
@@ -97,6 +100,13 @@ public:
     void BitBtn_OBK_SilClick();
     void BitBtn_Sil_IthallatNo_ILEClick();
     void BitBtn3Click();  // "Kalem Kopyala"
+    void BitBtn_OBK_KalemSiraNoClick();
+    void AnaRejimKoduAtaClick();
+    void Button1Click();  // "Kalem Rejim Belirle"
+    void Button2Click();  // the lines without a DİİB line code
+    void BitBtn4Click();  // "DİİB Belirleme"
+    void BitBtn_MDKontrolClick();
+    void AdvGlowButton1Click();  // "Veri Gönder (WS)"
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -110,6 +120,8 @@ private:
     void alanYaz(const char* alan, const QString& deger);
     void adlariGoster();
     void kalemleriAc();
+    QList<int> seciliKalemler() const;
+    void komutSonucunuGoster(const TKalemKomutSonucu& s, bool herDurumdaAc = false);
     bool tesnaraBagliysaReddet();
     void kapanis();
     QString bankaSec(const QString& kod);
@@ -119,4 +131,5 @@ private:
     bool acildi_ = false;
     bool kapandi_ = false;
     bool dolduruluyor_ = false;
+    bool otomatikBasladi_ = false;
 };

@@ -54,6 +54,8 @@ protected:
         ASSERT_TRUE(is_.isValid());
         ov::setWorkFolder(is_.path());
         testKlasoru = is_.filePath("XMLDosyalar");
+        // Sent images move under the archive setting; never the root folder an empty one means.
+        dm->SBT_FaturaPDFArsivKalsor = is_.filePath("arsiv");
         QDir().mkpath(testKlasoru);
         TBeyannameImajIslevleri i;
         i.ArsivPathforTestFiles = [this] { return testKlasoru + u'/'; };

@@ -51,8 +51,12 @@ TEST_F(OnBeyannameMesajTest, EveryKindRefusesWithItsOwnTextBeforeBuilding) {
          [this] { bayrak("TescilGitti"); }, "TESCİL: Daha önceden TESCİL paketi gönderilmiş!"},
         {"image that went before", mtImajPDF, [this] { bayrak("BeyannameImageGitti"); },
          "İMAJ PDF: Daha önceden Beyanname İmaj paketi gönderilmiş!"},
-        {"image while no image builder is installed", mtImajPDF, [] {},
-         "İMAJ PDF: " + kImajPaketiYok},
+        {"image whose PDF cannot be read", mtImajPDF,
+         [this] {
+             t->db().exec("UPDATE OV_OnBeyanname SET BeyannameImagePath = ?",
+                          {is_.filePath("yok.pdf")});
+         },
+         "İMAJ PDF: HATA: " + is_.filePath("yok.pdf") + " okunamadı! No such file or directory"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -456,6 +460,40 @@ TEST_F(OnBeyannameMesajTest, ImagePackagesGoThroughTheInstalledBuilderAndMoveThe
     s.TekrarGonder = true;
     EXPECT_TRUE(gonder(mtImajPDF, s).Sonuc);
     EXPECT_EQ(arsivTarihi.date(), QDate(2023, 11, 20));
+}
+
+// Without a stand-in the image kind is the image unit's: the declaration's PDF in an Archive
+// package, moved afterwards under the archive setting's declaration folder of its month.
+TEST_F(OnBeyannameMesajTest, ImageKindBuildsTheArchivePackageFromThePdf) {
+    hazirla();
+    QDir(is_.path()).mkpath("kaynak");
+    const QString pdf = is_.filePath("kaynak/beyan.pdf");
+    const QByteArray icerik = "%PDF-1.4 beyanname";
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+    }
+    dm->SBT_FaturaPDFArsivKalsor = " " + is_.filePath("arsiv") + " ";
+    t->db().exec("UPDATE OV_OnBeyanname SET BeyannameImagePath = ?", {pdf});
+    t->db().exec("UPDATE DOSYALAR SET TESCILTARIHI = '2023-11-20 00:00:00.000'");
+    konumlan();
+    const TMesajPaketSonucu r = gonder(mtImajPDF);
+    EXPECT_TRUE(r.Sonuc) << r.HataMesaji.toStdString();
+    ASSERT_EQ(servis->istekler.size(), 1);
+    EXPECT_EQ(servis->istekler[0].XMLTYPE, "ARCHIVE");
+    const QString xml =
+        QString::fromUtf8(QByteArray::fromBase64(servis->istekler[0].XMLDATA.toLatin1()));
+    EXPECT_TRUE(xml.contains("<DocType>DECLARATION_IMAGE</DocType>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<DeclarationNo>24341300IM000123</DeclarationNo>"))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<Data>" + QString::fromLatin1(icerik.toBase64()) + "</Data>"))
+        << xml.toStdString();
+    const QString arsiv = is_.filePath("arsiv/Beyannameler/2023/11/beyan.pdf");
+    EXPECT_TRUE(QFile::exists(arsiv));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(t->db().scalar("SELECT BeyannameImagePath FROM OV_OnBeyanname").toString(), arsiv);
+    EXPECT_TRUE(bayrakDb("BeyannameImageGitti"));
 }
 
 TEST_F(OnBeyannameMesajTest, BulkRunCountsListsFailuresAndKeepsGoingAfterAnError) {

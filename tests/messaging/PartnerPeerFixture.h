@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "core/TDM1.h"
+#include "messaging/OnBeyannameMesajGonderim.h"
 #include "messaging/PartnerServisGonderim.h"
 #include "support/peers/PythonPeer.h"
 
@@ -33,6 +35,35 @@ inline QString gonder(const QString& xml, const TPartnerServiceSettings& a,
     } catch (...) {
         return ServisHataMetni(std::current_exception());
     }
+}
+
+// Starts a peer of its own logging the requests into `kayit` and points the data module's
+// service settings at it; the peer's error, empty when it runs.
+inline QString ortagaBaglan(PythonPeer& peer, TDM1& dm, const QString& kayit) {
+    if (!peer.start("soap_peer.py",
+                    {kWsdl, kayit, "--user", "oravik", "--password", "gizli parola"}))
+        return peer.error();
+    PartnerServisSaglayiciAyarla({});
+    dm.SBT_WSTestProd = 0;
+    dm.SBT_WSServisAdresTest = QStringLiteral("http://127.0.0.1:%1/test").arg(peer.port());
+    dm.SBT_WSWebServisUser = "oravik";
+    dm.SBT_WSWebServisPassword = "gizli parola";
+    return {};
+}
+
+// Image packages the peer takes, but refuses for the pre-declaration numbered `redNo`.
+inline void reddedilenImajPaketleri(int redNo, const QString& testKlasoru) {
+    TBeyannameImajIslevleri i;
+    i.ArsivPathforTestFiles = [testKlasoru] { return testKlasoru + u'/'; };
+    i.PaketHazirla = [redNo](ov::Dataset& d) {
+        TBeyannameImajPaketSonucu r;
+        const bool red = d.fieldByName("OnBeyannameNo").asInteger() == redNo;
+        r.Paketler << TMesajStrType{
+            red ? paket("DATA_ERROR", "Belge okunamadı") : paket("", "", " no=\"ok\""), {}};
+        r.Md5 = "d41d8cd98f00b204e9800998ecf8427e";
+        return r;
+    };
+    BeyannameImajIslevleriniAyarla(i);
 }
 
 // The spyne peer, started once per suite; every test reads the requests it logged.

@@ -268,16 +268,8 @@ TEST_F(MessagesOnBeyannameTest, BulkRunOverThreePreDeclarationsWithOneRefusedAga
     QTemporaryDir kayitKlasoru;
     const QString kayit = kayitKlasoru.filePath("istekler.jsonl");
     PythonPeer peer;
-    ASSERT_TRUE(peer.start(
-        "soap_peer.py",
-        {QStringLiteral(OV_SOURCE_DIR "/src/messaging/wsdl/SI_FTR_KV_2_MP2_XmlData_OUT.wsdl"),
-         kayit, "--user", "oravik", "--password", "gizli parola"}))
-        << peer.error().toStdString();
-    PartnerServisSaglayiciAyarla({});
-    dm->SBT_WSTestProd = 0;
-    dm->SBT_WSServisAdresTest = QStringLiteral("http://127.0.0.1:%1/test").arg(peer.port());
-    dm->SBT_WSWebServisUser = "oravik";
-    dm->SBT_WSWebServisPassword = "gizli parola";
+    const QString hata = ortagaBaglan(peer, *dm, kayit);
+    ASSERT_TRUE(hata.isEmpty()) << hata.toStdString();
 
     QList<TTopluOnBeyanname> secilenler;
     for (int no : {11, 12, 13}) {
@@ -287,17 +279,7 @@ TEST_F(MessagesOnBeyannameTest, BulkRunOverThreePreDeclarationsWithOneRefusedAga
         kalem(fatura("FA", "A"), 1, "A");
         secilenler << TTopluOnBeyanname{ob.OnBeyannameID, QStringLiteral("OV-2024-0000%1").arg(no)};
     }
-    TBeyannameImajIslevleri i;
-    i.ArsivPathforTestFiles = [this] { return testKlasoru + u'/'; };
-    i.PaketHazirla = [](ov::Dataset& d) {
-        TBeyannameImajPaketSonucu r;
-        const bool red = d.fieldByName("OnBeyannameNo").asInteger() == 12;
-        r.Paketler << TMesajStrType{
-            red ? paket("DATA_ERROR", "Belge okunamadı") : paket("", "", " no=\"ok\""), {}};
-        r.Md5 = "d41d8cd98f00b204e9800998ecf8427e";
-        return r;
-    };
-    BeyannameImajIslevleriniAyarla(i);
+    reddedilenImajPaketleri(12, testKlasoru);
 
     ScriptedUiGuard ui;
     const TTopluGonderimRaporu rapor = OnBeyannameTopluPaketGonder(secilenler, [&](int id) {

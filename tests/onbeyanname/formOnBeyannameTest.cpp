@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "core/ListScreenKit.h"
 #include "core/formGetFirmaBankalar.h"
+#include "messaging/formMessagesOnBeyanname.h"
 #include "onbeyanname/OnBeyannameFixture.h"
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "platform/db/Dataset.h"
@@ -92,6 +98,19 @@ protected:
     int acmaSayisi(int kalem) {
         return satir("SELECT COUNT(*) FROM OV_OnBeyannameAcma WHERE OnBeyannameKalemID = ?",
                      {kalem});
+    }
+
+    QString rejim(int k) {
+        return scalar("SELECT RejimKodu FROM OV_OnBeyannameKalem WHERE OnBeyannameKalemID = ?", {k})
+            .toString();
+    }
+    QString rejimler() { return rejim(kalemler[0]) + rejim(kalemler[1]) + rejim(kalemler[2]); }
+    static QAction* girisi(QMenu* m, const char* yazi) {
+        for (QAction* a : m->actions())
+            if (a->text() == QString::fromUtf8(yazi))
+                return a;
+        ADD_FAILURE() << yazi;
+        return nullptr;
     }
 
     QTemporaryDir klasor;
@@ -369,6 +388,167 @@ TEST_F(OnBeyannameFormTest, WithoutLinesTheListsAreEmpty) {
         QTest::mouseClick(f.BitBtn_OBK_Sil, Qt::LeftButton);
     }
     f.reject();
+}
+
+// Each command of the lines through its button or menu entry, on the three lines of regime 4000
+// (the second one with a DİİB line code), the second line current.
+TEST_F(OnBeyannameFormTest, LineCommandsWriteTheLinesAndReopenThemOnTheSameRow) {
+    const QString mdDosyasi = ov::workFile(QStringLiteral("OB_MD_Kontrol.txt"));
+    const struct {
+        const char* ad;
+        std::function<void(TfrmOnBeyanname&, ScriptedUi&)> yap;
+        const char* rejimler;    // the three lines' regimes afterwards
+        QList<int> secim = {1};  // grid rows clicked, the first without Ctrl
+    } durumlar[] = {
+        {"regime into the selected lines",
+         [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
+             ui.expectInput("Rejim : ", QStringLiteral(" 1000 "));
+             QTest::mouseClick(f.Button1, Qt::LeftButton);
+         },
+         "100040001000",
+         {2, 0}},
+        {"regime typed wrong",
+         [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
+             ui.expectInput("Rejim : ", QStringLiteral("9999"));
+             ui.expectMessage("HATA: 9999 rejim kodu tanımlı değil!");
+             girisi(f.MenuIslemler, "Kalem Rejim Belirle...")->trigger();
+         },
+         "400040004000"},
+        {"regime into the lines without a DİİB line code",
+         [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
+             ui.expectInput("Rejim : ", QStringLiteral("1000"));
+             girisi(f.PopupMenu1, "Kalem Rejim Belirle (DİİB Satır Kodu Dolu)")->trigger();
+         },
+         "100040001000"},
+        {"the header's regime as the screen holds it",
+         [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
+             dm->AQOV_OnBeyanname->fieldByName(QStringLiteral("RejimKodu"))
+                 .setAsString(QStringLiteral("1000"));
+             ui.expectAsk(ov::startsWith("Ön beyanname ana rejim kodu olan 1000 kodunun"),
+                          Ui::Answer::Ok);
+             ui.expectAsk(ov::startsWith("UYARI: Ön Beyanname üzerinde"), Ui::Answer::No);
+             girisi(f.MenuIslemler, "Kalem Rejim Kodlarına Ana Rejim Kodunu Ata")->trigger();
+         },
+         "100010001000"},
+        {"master-data report",
+         [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
+             QFile::remove(mdDosyasi);
+             f.cxGridOBDBTableView1->setExpanded(1, true);
+             ui.expectOpenWith(mdDosyasi);
+             QTest::mouseClick(f.BitBtn_MDKontrol, Qt::LeftButton);
+             EXPECT_TRUE(QFile::exists(mdDosyasi));
+             EXPECT_FALSE(f.cxGridOBDBTableView1->isExpanded(1));
+         },
+         "400040004000"},
+        {"DİİB codes, nothing to give",
+         [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
+             ui.expectAsk(ov::startsWith("DİİB Belgeleri taranarak"), Ui::Answer::Yes);
+             ui.expectMessage(ov::startsWith("İŞLEM TAMAMLANDI.\n"));
+             f.BitBtn4->click();
+         },
+         "400040004000"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        onBeyanname();
+        t->db().exec(QStringLiteral("UPDATE OV_OnBeyannameKalem SET DIIBSatirKodu = ? WHERE "
+                                    "OnBeyannameKalemID = ?"),
+                     {QStringLiteral("10.1.12345.678"), kalemler[1]});
+        TfrmOnBeyanname f;
+        goster(f);
+        for (qsizetype i = 0; i < d.secim.size(); ++i)
+            satiraTikla(f, d.secim[i], i > 0);
+        const int guncel =
+            dm->AQOV_OnBeyannameKalem->fieldByName(QStringLiteral("OnBeyannameKalemID"))
+                .asInteger();
+        ScriptedUiGuard ui;
+        d.yap(f, ui.ui());
+        EXPECT_EQ(rejimler(), d.rejimler);
+        EXPECT_EQ(f.cxGridOBDBTableView1->rowCount(), 3);
+        EXPECT_EQ(dm->AQOV_OnBeyannameKalem->fieldByName(QStringLiteral("OnBeyannameKalemID"))
+                      .asInteger(),
+                  guncel);
+        f.reject();
+    }
+}
+
+TEST_F(OnBeyannameFormTest, ItemNumberingFollowsTheMergeBox) {
+    const struct {
+        bool birlestirmeYapma;
+        QList<int> numaralar;
+    } durumlar[] = {{false, {1, 1, 2}}, {true, {1, 2, 3}}};
+    for (const auto& d : durumlar) {
+        onBeyanname();
+        t->db().exec(QStringLiteral("UPDATE OV_FaturaKalem SET MenseiUlke = ?"),
+                     {QStringLiteral("DE")});
+        t->db().exec(QStringLiteral("UPDATE OV_OnBeyannameKalem SET MiktarBirimi = ?, "
+                                    "IstatistikiMiktarBirimi = ?"),
+                     {QStringLiteral("C62"), QStringLiteral("KGM")});
+        TfrmOnBeyanname f;
+        goster(f);
+        if (d.birlestirmeYapma)
+            QTest::mouseClick(f.CB_BirlestirmeYapma, Qt::LeftButton, {},
+                              QPoint(6, f.CB_BirlestirmeYapma->height() / 2));
+        {
+            ScriptedUiGuard ui;
+            ui->expectAsk(ov::startsWith("Ön beyanname kalemlerinin Tesnar Beyanname kalem sıra"),
+                          Ui::Answer::Ok);
+            ui->expectMessage("İşlem tamamlandı.");
+            QTest::mouseClick(f.BitBtn_OBK_KalemSiraNo, Qt::LeftButton);
+        }
+        QList<int> numaralar;
+        for (int k : kalemler)
+            numaralar << satir(
+                "SELECT BeyannameKalemSiraNo FROM OV_OnBeyannameKalem WHERE "
+                "OnBeyannameKalemID = ?",
+                {k});
+        EXPECT_EQ(numaralar, d.numaralar) << d.birlestirmeYapma;
+        EXPECT_EQ(f.cxGridOBDBTableView1->rowCount(), 3);
+        f.reject();
+    }
+}
+
+TEST_F(OnBeyannameFormTest, SendOpensTheMessageFormAndLeavesTheResultsAlone) {
+    onBeyanname();
+    TfrmOnBeyanname f;
+    goster(f);
+    f.GitmemeNedeni = QStringLiteral("önceki");
+    bool acildi = false;
+    ov::test::onModal<TfrmMessagesOnBeyanname>([&](TfrmMessagesOnBeyanname& m) {
+        acildi = !m.OtomatikMesajGonder;
+        QTest::mouseClick(m.BitBtn3, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.BitBtnVeriGonder, Qt::LeftButton);
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.GitmemeNedeni, "önceki");
+    f.reject();
+}
+
+// Unattended the screen sends by itself, takes the message form's results back and closes
+// without asking; a header change still pending is written, not dropped.
+TEST_F(OnBeyannameFormTest, UnattendedSendReportsAndClosesByItself) {
+    const int ob = onBeyanname();  // not bound to a Tesnar file: the send refuses
+    TfrmOnBeyanname f;
+    f.OtomatikMesajGonder = true;
+    f.MesajTescil = true;
+    f.FZVsizlerideGonder = true;
+    bool kutu = false;
+    ov::test::onModal<TfrmMessagesOnBeyanname>([&](TfrmMessagesOnBeyanname& m) {
+        kutu = m.OtomatikMesajGonder && m.MesajTescil && m.ChkFZVsizlerideGonder->isChecked() &&
+               !m.ChkAcmalarKontrolEdilmesin->isChecked();
+        dm->AQOV_OnBeyanname->edit();
+        dm->AQOV_OnBeyanname->fieldByName(QStringLiteral("EsyaninBulunduguYer"))
+            .setAsString(QStringLiteral("ANTREPO 5"));
+    });
+    ScriptedUiGuard ui;  // nothing may be asked or shown
+    EXPECT_EQ(f.exec(), QDialog::Rejected);
+    EXPECT_TRUE(kutu);
+    EXPECT_FALSE(f.MesajGitti);
+    EXPECT_EQ(f.GitmemeNedeni, "Tesnar Beyanname henüz oluşturulmamış!");
+    EXPECT_EQ(scalar("SELECT EsyaninBulunduguYer FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {ob})
+                  .toString(),
+              "ANTREPO 5");
 }
 
 TEST_F(OnBeyannameFormTest, Screenshot) {

@@ -219,6 +219,9 @@ public:
     void FaturaListesiDurumunuSakla() override;
     void FaturaListesiDurumunuGeriYukle() override;
     void OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) override;
+    QList<int> SeciliOnBeyannameSatirlari() const override;
+    void OnBeyannameSatirinaGit(int Satir) override;
+    void OnBeyannameleriYenidenAra() override;
     TcxGridDBTableKeeper* FStatusKeeper = nullptr;  // the invoice view's state
 
     // --- pre-declaration tab

@@ -336,6 +336,22 @@ void TfrmMain::OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) 
     onBeyanname_->open();
 }
 
+QList<int> TfrmMain::SeciliOnBeyannameSatirlari() const {
+    return onBeyanname_->active() ? cxGrid3DBBandedTableView1->selectedRows() : QList<int>();
+}
+
+void TfrmMain::OnBeyannameSatirinaGit(int Satir) {
+    if (!onBeyanname_->active() || Satir < 0 || Satir >= onBeyanname_->recordCount())
+        return;
+    cxGrid3DBBandedTableView1->setCurrentRow(Satir);
+    if (onBeyanname_->recNo() != Satir + 1)
+        onBeyanname_->setRecNo(Satir + 1);
+}
+
+void TfrmMain::OnBeyannameleriYenidenAra() {
+    BitBtn_OB_SorgulaClick();
+}
+
 void TfrmMain::BitBtn29Click() {
     Memo_OB_TescilNo->clear();
     Memo_OB_FaturaNo->clear();
