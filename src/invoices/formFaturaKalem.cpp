@@ -242,7 +242,8 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
         {S("."), S("Akaryakıtlı (1)"), S("Elektrikli (2)"), S("Hibrid/Karma (3)")}, this, true);
     RG_Vites = new TRadioGroup(
         S(" Vites "), {S("Belirtilmemiş"), S("Otomatik (1)"), S("Manuel (2)")}, this, true);
-    b_->metinRadyo(RG_MarkaTuru, QStringLiteral("Marka_Turu"), {"0", "1"});
+    b_->metinRadyo(RG_MarkaTuru, QStringLiteral("Marka_Turu"),
+                   QStringList{QStringLiteral("0"), QStringLiteral("1")});
     b_->metinRadyo(RG_MotorTipi, QStringLiteral("Marka_MotorTipi"), {"0", "1", "2", "3"});
     b_->metinRadyo(RG_Vites, QStringLiteral("Marka_Vites"), {"0", "1", "2"});
     auto* radyolar = new QHBoxLayout;

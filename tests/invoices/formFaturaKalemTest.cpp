@@ -157,7 +157,7 @@ TEST(KalemKayitDenetle, FreeOfChargeUnitsAndRegisterStepsAfterTheFieldRules) {
            "Kayıt yapılamaz."),
          TKalemOdak::IstatistikiBirim},
         {"closed register, code typed without dots",
-         [](TKalemDegerleri& k) { k.diibSatirKodu = "211111111222"; },
+         [](TKalemDegerleri& k) { k.diibSatirKodu = "21111111222"; },
          u("HATA: 21.1.11111.222 Satır koduna ait DIIB Belgesi kapatılmış! Bu belgeye ait satır "
            "kodu kullanılamaz.")},
         {"code without register row",
@@ -262,6 +262,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     }
     ov::Dataset& k() { return *dm->AQOV_FaturaKalem; }
+    // A radio item chosen from the keyboard.
+    static void sec(QAbstractButton* b) {
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+    }
 };
 
 TEST_F(FaturaKalemFormTest, NewLinesTakeTheNextNumbersOfEachColumn) {
@@ -277,6 +282,7 @@ TEST_F(FaturaKalemFormTest, NewLinesTakeTheNextNumbersOfEachColumn) {
         EXPECT_EQ(f.DBEdit_KagitFaturaSira->text(), "1");
         EXPECT_FALSE(f.BitBtn_FKB_YeniBelge->isEnabled()) << "a new line has no documents yet";
         EXPECT_FALSE(f.GridMasraflar->isEnabled());
+        k().cancel();
         f.done(0);
     }
     const int dolu = fatura({{"FaturaNo", "F-2"}, {"FaturaGUID", "GUID2"}});
@@ -334,8 +340,6 @@ TEST_F(FaturaKalemFormTest, RefusedSaveShowsTheMessageFocusesTheFieldAndPostsNot
         if (QString::fromUtf8(d.alan) != "Bedelsiz")
             k().fieldByName("DIIBNo").clear();
         k().fieldByName(QString::fromUtf8(d.alan)).setValue(d.deger);
-        if (QString::fromUtf8(d.alan) == "IstatistikiMiktarBirimi")
-            k().fieldByName("IstatistikiMiktar").setValue(3.5);
         ScriptedUiGuard ui;
         for (const QString& m : d.mesajlar)
             ui->expectMessage(m);
@@ -347,6 +351,7 @@ TEST_F(FaturaKalemFormTest, RefusedSaveShowsTheMessageFocusesTheFieldAndPostsNot
         EXPECT_EQ(k().state(), ov::DatasetState::Insert) << d.alan;
         EXPECT_EQ(satirSayisi("OV_FaturaKalem", "FaturaID", id), 0) << d.alan;
         EXPECT_TRUE(f.YeniKayit) << d.alan;
+        k().cancel();
         f.done(0);
     }
 }
@@ -429,8 +434,9 @@ TEST_F(FaturaKalemFormTest, F7AndF8SaveAfterTheFieldRulesOnlyAndMove) {
         QTest::keyClick(&f, Qt::Key_F3);
         EXPECT_TRUE(ui->pending().isEmpty() && ui->failures().isEmpty())
             << ui->failures().join("; ").toStdString();
+        ui->expectAsk(ov::startsWith("UYARI: Fatura kalem"), ov::Ui::Answer::No);
+        f.done(0);
     }
-    f.done(0);
     EXPECT_EQ(satirSayisi("OV_FaturaKalem", "FaturaID", id), 2) << "the new line was cancelled";
 }
 
@@ -576,11 +582,11 @@ TEST_F(FaturaKalemFormTest, BrandAndEngineTypeLockTheirFields) {
                            Durum{f.RG_MarkaTuru, 1, f.DBEdit_MarkaTescilNo, f.DBEdit_MarkaAdi},
                            Durum{f.RG_MotorTipi, 1, f.DBEdit_MotorHacmi, f.DBEdit_MotorGucu},
                            Durum{f.RG_MotorTipi, 2, f.DBEdit_MotorGucu, f.DBEdit_MotorHacmi}}) {
-        tikla(d.g->group()->button(d.secim));
+        sec(d.g->group()->button(d.secim));
         EXPECT_TRUE(d.acik->isEnabled() && !d.acik->isReadOnly()) << d.secim;
         EXPECT_TRUE(!d.kilitli->isEnabled() && d.kilitli->isReadOnly()) << d.secim;
     }
-    tikla(f.RG_MotorTipi->group()->button(3));
+    sec(f.RG_MotorTipi->group()->button(3));
     EXPECT_TRUE(f.DBEdit_MotorHacmi->isEnabled() && f.DBEdit_MotorGucu->isEnabled());
     EXPECT_EQ(k().fieldByName("Marka_MotorTipi").asString(), "3");
 }
