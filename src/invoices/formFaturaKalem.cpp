@@ -85,6 +85,8 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
     ana->addLayout(ust);
 
     auto* g = new QGridLayout;
+    for (int c : {1, 4, 7})
+        g->setColumnStretch(c, 1);
     ana->addLayout(g);
     int satir = 0, sutun = 0;
     auto ekle = [&](const QString& etiket, QWidget* w, const QString& kaynak = {}) {
@@ -103,9 +105,12 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
         h->setContentsMargins(0, 0, 0, 0);
         bool ilk = true;
         for (QWidget* w : ws) {
+            auto* b = qobject_cast<QPushButton*>(w);
+            if (b && b->text().size() <= 1)
+                b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("XX")) + 14);
             if (ilk && kodGenislik)
                 w->setFixedWidth(kodGenislik);
-            h->addWidget(w, ilk && !kodGenislik ? 1 : (qobject_cast<QPushButton*>(w) ? 0 : 1));
+            h->addWidget(w, b || (ilk && kodGenislik) ? 0 : 1);
             ilk = false;
         }
         return k;
