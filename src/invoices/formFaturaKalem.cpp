@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "core/Records.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
+#include "invoices/FaturaKalemDIIB.h"
 #include "invoices/formFaturaKalemBelgeler.h"
 #include "invoices/formFaturaKalemMasraf.h"
 #include "platform/db/Connection.h"
@@ -56,6 +58,26 @@ void Kilitle(QLineEdit* e, bool kilitli) {
                                        : e->style()->standardPalette().color(QPalette::Base));
     e->setPalette(p);
 }
+
+// The amount, weights and quantity: lime green while empty, yellow while focused.
+class TRenkKurali : public QObject {
+public:
+    using QObject::QObject;
+    static void uygula(QLineEdit* e, bool odakta) {
+        QPalette p = e->palette();
+        const QColor renk = odakta ? QColor(Qt::yellow)
+                            : e->text().isEmpty()
+                                ? QColor(0x00, 0xff, 0x00)
+                                : e->style()->standardPalette().color(QPalette::Base);
+        p.setColor(QPalette::Base, renk);
+        e->setPalette(p);
+    }
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut)
+            uygula(static_cast<QLineEdit*>(o), ev->type() == QEvent::FocusIn);
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -175,8 +197,6 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
     BtnMDVeriGetir = dugme(QStringLiteral("MD Veri Getir"), "BtnMDVeriGetir");
     BtnParcaKoduZEV = dugme(QStringLiteral("<"), "BtnParcaKoduZEV");
     BtnParcaKoduZEV->setToolTip(S("Parça kodunu -> ZEV Parça Kodu alanına aktar"));
-    BtnDIIBBelirle->setProperty("ovHazirDegil", true);
-    BtnDIIBBelirle->setEnabled(false);
 
     ekle(S("Pozisyon No (Kalem Sıra)"), DBEdit_Sira);
     ekle(S("Kağıt Fatura Sıra"), DBEdit_KagitFaturaSira);
@@ -345,6 +365,22 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
             [this] { korumali([&] { menseiDenetle(); }); });
     connect(MenseiUlke->sec, &QPushButton::clicked, this,
             [this] { korumali([&] { menseiDenetle(); }); });
+    connect(BtnDIIBBelirle, &QPushButton::clicked, this,
+            [this] { korumali([&] { DIIBBelirle(); }); });
+    connect(DBEdit_DIIBSatirKodu, &QLineEdit::editingFinished, this, [this] {
+        korumali([&] {
+            ov::Dataset& k = kalem();
+            if (DBEdit_DIIBSatirKodu->isReadOnly() ||
+                (k.state() != ov::DatasetState::Edit && k.state() != ov::DatasetState::Insert) ||
+                !k.fieldByName(QStringLiteral("DIIBNo")).asString().trimmed().isEmpty())
+                return;
+            const QString no = DIIBNoBul(*DM1->TesnarDB, DBEdit_DIIBSatirKodu->text());
+            if (no.isEmpty())
+                return;
+            k.fieldByName(QStringLiteral("DIIBNo")).setAsString(no);
+            DBEdit_DIIBNo->setText(no);
+        });
+    });
     connect(DBCB_Bedelsiz, &QCheckBox::toggled, this, [this] { bedelsizDegisti(); });
     connect(RG_MarkaTuru->group(), &QButtonGroup::idToggled, this, [this] { markaKurallari(); });
     connect(RG_MotorTipi->group(), &QButtonGroup::idToggled, this, [this] { markaKurallari(); });
@@ -373,6 +409,14 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
         connect(ds, &ov::Dataset::reset, this, &TfrmFaturaKalem::cocukDugmeleri);
         connect(ds, &ov::Dataset::rowInserted, this, &TfrmFaturaKalem::cocukDugmeleri);
         connect(ds, &ov::Dataset::rowRemoved, this, &TfrmFaturaKalem::cocukDugmeleri);
+    }
+    auto* renk = new TRenkKurali(this);
+    for (QLineEdit* e : {DBEdit_Tutari, DBEdit_BrutKG, DBEdit_NetKG, DBEdit_Miktar}) {
+        e->installEventFilter(renk);
+        connect(e, &QLineEdit::textChanged, this, [e] {
+            if (!e->hasFocus())
+                TRenkKurali::uygula(e, false);
+        });
     }
     FormGorunumAyarla(this);
     resize(1300, 740);
@@ -528,6 +572,7 @@ void TfrmFaturaKalem::kodBicimle(QLineEdit* e, const QString& alan,
 void TfrmFaturaKalem::bedelsizDegisti() {
     const bool bedelsiz = DBCB_Bedelsiz->isChecked();
     DBEdit_DIIBSatirKodu->setEnabled(!bedelsiz);
+    BtnDIIBBelirle->setEnabled(!bedelsiz && !saltOkunur_);
     DBEdit_DIIBNo->setEnabled(!bedelsiz);
 }
 
@@ -616,7 +661,7 @@ void TfrmFaturaKalem::MDVeriGetir() {
         return;
     TOVMasterDataType md;
     MasterDataGetir(fatura().fieldByName(QStringLiteral("FirmaID")).asInteger(), parca, md);
-    if (md.MASTERDATAID <= 0) {
+    if (!md.found) {
         ov::ui().message(S("HATA: Bu parça koduna ait MasterData kaydı bulunamadı! -> ") + parca);
         return;
     }
@@ -709,6 +754,14 @@ void TfrmFaturaKalem::Kaydet() {
     }
     if (!redler.isEmpty())
         return;
+    if (DM1->SBT_DIIBBelirleKalemdeOtomatik &&
+        !k.fieldByName(QStringLiteral("Bedelsiz")).asBoolean() &&
+        !k.fieldByName(QStringLiteral("ParcaKodu")).asString().isEmpty() &&
+        !k.fieldByName(QStringLiteral("GTIP")).asString().isEmpty() &&
+        !k.fieldByName(QStringLiteral("Kast")).asBoolean() &&
+        !k.fieldByName(QStringLiteral("BOOM")).asBoolean() &&
+        k.fieldByName(QStringLiteral("DIIBSatirKodu")).asString().isEmpty())
+        DIIBBelirle();
     k.post();
     k.edit();
     YeniKayit = false;
@@ -719,10 +772,10 @@ void TfrmFaturaKalem::Kaydet() {
     const QString parca = k.fieldByName(QStringLiteral("ParcaKodu")).asString();
     TOVMasterDataType md;
     MasterDataGetir(firma, parca, md);
-    const QString teklif = MasterDataTeklifi(
-        md.MASTERDATAID > 0, firma, parca, k.fieldByName(QStringLiteral("GTIP")).asString(),
-        k.fieldByName(QStringLiteral("DIIBSatirKodu")).asString(),
-        k.fieldByName(QStringLiteral("ParcaTanimi")).asString());
+    const QString teklif =
+        MasterDataTeklifi(md.found, firma, parca, k.fieldByName(QStringLiteral("GTIP")).asString(),
+                          k.fieldByName(QStringLiteral("DIIBSatirKodu")).asString(),
+                          k.fieldByName(QStringLiteral("ParcaTanimi")).asString());
     if (teklif.isEmpty() || !Sor(teklif))
         return;
     TOVMasterDataType yeni;
@@ -735,6 +788,55 @@ void TfrmFaturaKalem::Kaydet() {
     yeni.DIIBVAR = true;
     if (MasterDataEkle(firma, yeni))
         ov::ui().message(parca + S(" parça koduna ait Master Data verisi oluşturulmuştur."));
+}
+
+void TfrmFaturaKalem::DIIBBelirle() {
+    ov::Dataset& k = kalem();
+    const QString parca = k.fieldByName(QStringLiteral("ParcaKodu")).asString();
+    if (parca.isEmpty()) {
+        ov::ui().message(S("HATA: Parça kodu girilmeden DİİB SATIR KODU belirlenemez!"));
+        DBEdit_ParcaKodu->setFocus();
+        return;
+    }
+    if (k.fieldByName(QStringLiteral("GTIP")).asString().isEmpty()) {
+        ov::ui().message(S("HATA: GTİP girilmeden DİİB SATIR KODU belirlenemez!"));
+        DBEdit_GTIP->setFocus();
+        return;
+    }
+    if (!Sor(S("DİİB Belgeleri taranarak DİİB Satır Kodu belirlensin mi?")))
+        return;
+    const int firma = fatura().fieldByName(QStringLiteral("FirmaID")).asInteger();
+    QStringList rapor;
+    TOVMasterDataType md;
+    MasterDataGetir(firma, parca, md);
+    TBOOMBakiye boom;
+    if (BOOMParcaBakiye(firma, parca, boom)) {
+        k.fieldByName(QStringLiteral("BOOM")).setAsBoolean(true);
+        ov::ui().message(
+            S("BİLGİ: Parça kodu BOOM listesinde bulundu ve BOOM liste kapsamında ithalatı "
+              "gerekiyor.\rBOOM Listesi Adet: ") +
+            QString::number(boom.BOOMToplam) + S("\rEski Beyan İşlem Adet: ") +
+            QString::number(boom.OncekiIslenen) + S("\rBeyanname İşlem Adet: ") +
+            QString::number(boom.TesnarMiktar) + S("\rKalan Bakiye: ") +
+            QString::number(boom.Bakiye));
+    } else if (md.found && md.KAST) {
+        k.fieldByName(QStringLiteral("Kast")).setAsBoolean(true);
+        ov::ui().message(S("BİLGİ: Parça KAST listesi kapsamındadır!"));
+    } else if (md.found) {
+        rapor = DIIBAdaylariniAra(*DM1->TesnarDB, k,
+                                  fatura().fieldByName(QStringLiteral("FaturaTipi")).asString(), md,
+                                  ov::clock().today());
+    }
+    if (k.fieldByName(QStringLiteral("IstatistikiMiktar")).asFloat() <= 0 &&
+        k.fieldByName(QStringLiteral("IstatistikiMiktarBirimi")).asString().isEmpty()) {
+        k.fieldByName(QStringLiteral("IstatistikiMiktar"))
+            .setValue(k.fieldByName(QStringLiteral("Miktar")).value());
+        k.fieldByName(QStringLiteral("IstatistikiMiktarBirimi"))
+            .setAsString(k.fieldByName(QStringLiteral("MiktarBirimi")).asString());
+    }
+    b_->doldur();
+    ov::ui().message(S("İŞLEM TAMAMLANDI.") +
+                     (rapor.isEmpty() ? QString() : S("\r\r") + rapor.join(u'\r')));
 }
 
 bool TfrmFaturaKalem::alanKurallariylaKaydet() {

@@ -43,6 +43,7 @@ public:
     void TablolariAc(bool ac);
     void MDVeriGetir();
     void TercihliMenseiAl();
+    void DIIBBelirle();
 
     QLineEdit *DBEdit_Sira, *DBEdit_KagitFaturaSira, *DBEdit_ParcaKodu, *DBEdit_ParcaTanimi;
     QLineEdit *DBEdit_ParcaKoduZEV, *DBEdit_ZEVParcaTanimi, *DBEdit_GTIP, *DBEdit_Tutari;
