@@ -75,6 +75,7 @@ TDIIBListeSatiri DIIBListeSatiriOku(ov::Connection& db, const QString& kod) {
     q.open();
     if (q.isEmpty())
         return s;
+    // The deadlines are day numbers.
     auto f = [&](const char* a) -> ov::Field& { return q.fieldByName(QLatin1String(a)); };
     s.var = true;
     s.belgeNo = DIIBNoTuret({}, f("BELGEYIL").asString(), f("BELGEKODALAN1").asString(),
@@ -82,10 +83,10 @@ TDIIBListeSatiri DIIBListeSatiriOku(ov::Connection& db, const QString& kod) {
     s.gtip = f("GTIP").asString();
     s.birim = f("BIRIM").asString();
     s.miktar = f("MIKTAR").asFloat();
-    s.ihracatSuresi = f("BELGENINIHRACATSURESI").asDateTime();
-    s.uzatilmisIhracatSuresi = f("BELGENINUZATILMISIHRACATSURESI").asDateTime();
-    s.ithalatSuresi = f("BELGENINITHALATSURESI").asDateTime();
-    s.uzatilmisIthalatSuresi = f("BELGENINUZATILMISITHALATSURESI").asDateTime();
+    s.ihracatSuresi = ov::TDateTime(f("BELGENINIHRACATSURESI").asFloat());
+    s.uzatilmisIhracatSuresi = ov::TDateTime(f("BELGENINUZATILMISIHRACATSURESI").asFloat());
+    s.ithalatSuresi = ov::TDateTime(f("BELGENINITHALATSURESI").asFloat());
+    s.uzatilmisIthalatSuresi = ov::TDateTime(f("BELGENINUZATILMISITHALATSURESI").asFloat());
     s.kapatildi = f("KAPATILDI").asBoolean();
     s.listeId = f("LISTEID").asInteger();
     return s;

@@ -633,6 +633,52 @@ TEST_F(FaturaKalemFormTest, LineCostsShareTheInvoiceCostRulesButStartWithoutCode
               "YD_DEPOLAMA");
 }
 
+TEST_F(FaturaKalemFormTest, DiibSearchWritesTheFirstQualifyingCandidateOfTheMasterData) {
+    const int id = fatura();
+    kalem(id, 1,
+          {{"ParcaKodu", "P-1"},
+           {"GTIP", "8708.99.97.00.00"},
+           {"MiktarBirimi", "C62"},
+           {"Miktar", 10},
+           {"IstatistikiMiktarBirimi", "NAR"},
+           {"IstatistikiMiktar", 8}});
+    const int sure = int(ov::TDateTime::fromDate(QDate(2099, 1, 1)).days());
+    const int belge = insert("DAHILDEISLEME", {{"BELGEYIL", 2024},
+                                               {"BELGEKODALAN1", "D1"},
+                                               {"BELGEKODALAN2", "00012"},
+                                               {"BELGENINITHALATSURESI", sure}});
+    insert("ITHALATLISTESI", {{"DAHILDEISLEMEID", belge},
+                              {"SATIRKODU", "21.2.00001.001"},
+                              {"GTIP", "870899"},
+                              {"BIRIM", "NAR"},
+                              {"MIKTAR", 100}});
+    insert("OV_MasterData", {{"FIRMAID", firma},
+                             {"PARCAKODU", "P-1"},
+                             {"SATIRKODU", "21.2.00009.009"},
+                             {"DIIBISMI", "YOK"},
+                             {"SATIRKODU2", "21200001001"},
+                             {"DIIBISMI2", u("CIVATA DİİB")}});
+    uzerinde(id);
+    kalemler(id);
+    TfrmFaturaKalem f;
+    goster(f, false);
+    ScriptedUiGuard ui;
+    ui->expectAsk(u("DİİB Belgeleri taranarak DİİB Satır Kodu belirlensin mi?"),
+                  ov::Ui::Answer::Ok);
+    ui->expectMessage(
+        u("İŞLEM TAMAMLANDI.\r\r8708.99.97.00.00 GTİP'li P-1 nolu parçanın "
+          "21.2.00001.001 satır kodu için yeterli bakiye içeren belge var! "
+          "Aktarıldı."));
+    tikla(f.BtnDIIBBelirle);
+    EXPECT_TRUE(ui->pending().isEmpty() && ui->failures().isEmpty())
+        << ui->failures().join("; ").toStdString();
+    EXPECT_EQ(k().fieldByName("DIIBSatirKodu").asString(), "21.2.00001.001");
+    EXPECT_EQ(k().fieldByName("DIIBNo").asString(), "2024/D1-00012");
+    EXPECT_EQ(k().fieldByName("ParcaTanimi").asString(), u("CIVATA DİİB"));
+    EXPECT_EQ(f.DBEdit_DIIBNo->text(), "2024/D1-00012");
+    k().cancel();
+}
+
 TEST_F(FaturaKalemFormTest, Screenshot) {
     const QString dir = qEnvironmentVariable("OV_SCREENSHOT_DIR");
     if (dir.isEmpty())
