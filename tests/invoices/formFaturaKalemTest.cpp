@@ -679,6 +679,45 @@ TEST_F(FaturaKalemFormTest, DiibSearchWritesTheFirstQualifyingCandidateOfTheMast
     k().cancel();
 }
 
+TEST_F(FaturaKalemFormTest, SaveRunsTheDiibSearchWhenItsSettingIsOnThenOffersMasterData) {
+    const int id = fatura();
+    kalem(id, 1,
+          {{"ParcaKodu", "P-2"},
+           {"ParcaTanimi", "VIDA"},
+           {"GTIP", "8708.99.97.00.00"},
+           {"MiktarBirimi", "KGM"},
+           {"Miktar", 4},
+           {"IstatistikiMiktarBirimi", ""},
+           {"IstatistikiMiktar", 0}});
+    uzerinde(id);
+    kalemler(id);
+    dm->SBT_DIIBBelirleKalemdeOtomatik = true;
+    TfrmFaturaKalem f;
+    goster(f, false);
+    yaz(f.DBEdit_DIIBSatirKodu, "");
+    ScriptedUiGuard ui;
+    ui->expectAsk(u("DİİB Belgeleri taranarak DİİB Satır Kodu belirlensin mi?"),
+                  ov::Ui::Answer::Ok);
+    ui->expectMessage(u("İŞLEM TAMAMLANDI."));
+    ui->expectMessage("Bilgiler kaydedildi.");
+    tikla(f.BitBtn_Kaydet);
+    EXPECT_TRUE(ui->pending().isEmpty() && ui->failures().isEmpty())
+        << ui->failures().join("; ").toStdString();
+    dm->SBT_DIIBBelirleKalemdeOtomatik = false;
+    // Without master data the statistical quantity takes the line's quantity.
+    EXPECT_EQ(scalar("SELECT IstatistikiMiktarBirimi FROM OV_FaturaKalem WHERE FaturaID = ?", {id})
+                  .toString(),
+              "KGM");
+    // With a line code the master-data offer follows the save.
+    yaz(f.DBEdit_DIIBSatirKodu, "21.2.00001.001");
+    ui->expectMessage("Bilgiler kaydedildi.");
+    ui->expectAsk(ov::startsWith(u("Bu P-2 parça koduna ait Master Data kaydı bulunamamıştır.")),
+                  ov::Ui::Answer::Cancel);
+    tikla(f.BitBtn_Kaydet);
+    EXPECT_TRUE(ui->pending().isEmpty() && ui->failures().isEmpty())
+        << ui->failures().join("; ").toStdString();
+}
+
 TEST_F(FaturaKalemFormTest, Screenshot) {
     const QString dir = qEnvironmentVariable("OV_SCREENSHOT_DIR");
     if (dir.isEmpty())
