@@ -13,8 +13,13 @@
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
-TFaturaGirisFormu::TFaturaGirisFormu(ov::Dataset* ds, const QString& baslik, QWidget* parent)
-    : QDialog(parent), ds_(ds), b_(new TAlanBaglayici(ds, this)) {
+TFaturaGirisFormu::TFaturaGirisFormu(ov::Dataset* ds, const QString& baslik, QWidget* parent,
+                                     ov::Dataset* ust, const QString& anahtar)
+    : QDialog(parent),
+      ds_(ds),
+      ust_(ust ? ust : DM1->AQOV_Fatura.get()),
+      anahtar_(anahtar),
+      b_(new TAlanBaglayici(ds, this)) {
     setWindowTitle(baslik);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* ana = new QVBoxLayout(this);
@@ -24,6 +29,7 @@ TFaturaGirisFormu::TFaturaGirisFormu(ov::Dataset* ds, const QString& baslik, QWi
     ana->addStretch(1);
     BtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
     BtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    BtnKapat->setObjectName(QStringLiteral("BitBtn_Kapat"));
     BtnKaydet->setAutoDefault(false);
     BtnKapat->setAutoDefault(false);
     auto* alt = new QHBoxLayout;
@@ -55,16 +61,17 @@ int TFaturaGirisFormu::exec() {
     bool hazir = false;
     korumali([&] {
         if (YeniKayit) {
-            const int faturaID =
-                DM1->AQOV_Fatura->fieldByName(QStringLiteral("FaturaID")).asInteger();
+            const int ustID = ust_->fieldByName(anahtar_).asInteger();
             ds_->append();
-            ds_->fieldByName(QStringLiteral("FaturaID")).setAsInteger(faturaID);
+            ds_->fieldByName(anahtar_).setAsInteger(ustID);
             varsayilanlar();
         } else {
             ds_->edit();
         }
         b_->doldur();
         acildi();
+        if (DM1->AQOV_Fatura->fieldByName(QStringLiteral("Onaylandi")).asBoolean())
+            FormSaltOkunur(this, true, QStringLiteral("BitBtn_Kapat;"));
         hazir = true;
     });
     if (!hazir)

@@ -12,14 +12,17 @@ namespace ov {
 class Dataset;
 }
 
-// The invoice's small entry forms on a row of one of the data module's child lists: with
-// YeniKayit a row is appended with the invoice's FaturaID and the form's defaults, otherwise the
-// current row is edited. "Ka&ydet" checks, posts, puts the row back into edit mode and closes;
-// closing any way cancels what is pending.
+// The invoice's and its lines' small entry forms on a row of one of the data module's child
+// lists: with YeniKayit a row is appended with the parent's key (the invoice's FaturaID unless
+// told otherwise) and the form's defaults, otherwise the current row is edited. On an approved
+// invoice only "&Kapat" is usable. "Ka&ydet" checks, posts, puts the row back into edit mode and
+// closes; closing any way cancels what is pending.
 class TFaturaGirisFormu : public QDialog {
     Q_OBJECT
 public:
-    TFaturaGirisFormu(ov::Dataset* ds, const QString& baslik, QWidget* parent);
+    TFaturaGirisFormu(ov::Dataset* ds, const QString& baslik, QWidget* parent,
+                      ov::Dataset* ust = nullptr,
+                      const QString& anahtar = QStringLiteral("FaturaID"));
 
     bool YeniKayit = false;
 
@@ -43,6 +46,8 @@ protected:
     void satir(const QString& etiket, TKodKutusu* k);
 
     ov::Dataset* ds_;
+    ov::Dataset* ust_;
+    QString anahtar_;
     TAlanBaglayici* b_;
     QGridLayout* g_;
 

@@ -28,6 +28,7 @@
 #include "invoices/AlanBaglayici.h"
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formFaturaBelgeler.h"
+#include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaMasraf.h"
 #include "invoices/formFaturaYanMasraflar.h"
 #include "platform/db/Connection.h"
@@ -431,9 +432,9 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         alt->addWidget(new QLabel(QStringLiteral("arama"), kalemSayfa));
         alt->addWidget(EditArama, 1);
         v->addLayout(alt);
-        // The line form, the computations and the quick update come with their own forms.
-        for (QPushButton* x : {BtnYeniKalem, BtnKalemGuncelle, BtnBrutDagit, BtnNetDagit, BitBtn3,
-                               BtnParcaKoduZEV, BtnHizliGuncelle})
+        // The computations and the quick update come with their own forms.
+        for (QPushButton* x :
+             {BtnBrutDagit, BtnNetDagit, BitBtn3, BtnParcaKoduZEV, BtnHizliGuncelle})
             x->setProperty("ovHazirDegil", true);
     }
     auto liste = [this](ov::Dataset* ds, QWidget* sayfa, ov::DataGrid*& grid, QWidget*& nav,
@@ -613,6 +614,9 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
             k.setFiltered(true);
         });
     });
+    connect(BtnYeniKalem, &QPushButton::clicked, this, [this] { kalemAc(true); });
+    connect(BtnKalemGuncelle, &QPushButton::clicked, this, [this] { kalemAc(false); });
+    connect(cxGridKalemler, &ov::DataGrid::rowActivated, this, [this] { kalemAc(false); });
     connect(BtnYeniBelge, &QPushButton::clicked, this, [this] { belgeAc(true); });
     connect(BtnBelgeGuncelle, &QPushButton::clicked, this, [this] { belgeAc(false); });
     connect(cxGridBelgeler, &ov::DataGrid::rowActivated, this, [this] { belgeAc(false); });
@@ -1077,6 +1081,17 @@ void TfrmFatura::kalemSil() {
         ov::ui().message(e.text() +
                          QStringLiteral("\r\rFatura silme işlemi gerçekleştirilemedi...!"));
     }
+}
+
+void TfrmFatura::kalemAc(bool yeni) {
+    korumali([&] {
+        ov::Dataset& d = *DM1->AQOV_FaturaKalem;
+        if (!d.active() || (!yeni && d.isEmpty()) || !BtnYeniKalem->isEnabled())
+            return;
+        TfrmFaturaKalem f(this);
+        f.YeniKayit = yeni;
+        f.exec();
+    });
 }
 
 void TfrmFatura::belgeAc(bool yeni) {

@@ -160,6 +160,7 @@ private:
     void firmaSec();
     void tarafSec(const QString& alan, const QString& baslik, int adresTuru);
     void kalemSil();
+    void kalemAc(bool yeni);
     void belgeAc(bool yeni);
     void masrafAc(bool yeni);
     void yanMasraflar();

@@ -8,8 +8,13 @@
 #include "platform/db/Dataset.h"
 
 TfrmFaturaBelgeler::TfrmFaturaBelgeler(QWidget* parent)
-    : TFaturaGirisFormu(DM1->AQOV_FaturaBelgeler.get(),
-                        QStringLiteral("Fatura Belgeleri Giriş ve Düzenleme"), parent) {
+    : TfrmFaturaBelgeler(DM1->AQOV_FaturaBelgeler.get(),
+                         QStringLiteral("Fatura Belgeleri Giriş ve Düzenleme"), parent, nullptr,
+                         QStringLiteral("FaturaID")) {}
+
+TfrmFaturaBelgeler::TfrmFaturaBelgeler(ov::Dataset* ds, const QString& baslik, QWidget* parent,
+                                       ov::Dataset* ust, const QString& anahtar)
+    : TFaturaGirisFormu(ds, baslik, parent, ust, anahtar) {
     BelgeKodu = b_->kod(this, QStringLiteral("BelgeKodu"), QStringLiteral("BELGEKODLARI"),
                         QStringLiteral("Belge Seçimi"));
     BelgeKodu->kod->setObjectName(QStringLiteral("DBEdit_BelgeKodu"));

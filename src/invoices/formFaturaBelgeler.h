@@ -17,5 +17,8 @@ public:
     QCheckBox* DBCB_BasvuruSonucuBeklenecek;
 
 protected:
+    // The form on another document list.
+    TfrmFaturaBelgeler(ov::Dataset* ds, const QString& baslik, QWidget* parent, ov::Dataset* ust,
+                       const QString& anahtar);
     void varsayilanlar() override;
 };

@@ -11,8 +11,14 @@
 #include "platform/ui/FormKit.h"
 
 TfrmFaturaMasraf::TfrmFaturaMasraf(QWidget* parent)
-    : TFaturaGirisFormu(DM1->AQOV_FaturaMasraf.get(),
-                        QStringLiteral("Fatura Masraf Giriş ve Düzenleme"), parent) {
+    : TfrmFaturaMasraf(DM1->AQOV_FaturaMasraf.get(),
+                       QStringLiteral("Fatura Masraf Giriş ve Düzenleme"), QStringLiteral("Dövizi"),
+                       true, parent, nullptr, QStringLiteral("FaturaID")) {}
+
+TfrmFaturaMasraf::TfrmFaturaMasraf(ov::Dataset* ds, const QString& baslik,
+                                   const QString& dovizEtiketi, bool reelTutar, QWidget* parent,
+                                   ov::Dataset* ust, const QString& anahtar)
+    : TFaturaGirisFormu(ds, baslik, parent, ust, anahtar) {
     DBCB_Kodu = new QComboBox(this);
     DBCB_Kodu->setObjectName(QStringLiteral("DBCB_Kodu"));
     DBCB_Kodu->addItems(MasrafKodlari());
@@ -23,13 +29,15 @@ TfrmFaturaMasraf::TfrmFaturaMasraf(QWidget* parent)
     Dovizi->kod->setObjectName(QStringLiteral("DBEdit_Dovizi"));
     DBEdit_BelgeNo = b_->metin(this, QStringLiteral("BelgeNo"), true);
     DBEdit_BelgeTarihi = b_->deger(this, QStringLiteral("BelgeTarihi"));
-    DBEdit_ReelBelgeTutari = b_->deger(this, QStringLiteral("ReelBelgeTutari"));
+    if (reelTutar)
+        DBEdit_ReelBelgeTutari = b_->deger(this, QStringLiteral("ReelBelgeTutari"));
     satir(QStringLiteral("Masraf Kodu"), DBCB_Kodu);
     satir(QStringLiteral("Tutarı"), DBEdit_Tutari);
-    satir(QStringLiteral("Dövizi"), Dovizi);
+    satir(dovizEtiketi, Dovizi);
     satir(QStringLiteral("Belge No"), DBEdit_BelgeNo);
     satir(QStringLiteral("Belge Tarihi"), DBEdit_BelgeTarihi);
-    satir(QStringLiteral("Reel Belge Tutarı (PBV Raporu için)"), DBEdit_ReelBelgeTutari);
+    if (reelTutar)
+        satir(QStringLiteral("Reel Belge Tutarı (PBV Raporu için)"), DBEdit_ReelBelgeTutari);
     connect(DBCB_Kodu, &QComboBox::activated, this,
             [this] { korumali([&] { kodSecildi(true); }); });
     FormGorunumAyarla(this);

@@ -17,9 +17,12 @@ public:
     TKodKutusu* Dovizi;
     QLineEdit* DBEdit_BelgeNo;
     QLineEdit* DBEdit_BelgeTarihi;
-    QLineEdit* DBEdit_ReelBelgeTutari;
+    QLineEdit* DBEdit_ReelBelgeTutari = nullptr;
 
 protected:
+    // The form on another cost list; without `reelTutar` no "Reel Belge Tutarı" field.
+    TfrmFaturaMasraf(ov::Dataset* ds, const QString& baslik, const QString& dovizEtiketi,
+                     bool reelTutar, QWidget* parent, ov::Dataset* ust, const QString& anahtar);
     void varsayilanlar() override;
     void acildi() override;
     QString denetle() override;

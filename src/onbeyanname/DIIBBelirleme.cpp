@@ -98,11 +98,6 @@ QStringList adaylar(const TOVMasterDataType& md) {
 
 }  // namespace
 
-int DIIBListeTuru(const QString& NoktasizKod) {
-    const QChar c = NoktasizKod.size() >= 3 ? NoktasizKod.at(2) : QChar();
-    return c == u'1' || c == u'3' ? 1 : 2;
-}
-
 double DIIBKalanBakiye(double ListeMiktari, double BeyanEdilen, double FarkArti, double FarkEksi,
                        double BuCalismadaVerilen) {
     return ListeMiktari - BeyanEdilen + FarkArti - FarkEksi - BuCalismadaVerilen;
