@@ -20,7 +20,6 @@
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
-#include "core/formGetMyCompanies.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
@@ -322,23 +321,7 @@ void TfrmNavlunSigortaRapor::firmaAyarla(int firma) {
 
 void TfrmNavlunSigortaRapor::Button6Click() {
     korumali([&] {
-        int secilen = 0;
-        if (DM1->SuperKullanici != 1 && KullaniciFirmaYetkisiVar(DM1->KullaniciId)) {
-            TfrmGetMyCompanies f(this);
-            f.SecimEkrani = true;
-            f.KullaniciId = DM1->KullaniciId;
-            f.SecilenFirmaID = firmaID_;
-            f.exec();
-            secilen = f.SecilenFirmaID;
-        } else {
-            secilen = AyarSecimYap(QStringLiteral("Yurt İçi Firma Seçimi"), QStringLiteral("ADRES"),
-                                   QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,"
-                                                  "POSTAKODU,ILILCE"),
-                                   QStringLiteral("ADRESID"), QString::number(firmaID_), true, 0)
-                          .toInt();
-        }
-        // only an address id becomes the firm
-        if (secilen > 0)
+        if (const int secilen = CalisilanFirmaSec(this, firmaID_); secilen > 0)
             firmaAyarla(secilen);
     });
 }

@@ -16,7 +16,6 @@
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
-#include "core/formGetMyCompanies.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
@@ -253,22 +252,7 @@ void TfrmParcaVergiRapor::firmaAyarla(int firma) {
 
 void TfrmParcaVergiRapor::Button6Click() {
     korumali([&] {
-        int secilen = 0;
-        if (DM1->SuperKullanici != 1 && KullaniciFirmaYetkisiVar(DM1->KullaniciId)) {
-            TfrmGetMyCompanies f(this);
-            f.SecimEkrani = true;
-            f.KullaniciId = DM1->KullaniciId;
-            f.SecilenFirmaID = firmaID_;
-            f.exec();
-            secilen = f.SecilenFirmaID;
-        } else {
-            secilen = AyarSecimYap(QStringLiteral("Yurt İçi Firma Seçimi"), QStringLiteral("ADRES"),
-                                   QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,"
-                                                  "POSTAKODU,ILILCE"),
-                                   QStringLiteral("ADRESID"), QString::number(firmaID_), true, 0)
-                          .toInt();
-        }
-        if (secilen > 0)
+        if (const int secilen = CalisilanFirmaSec(this, firmaID_); secilen > 0)
             firmaAyarla(secilen);
     });
 }

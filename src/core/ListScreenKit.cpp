@@ -14,7 +14,10 @@
 #include <algorithm>
 
 #include "core/FormHelpers.h"
+#include "core/Lookups.h"
+#include "core/TDM1.h"
 #include "core/TextHelpers.h"
+#include "core/formGetMyCompanies.h"
 #include "core/formSecim.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/ui/DataGrid.h"
@@ -176,4 +179,21 @@ void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, ov::Dat
         if (sec->isVisibleTo(form))
             secIslevi();
     });
+}
+
+int CalisilanFirmaSec(QWidget* sahip, int mevcut) {
+    if (DM1->SuperKullanici != 1 && KullaniciFirmaYetkisiVar(DM1->KullaniciId)) {
+        TfrmGetMyCompanies f(sahip);
+        f.SecimEkrani = true;
+        f.KullaniciId = DM1->KullaniciId;
+        f.SecilenFirmaID = mevcut;
+        f.exec();
+        return std::max(f.SecilenFirmaID, 0);
+    }
+    return std::max(
+        AyarSecimYap(QStringLiteral("Yurt İçi Firma Seçimi"), QStringLiteral("ADRES"),
+                     QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
+                     QStringLiteral("ADRESID"), QString::number(mevcut), true, 0)
+            .toInt(),
+        0);
 }

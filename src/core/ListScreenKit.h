@@ -58,3 +58,7 @@ void IkiListeDuzeni(QDialog* form, const QString& solBaslik, QWidget* sol, const
 void SeciciDuzeni(QDialog* form, const QString& etiket, QLineEdit* kutu, ov::DataGrid* liste,
                   ov::Dataset* ds, QPushButton* sec, QPushButton* kapat,
                   std::function<void()> secIslevi);
+
+// The firm a report works for: users with firm rights who are not super-users pick among their
+// own firms, everyone else from the domestic firms. The picked ADRESID, or 0 when none was.
+int CalisilanFirmaSec(QWidget* sahip, int mevcut);
