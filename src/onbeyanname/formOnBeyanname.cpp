@@ -23,6 +23,7 @@
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/formGetFirmaBankalar.h"
+#include "invoices/formFatura.h"
 #include "messaging/formMessagesOnBeyanname.h"
 #include "onbeyanname/DIIBBelirleme.h"
 #include "onbeyanname/KalemKomutlari.h"
@@ -32,6 +33,8 @@
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
 #include "onbeyanname/TesnarBaglantiPaneli.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
@@ -295,6 +298,8 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     QAction* menuSiraNo = menuGirisi("Kalem Sıra No Belirle...");
     QAction* menuMDKontrol = menuGirisi("MD Kontrol...");
     QAction* menuAnaRejim = menuGirisi("Kalem Rejim Kodlarına Ana Rejim Kodunu Ata");
+    QAction* menuImajPDF =
+        menuGirisi("Ön Beyannameye Ait Faturalar İçin Toplu Fatura İmaj PDF gönder...");
 
     TesnarPaneli = new TTesnarBaglantiPaneli(this);
     PageControl1->addTab(TesnarPaneli->DekontlarSekmesi, QStringLiteral("Dekontlar"));
@@ -392,6 +397,8 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     bagla(BitBtnVeriGonder, &TfrmOnBeyanname::AdvGlowButton1Click);
     connect(menuAnaRejim, &QAction::triggered, this,
             [this] { korumali([this] { AnaRejimKoduAtaClick(); }); });
+    connect(menuImajPDF, &QAction::triggered, this,
+            [this] { korumali([this] { TopluFaturaImajPDFGonderClick(); }); });
     connect(menuSiraNo, &QAction::triggered, BitBtn_OBK_KalemSiraNo, &QPushButton::click);
     connect(menuMDKontrol, &QAction::triggered, BitBtn_MDKontrol, &QPushButton::click);
     connect(menuRejim, &QAction::triggered, Button1, &QPushButton::click);
@@ -699,6 +706,99 @@ void TfrmOnBeyanname::BitBtn4Click() {
 void TfrmOnBeyanname::BitBtn_MDKontrolClick() {
     komutSonucunuGoster(MDKontrol(OnBeyannameBasligiGetir(ob())));
     cxGridOBDBTableView1->collapseAll();
+}
+
+namespace {
+
+struct BeklemeImleci {
+    BeklemeImleci() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BeklemeImleci() { QApplication::restoreOverrideCursor(); }
+    BeklemeImleci(const BeklemeImleci&) = delete;
+    BeklemeImleci& operator=(const BeklemeImleci&) = delete;
+};
+
+// The pre-declaration's invoices by their image flag; an invoice whose flag is empty is in
+// neither list.
+QList<int> onBeyannameFaturalari(int OnBeyannameID, bool gonderilmis) {
+    const QString sql =
+        QStringLiteral(
+            "SELECT DISTINCT F.FaturaID FROM OV_OnBeyannameKalem AS OBK WITH(NOLOCK) "
+            "LEFT JOIN OV_FaturaKalem AS FK WITH(NOLOCK) ON FK.FaturaKalemID = "
+            "OBK.FaturaKalemID LEFT JOIN OV_Fatura AS F WITH(NOLOCK) ON F.FaturaID = "
+            "FK.FaturaID WHERE OBK.OnBeyannameID = ?") +
+        (gonderilmis ? QStringLiteral(" AND F.FaturaImageGonderildi = 1")
+                     : QStringLiteral(" AND F.FaturaImageGonderildi <> 1"));
+    QList<int> out;
+    std::unique_ptr<ov::Cursor> c = DM1->TesnarDB->cursor(sql, {OnBeyannameID});
+    while (c->next())
+        out << static_cast<int>(c->toInt64(0));
+    return out;
+}
+
+}  // namespace
+
+void TfrmOnBeyanname::TopluFaturaImajPDFGonderClick() {
+    if (!ob().active() || ob().isEmpty())
+        return;
+    const int id = ob().fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
+    const int onceki = static_cast<int>(onBeyannameFaturalari(id, true).size());
+    const QList<int> gonderilecekler = onBeyannameFaturalari(id, false);
+    if (gonderilecekler.isEmpty()) {
+        ov::ui().message(QStringLiteral("HATA: Yeni imaj PDF gönderilecek fatura yok! Daha önceden "
+                                        "imaj pdf gönderilen fatura sayısı: ") +
+                         QString::number(onceki));
+        return;
+    }
+    if (ov::ui().ask(QStringLiteral("ONAY: Toplu fatura imaj pdf gönderimini onaylıyor musunuz?") +
+                         QLatin1Char('\r') + QStringLiteral("Önceden gönderilen fatura sayısı: ") +
+                         QString::number(onceki) + QLatin1Char('\r') +
+                         QStringLiteral("Yeni gönderilecek fatura sayısı: ") +
+                         QString::number(gonderilecekler.size()),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    ov::Dataset& f = *DM1->AQOV_Fatura;
+    const QString eskiSql = f.sql();
+    const auto geriAl = [&] {
+        f.close();
+        f.setSql(eskiSql);
+    };
+    int gonderilen = 0;
+    QStringList hatalar;
+    try {
+        for (int FaturaID : gonderilecekler) {
+            const BeklemeImleci bekle;
+            f.close();
+            f.setSql(
+                QStringLiteral("SELECT * FROM OV_Fatura WITH(NOLOCK) WHERE FaturaID = :FaturaID"));
+            f.paramByName(QStringLiteral("FaturaID")).setValue(FaturaID);
+            f.open();
+            const QString no = f.fieldByName(QStringLiteral("FaturaNo")).asString();
+            bool gitti = false;
+            {
+                TfrmFatura form(this);
+                form.YeniKayit = false;
+                form.OtomatikMesajGonder = true;
+                form.MesajTipi = QStringLiteral("FATURAPDF");
+                form.exec();
+                gitti = form.MesajGitti;
+            }
+            f.close();
+            if (gitti)
+                ++gonderilen;
+            else
+                hatalar << no + QStringLiteral(
+                                    " nolu faturaya ait \"Fatura İmaj PDF\" paketi "
+                                    "gönderilemedi.");
+        }
+    } catch (...) {
+        geriAl();
+        throw;
+    }
+    geriAl();
+    if (!hatalar.isEmpty())
+        ov::ui().message(hatalar.join(QLatin1Char('\r')));
+    ov::ui().message(QStringLiteral("İşlem tamamlandı. Toplam ") + QString::number(gonderilen) +
+                     QStringLiteral(" adet faturaya ait \"Fatura İmaj PDF\" paketi gönderildi."));
 }
 
 void TfrmOnBeyanname::AdvGlowButton1Click() {

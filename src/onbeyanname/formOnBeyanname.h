@@ -107,6 +107,8 @@ public:
     void BitBtn4Click();  // "DİİB Belirleme"
     void BitBtn_MDKontrolClick();
     void AdvGlowButton1Click();  // "Veri Gönder (WS)"
+    // The image (PDF) package of each of the pre-declaration's invoices not sent yet.
+    void TopluFaturaImajPDFGonderClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
