@@ -41,6 +41,8 @@ struct OnBeyannameFaturaImaj : MainFixture {
                                                {"OnBeyannameYili", 2026},
                                                {"OnBeyannameNo", 2}});
         kalem(tamam, "C-3");
+        // A line not bound to an invoice line names no invoice.
+        t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", tamam}});
         kalem(bekleyen, "A-1");
         kalem(bekleyen, "B-2");
         kalem(bekleyen, "D-4");

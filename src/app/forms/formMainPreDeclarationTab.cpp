@@ -352,13 +352,18 @@ void TfrmMain::opluPDFGnder1Click() {
     ov::Field* gitti =
         kob ? onBeyannameKalem_->findField(QStringLiteral("FaturaImageGonderildi_str")) : nullptr;
     if (ob && no && gitti) {
-        // The lines dataset holds the lines of the whole list, not only the current one's.
+        // The lines dataset holds the lines of the whole list, not only the current one's. A
+        // line without an invoice names none: an empty criterion would pick the whole list.
         for (int r : SeciliOnBeyannameSatirlari()) {
             const QVariant id = onBeyanname_->valueAt(r, ob->index());
-            for (int k = 0; k < onBeyannameKalem_->recordCount(); ++k)
-                if (onBeyannameKalem_->valueAt(k, kob->index()) == id &&
-                    onBeyannameKalem_->valueAt(k, gitti->index()).toString().isEmpty())
-                    nolar << onBeyannameKalem_->valueAt(k, no->index()).toString();
+            for (int k = 0; k < onBeyannameKalem_->recordCount(); ++k) {
+                if (onBeyannameKalem_->valueAt(k, kob->index()) != id ||
+                    !onBeyannameKalem_->valueAt(k, gitti->index()).toString().isEmpty())
+                    continue;
+                const QString n = onBeyannameKalem_->valueAt(k, no->index()).toString();
+                if (!n.trimmed().isEmpty())
+                    nolar << n;
+            }
         }
     }
     if (nolar.isEmpty()) {
