@@ -354,10 +354,11 @@ TEST(MainWindowUse, PreDeclarationListPopupAndDoubleClick) {
     w.DateTimePicker5->setDate(QDate::currentDate().addDays(-30));
     ASSERT_TRUE(w.BitBtn_OB_SorgulaClick());
     QStringList captions;
-    for (QAction* a : w.PopupMenuOnBeyanname->actions()) {
+    for (QAction* a : w.PopupMenuOnBeyanname->actions())
         captions << a->text();
-        EXPECT_FALSE(a->isEnabled()) << "its form is not in this build";
-    }
+    EXPECT_FALSE(w.PopupMenuOnBeyanname->actions().value(0)->isEnabled())
+        << "its form is not in this build";
+    EXPECT_TRUE(w.PopupMenuOnBeyanname->actions().value(1)->isEnabled());
     EXPECT_EQ(captions, QStringList({"Ön Beyanname Kopyala", "Toplu Fatura PDF Gönder"}));
 
     ov::DataGrid* g = w.cxGrid3DBBandedTableView1;

@@ -208,6 +208,7 @@ public:
     void opluFaturaPDFYoluBelirle1Click();
     void opluFaturaDataGnder1Click();  // the data package of each selected invoice
     void opluFaturaPDFGnder1Click();   // the image (PDF) package of each selected invoice
+    void opluPDFGnder1Click();         // the same over the selected pre-declarations' invoices
     void N14Click();
     void FaturaListeDiskeKaydet1Click();
     void FaturaDetaylDiskekar1Click();

@@ -205,7 +205,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
 
     // The list's popup: copy (as "Kopyala") follows its button; the invoice image send runs
     // over the invoices of the selected pre-declarations, not over the invoice list's
-    // selection as the send menu's command does, so it waits for its own run.
+    // selection as the send menu's command does.
     PopupMenuOnBeyanname = new QMenu(tab);
     QAction* kopyala = PopupMenuOnBeyanname->addAction(QStringLiteral("Ön Beyanname Kopyala"));
     kopyala->setObjectName(QStringLiteral("BitBtn_OB_KopyalaClick_popup"));
@@ -213,7 +213,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(kopyala, &QAction::triggered, BitBtn_OB_Kopyala, &QPushButton::click);
     QAction* pdf = PopupMenuOnBeyanname->addAction(QStringLiteral("Toplu Fatura PDF Gönder"));
     pdf->setObjectName(QStringLiteral("opluPDFGnder1Click"));
-    pdf->setEnabled(false);
+    connect(pdf, &QAction::triggered, this, [this] { opluPDFGnder1Click(); });
     cxGrid3DBBandedTableView1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid3DBBandedTableView1->view(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) {
@@ -338,6 +338,48 @@ void TfrmMain::OnBeyannameListesineGec(int BeyanTuruIndeksi, int OnBeyannameID) 
 
 QList<int> TfrmMain::SeciliOnBeyannameSatirlari() const {
     return onBeyanname_->active() ? cxGrid3DBBandedTableView1->selectedRows() : QList<int>();
+}
+
+void TfrmMain::opluPDFGnder1Click() {
+    MemoFatura->clear();
+    QStringList nolar;
+    ov::Field* ob =
+        onBeyanname_->active() ? onBeyanname_->findField(QStringLiteral("OnBeyannameID")) : nullptr;
+    ov::Field* kob = onBeyannameKalem_->active()
+                         ? onBeyannameKalem_->findField(QStringLiteral("OnBeyannameID"))
+                         : nullptr;
+    ov::Field* no = kob ? onBeyannameKalem_->findField(QStringLiteral("FaturaNoStr")) : nullptr;
+    ov::Field* gitti =
+        kob ? onBeyannameKalem_->findField(QStringLiteral("FaturaImageGonderildi_str")) : nullptr;
+    if (ob && no && gitti) {
+        // The lines dataset holds the lines of the whole list, not only the current one's. A
+        // line without an invoice names none: an empty criterion would pick the whole list.
+        for (int r : SeciliOnBeyannameSatirlari()) {
+            const QVariant id = onBeyanname_->valueAt(r, ob->index());
+            for (int k = 0; k < onBeyannameKalem_->recordCount(); ++k) {
+                if (onBeyannameKalem_->valueAt(k, kob->index()) != id ||
+                    !onBeyannameKalem_->valueAt(k, gitti->index()).toString().isEmpty())
+                    continue;
+                const QString n = onBeyannameKalem_->valueAt(k, no->index()).toString();
+                if (!n.trimmed().isEmpty())
+                    nolar << n;
+            }
+        }
+    }
+    if (nolar.isEmpty()) {
+        ov::ui().message(QStringLiteral("PDF si gönderilecek herhangi bir fatura yok"));
+        return;
+    }
+    MemoFatura->setPlainText(nolar.join(QLatin1Char('\n')));
+    PageControl1->setCurrentWidget(TabSheetFatura);
+    PageControl1Change();
+    if (!BitBtn_F_SorgulaClick())
+        return;
+    QList<int> hepsi;
+    for (int r = 0; r < faturaSatirSayisi(); ++r)
+        hepsi << r;
+    FaturaSatirlariniSec(hepsi);
+    opluFaturaPDFGnder1Click();
 }
 
 void TfrmMain::OnBeyannameSatirinaGit(int Satir) {
