@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "../RowInsert.h"
 #include "../xml/CustDecFill.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
@@ -28,106 +29,92 @@ double enIyiPaket = 1e9;
 double enIyiReferans = 1e9;
 qsizetype paketBoyu = 0;
 
-int ekle(ov::Connection& c, const QString& tablo, const ov::NamedValues& v) {
-    QStringList kolonlar, yerler;
-    QVariantList degerler;
-    for (const auto& [k, d] : v) {
-        kolonlar << k;
-        yerler << QStringLiteral("?");
-        degerler << d;
-    }
-    return c
-        .insertReturningIdentity(QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
-                                     kolonlar.join(u',') + QStringLiteral(") VALUES (") +
-                                     yerler.join(u',') + u')',
-                                 degerler)
-        .toInt();
-}
-
 // A registered import declaration whose every item has each optional block once, with an
 // approved response, and a value line per item.
 void veritabaniHazirla(ov::Connection& c) {
     c.beginTransaction();
-    ekle(c, "KURLAR",
-         {{"KURTARIHI", "2024-03-15 00:00:00.000"},
-          {"ALIS01", 4.0},
-          {"SATIS01", 5.0},
-          {"ALIS12", 34.0},
-          {"SATIS12", 35.0}});
-    onBeyannameID = ekle(c, "OV_OnBeyanname", {{"OnBeyannameYili", 2024}});
-    const int adres = ekle(c, "ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}, {"VERGINO", "9980012345"}});
-    dosyaID = ekle(c, "DOSYALAR",
-                   {{"BEYANTURU", "IM"},
-                    {"REJIMKODU", "4000"},
-                    {"TESCILNO", "24160100IM000999"},
-                    {"TESCILTARIHI", "2024-03-15 00:00:00.000"},
-                    {"FATURATUTARI", 999 * 100.0},
-                    {"FATURADK", "EUR"},
-                    {"GONDERICIADRESID", adres},
-                    {"ALICIADRESID", adres},
-                    {"YURTDISIHARCAMALARDK", "EUR"},
-                    {"SINIRGUMRUKKODU", "160100"}});
-    ekle(c, "BEYANNAME1", {{"DOSYAID", dosyaID}, {"TESLIMSEKLI", "CIF"}});
-    ekle(c, "TEMINAT", {{"DOSYAID", dosyaID}, {"TEMINATTURUKODU", "GLOBAL"}});
-    const int cevap = ekle(
+    satirEkle(c, "KURLAR",
+              {{"KURTARIHI", "2024-03-15 00:00:00.000"},
+               {"ALIS01", 4.0},
+               {"SATIS01", 5.0},
+               {"ALIS12", 34.0},
+               {"SATIS12", 35.0}});
+    onBeyannameID = satirEkle(c, "OV_OnBeyanname", {{"OnBeyannameYili", 2024}});
+    const int adres =
+        satirEkle(c, "ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}, {"VERGINO", "9980012345"}});
+    dosyaID = satirEkle(c, "DOSYALAR",
+                        {{"BEYANTURU", "IM"},
+                         {"REJIMKODU", "4000"},
+                         {"TESCILNO", "24160100IM000999"},
+                         {"TESCILTARIHI", "2024-03-15 00:00:00.000"},
+                         {"FATURATUTARI", 999 * 100.0},
+                         {"FATURADK", "EUR"},
+                         {"GONDERICIADRESID", adres},
+                         {"ALICIADRESID", adres},
+                         {"YURTDISIHARCAMALARDK", "EUR"},
+                         {"SINIRGUMRUKKODU", "160100"}});
+    satirEkle(c, "BEYANNAME1", {{"DOSYAID", dosyaID}, {"TESLIMSEKLI", "CIF"}});
+    satirEkle(c, "TEMINAT", {{"DOSYAID", dosyaID}, {"TEMINATTURUKODU", "GLOBAL"}});
+    const int cevap = satirEkle(
         c, "DOSYACEVAP",
         {{"DOSYAID", dosyaID}, {"CEVAPTURU", 2}, {"ONAYLI", true}, {"TOPLAMCIFDEGERITUTARI", 1e6}});
-    const int kiymet = ekle(c, "GUMRUKKIYMETLER", {{"DOSYAID", dosyaID}, {"MUNASEBET", "H"}});
+    const int kiymet = satirEkle(c, "GUMRUKKIYMETLER", {{"DOSYAID", dosyaID}, {"MUNASEBET", "H"}});
     for (int sira = 1; sira <= kKalem; ++sira) {
-        const int k = ekle(c, "KALEMLER",
-                           {{"DOSYAID", dosyaID},
-                            {"KALEMSIRANO", sira},
-                            {"GTIP", "8708.29.90.00.19"},
-                            {"FATURATUTARI", 100.0},
-                            {"FATURADK", "EUR"},
-                            {"NAVLUNTUTARI", 2.0},
-                            {"NAVLUNDK", "EUR"},
-                            {"SIGORTATUTARI", 1.0},
-                            {"SIGORTADK", "EUR"},
-                            {"YURTDISIHARCAMALARDK", "EUR"},
-                            {"CIFDOLAR", 120.0},
-                            {"OLCUBIRIMI31", "C62"},
-                            {"MENSEIULKEKODU", "004"},
-                            {"ODEMESEKLI", "1"},
-                            {"IMALATCIID", adres},
-                            {"KAPCINSI", "CT"},
-                            {"TICARITANIMI", "FREN DİSKİ"},
-                            {"ALTREJIM1KODU", "KITH"}});
-        ekle(c, "KALEMODEMESEKLI", {{"KALEMID", k}, {"ODEMESEKLIKODU", "1"}});
-        ekle(c, "MARKA",
-             {{"KALEMID", k},
-              {"MARKA_TURU", "1"},
-              {"MARKA_ADI", "ZEV"},
-              {"MOTOR_HACMI", "1598"},
-              {"SILINDIR_ADEDI", 4}});
-        ekle(c, "KALEMYURTDISITUTARDETAY", {{"KALEMID", k}, {"KOMISYONLAR", 1.0}});
-        ekle(c, "KALEMYURTICITUTARDETAY", {{"KALEMID", k}, {"LIMAN", 3.0}, {"KKDF", 1.5}});
-        ekle(c, "TCGBACMA",
-             {{"KALEMID", k},
-              {"ACILACAKBEYANNAMENUMARASI", "23AN7"},
-              {"ACILACAKKALEMSIRANO", sira}});
-        ekle(c, "BELGELER", {{"KALEMID", k}, {"BELGEKODU", "0100"}, {"VARLIGI", "V"}});
-        ekle(c, "KONTEYNER", {{"KALEMID", k}, {"KONTEYNERNO", "MSCU1234567"}, {"ULKEKODU", "004"}});
-        ekle(c, "TARIFESORUSU", {{"KALEMID", k}, {"TARIFESORUSUKODU", "S1"}, {"CEVAP", "1"}});
-        ekle(c, "TAMAMLAYICIBILGILER", {{"KALEMID", k}, {"TAMAMLAYICIBILGIKODU", "TB1"}});
-        const int kc = ekle(c, "KALEMCEVAP", {{"DOSYACEVAPID", cevap}, {"KALEMSIRANO", sira}});
-        ekle(c, "KALEMVERGILER",
-             {{"KALEMCEVAPID", kc},
-              {"VERGIKODU", "40"},
-              {"TANIMI", "KDV"},
-              {"VERGIMATRAHI", 500.0},
-              {"VERGININORANI", 20.0},
-              {"TUTARI", 100.0},
-              {"TIPI", "1"}});
-        ekle(c, "KALEMTARIFEMESAJLARI",
-             {{"KALEMCEVAPID", kc}, {"TIPI", "Q"}, {"KOD", "S1"}, {"MESAJ", "Soru"}});
-        ekle(c, "KALEMTARIFEMESAJLARI",
-             {{"KALEMCEVAPID", kc}, {"TIPI", "E"}, {"KOD", "E1"}, {"MESAJ", "TB1 giriniz"}});
-        ekle(c, "KIYMETKALEMLER",
-             {{"GUMRUKKIYMETID", kiymet},
-              {"KIYMETKALEMNO", sira},
-              {"KALEMID", k},
-              {"TELLALIYE", 1.0}});
+        const int k = satirEkle(c, "KALEMLER",
+                                {{"DOSYAID", dosyaID},
+                                 {"KALEMSIRANO", sira},
+                                 {"GTIP", "8708.29.90.00.19"},
+                                 {"FATURATUTARI", 100.0},
+                                 {"FATURADK", "EUR"},
+                                 {"NAVLUNTUTARI", 2.0},
+                                 {"NAVLUNDK", "EUR"},
+                                 {"SIGORTATUTARI", 1.0},
+                                 {"SIGORTADK", "EUR"},
+                                 {"YURTDISIHARCAMALARDK", "EUR"},
+                                 {"CIFDOLAR", 120.0},
+                                 {"OLCUBIRIMI31", "C62"},
+                                 {"MENSEIULKEKODU", "004"},
+                                 {"ODEMESEKLI", "1"},
+                                 {"IMALATCIID", adres},
+                                 {"KAPCINSI", "CT"},
+                                 {"TICARITANIMI", "FREN DİSKİ"},
+                                 {"ALTREJIM1KODU", "KITH"}});
+        satirEkle(c, "KALEMODEMESEKLI", {{"KALEMID", k}, {"ODEMESEKLIKODU", "1"}});
+        satirEkle(c, "MARKA",
+                  {{"KALEMID", k},
+                   {"MARKA_TURU", "1"},
+                   {"MARKA_ADI", "ZEV"},
+                   {"MOTOR_HACMI", "1598"},
+                   {"SILINDIR_ADEDI", 4}});
+        satirEkle(c, "KALEMYURTDISITUTARDETAY", {{"KALEMID", k}, {"KOMISYONLAR", 1.0}});
+        satirEkle(c, "KALEMYURTICITUTARDETAY", {{"KALEMID", k}, {"LIMAN", 3.0}, {"KKDF", 1.5}});
+        satirEkle(c, "TCGBACMA",
+                  {{"KALEMID", k},
+                   {"ACILACAKBEYANNAMENUMARASI", "23AN7"},
+                   {"ACILACAKKALEMSIRANO", sira}});
+        satirEkle(c, "BELGELER", {{"KALEMID", k}, {"BELGEKODU", "0100"}, {"VARLIGI", "V"}});
+        satirEkle(c, "KONTEYNER",
+                  {{"KALEMID", k}, {"KONTEYNERNO", "MSCU1234567"}, {"ULKEKODU", "004"}});
+        satirEkle(c, "TARIFESORUSU", {{"KALEMID", k}, {"TARIFESORUSUKODU", "S1"}, {"CEVAP", "1"}});
+        satirEkle(c, "TAMAMLAYICIBILGILER", {{"KALEMID", k}, {"TAMAMLAYICIBILGIKODU", "TB1"}});
+        const int kc = satirEkle(c, "KALEMCEVAP", {{"DOSYACEVAPID", cevap}, {"KALEMSIRANO", sira}});
+        satirEkle(c, "KALEMVERGILER",
+                  {{"KALEMCEVAPID", kc},
+                   {"VERGIKODU", "40"},
+                   {"TANIMI", "KDV"},
+                   {"VERGIMATRAHI", 500.0},
+                   {"VERGININORANI", 20.0},
+                   {"TUTARI", 100.0},
+                   {"TIPI", "1"}});
+        satirEkle(c, "KALEMTARIFEMESAJLARI",
+                  {{"KALEMCEVAPID", kc}, {"TIPI", "Q"}, {"KOD", "S1"}, {"MESAJ", "Soru"}});
+        satirEkle(c, "KALEMTARIFEMESAJLARI",
+                  {{"KALEMCEVAPID", kc}, {"TIPI", "E"}, {"KOD", "E1"}, {"MESAJ", "TB1 giriniz"}});
+        satirEkle(c, "KIYMETKALEMLER",
+                  {{"GUMRUKKIYMETID", kiymet},
+                   {"KIYMETKALEMNO", sira},
+                   {"KALEMID", k},
+                   {"TELLALIYE", 1.0}});
     }
     c.commit();
 }

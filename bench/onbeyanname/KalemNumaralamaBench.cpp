@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "../RowInsert.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
 #include "core/schema/OravikSchema.h"
@@ -31,65 +32,49 @@ double enIyiKomut = 1e9;
 double enIyiBellek = 1e9;
 int numaraSayisi = 0;
 
-int ekle(ov::Connection& c, const QString& tablo, const ov::NamedValues& v) {
-    QStringList kolonlar, yerler;
-    QVariantList degerler;
-    for (const auto& [k, d] : v) {
-        kolonlar << k;
-        yerler << QStringLiteral("?");
-        degerler << d;
-    }
-    return c
-        .insertReturningIdentity(QStringLiteral("INSERT INTO ") + tablo + QStringLiteral(" (") +
-                                     kolonlar.join(u',') + QStringLiteral(") VALUES (") +
-                                     yerler.join(u',') + u')',
-                                 degerler)
-        .toInt();
-}
-
 // 50 invoices of 100 lines over 500 parts with master data, three origins: about 1,500 items.
 void veritabaniHazirla(ov::Connection& c) {
     c.beginTransaction();
-    const int firma = ekle(c, "ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}});
-    baslik.OnBeyannameID = ekle(c, "OV_OnBeyanname",
-                                {{"FirmaID", firma},
-                                 {"BeyanTuru", "IM"},
-                                 {"RejimKodu", "4000"},
-                                 {"OnBeyannameYili", 2026}});
+    const int firma = satirEkle(c, "ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}});
+    baslik.OnBeyannameID = satirEkle(c, "OV_OnBeyanname",
+                                     {{"FirmaID", firma},
+                                      {"BeyanTuru", "IM"},
+                                      {"RejimKodu", "4000"},
+                                      {"OnBeyannameYili", 2026}});
     baslik.FirmaID = firma;
     baslik.BeyanTuru = QStringLiteral("IM");
     baslik.RejimKodu = QStringLiteral("4000");
     for (int p = 0; p < kParca; ++p)
-        ekle(c, "OV_MasterData",
-             {{"FIRMAID", firma},
-              {"PARCAKODU", QStringLiteral("P-%1").arg(p)},
-              {"GOZETIMBELGESINO", p % 7 == 0 ? QStringLiteral("GZ-%1").arg(p) : QString()},
-              {"GOZETIMGRUBU", QStringLiteral("G%1").arg(p % 3)}});
+        satirEkle(c, "OV_MasterData",
+                  {{"FIRMAID", firma},
+                   {"PARCAKODU", QStringLiteral("P-%1").arg(p)},
+                   {"GOZETIMBELGESINO", p % 7 == 0 ? QStringLiteral("GZ-%1").arg(p) : QString()},
+                   {"GOZETIMGRUBU", QStringLiteral("G%1").arg(p % 3)}});
     const char* ulkeler[] = {"DE", "FR", "CN"};
     for (int f = 0; f < kFatura; ++f) {
-        const int fatura = ekle(c, "OV_Fatura",
-                                {{"FirmaID", firma},
-                                 {"IthalatNo", QStringLiteral("IE-%1").arg(f % 10)},
-                                 {"OdemeSekli", "1"},
-                                 {"TicaretYapilanUlke", "DE"}});
+        const int fatura = satirEkle(c, "OV_Fatura",
+                                     {{"FirmaID", firma},
+                                      {"IthalatNo", QStringLiteral("IE-%1").arg(f % 10)},
+                                      {"OdemeSekli", "1"},
+                                      {"TicaretYapilanUlke", "DE"}});
         for (int i = 0; i < kKalem / kFatura; ++i) {
             const int n = f * (kKalem / kFatura) + i;
             const QString gtip = QStringLiteral("8708.99.%1.00.00").arg(n % 40, 2, 10, QChar(u'0'));
-            const int fk = ekle(c, "OV_FaturaKalem",
-                                {{"FaturaID", fatura},
-                                 {"Sira", i + 1},
-                                 {"ParcaKodu", QStringLiteral("P-%1").arg(n % kParca)},
-                                 {"GTIP", gtip},
-                                 {"MiktarBirimi", "C62"},
-                                 {"MenseiUlke", ulkeler[n % 3]},
-                                 {"TarifeMenseiUlke", ulkeler[n % 3]}});
-            ekle(c, "OV_OnBeyannameKalem",
-                 {{"OnBeyannameID", baslik.OnBeyannameID},
-                  {"FaturaKalemID", fk},
-                  {"GTIP", gtip},
-                  {"MiktarBirimi", "C62"},
-                  {"IstatistikiMiktarBirimi", "KGM"},
-                  {"Birlestirilmesin", n % 97 == 0}});
+            const int fk = satirEkle(c, "OV_FaturaKalem",
+                                     {{"FaturaID", fatura},
+                                      {"Sira", i + 1},
+                                      {"ParcaKodu", QStringLiteral("P-%1").arg(n % kParca)},
+                                      {"GTIP", gtip},
+                                      {"MiktarBirimi", "C62"},
+                                      {"MenseiUlke", ulkeler[n % 3]},
+                                      {"TarifeMenseiUlke", ulkeler[n % 3]}});
+            satirEkle(c, "OV_OnBeyannameKalem",
+                      {{"OnBeyannameID", baslik.OnBeyannameID},
+                       {"FaturaKalemID", fk},
+                       {"GTIP", gtip},
+                       {"MiktarBirimi", "C62"},
+                       {"IstatistikiMiktarBirimi", "KGM"},
+                       {"Birlestirilmesin", n % 97 == 0}});
         }
     }
     c.commit();
