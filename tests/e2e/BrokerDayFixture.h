@@ -1,0 +1,87 @@
+#pragma once
+
+// A broker's day from a fresh embedded database: the program's own start-up makes the database
+// and its first user, and every step after it goes through the forms and functions the users'
+// commands run. Rows only Tesnar writes (its declaration files, the exchange rates it keeps) are
+// put in as Tesnar would hold them.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "bench/RowInsert.h"
+#include "core/TDM1.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/WorkFolder.h"
+#include "support/ScriptedUiGuard.h"
+#include "support/TestPaths.h"
+
+namespace e2e {
+
+inline const QString kKullanici = QStringLiteral("ADMIN");
+inline const QString kSifre = QStringLiteral("gizli");
+
+class BrokerDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ov::setWorkFolder(dir.filePath(QStringLiteral("is")));
+        QDir().mkpath(dir.filePath(QStringLiteral("is")));
+        ilkAcilis();
+    }
+    void TearDown() override {
+        if (dm)
+            dm->DataModuleDestroy();
+        dm.reset();
+        ov::setWorkFolder({});
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The first start on a machine: the embedded database is made and its first user asked
+    // for, then logged in with the program's parameters.
+    void ilkAcilis() {
+        ov::test::ScriptedUiGuard ui;
+        ui->expectMessage(ov::startsWith(QStringLiteral("BİLGİ: Bu veritabanında henüz")))
+            .expectInput(QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"), kKullanici)
+            .expectInput(QStringLiteral("Adı soyadı (en fazla 30 karakter):"),
+                         QStringLiteral("Ayşe Yılmaz"))
+            .expectInput(QStringLiteral("Şifre:"), kSifre)
+            .expectInput(QStringLiteral("Şifre (tekrar):"), kSifre);
+        // Where the program keeps its settings and embedded database on this machine.
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+        QCoreApplication::setApplicationName(QStringLiteral("Oravik"));  // as main() names it
+        dm.emplace();
+        dm->ProgramKlasoru = dir.path();
+        dm->CalisanProgram = dir.filePath(QStringLiteral("oravik"));
+        dm->Parametreler = {kKullanici, kSifre};
+        dm->DataModuleCreate();
+        ui.verify();
+        ASSERT_TRUE(dm->LogonOK);
+        ASSERT_TRUE(dm->TesnarDB);
+        ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("data/Oravik/oravik.db"))));
+    }
+
+    ov::Connection& db() { return *dm->TesnarDB; }
+    int ekle(const char* tablo, const ov::NamedValues& v) {
+        return satirEkle(db(), QString::fromUtf8(tablo), v);
+    }
+    QVariant deger(const char* sql, const QVariantList& p = {}) {
+        return db().scalar(QString::fromUtf8(sql), p);
+    }
+    int say(const char* sql, const QVariantList& p = {}) { return deger(sql, p).toInt(); }
+
+    static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    std::optional<TDM1> dm;
+};
+
+}  // namespace e2e
