@@ -15,14 +15,32 @@
 #include <memory>
 #include <optional>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+#include "app/forms/formMain.h"
 #include "bench/RowInsert.h"
 #include "core/TDM1.h"
+#include "core/formSabitler.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DataAware.h"
 #include "platform/ui/WorkFolder.h"
 #include "support/ScriptedUiGuard.h"
 #include "support/TestPaths.h"
+#include "support/TypeText.h"
 
 namespace e2e {
+
+#define ADD_FAILURE_IF_NULL(p, name) \
+    if (!(p))                        \
+        ADD_FAILURE() << "no field " << (name).toStdString();
 
 inline const QString kKullanici = QStringLiteral("ADMIN");
 inline const QString kSifre = QStringLiteral("gizli");
@@ -79,6 +97,65 @@ protected:
     int say(const char* sql, const QVariantList& p = {}) { return deger(sql, p).toInt(); }
 
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Runs `f` on the next modal dialog of type T once it shows (it must close it).
+    template <class T>
+    static void modalGelince(std::function<void(T&)> f) {
+        auto* zamanlayici = new QTimer;
+        zamanlayici->setInterval(10);
+        QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, f] {
+            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                zamanlayici->stop();
+                zamanlayici->deleteLater();
+                f(*w);
+            }
+        });
+        zamanlayici->start();
+    }
+
+    // What the administrator types into the settings screen: text fields and check boxes by
+    // their column, radio groups by column and button id.
+    struct Ayar {
+        const char* kolon;
+        QVariant deger;
+    };
+    // Opens the settings screen from the main window's command, types the values, saves and
+    // closes it; the main window reloads the settings as after every use of the screen.
+    void ayarlariGir(TfrmMain& w, const QList<Ayar>& ayarlar) {
+        modalGelince<TfrmSabitler>([ayarlar](TfrmSabitler& f) {
+            for (const Ayar& a : ayarlar) {
+                const QString kolon = QString::fromUtf8(a.kolon);
+                if (QButtonGroup* g = f.Radio(kolon)) {
+                    QAbstractButton* b = g->button(a.deger.toInt());
+                    ADD_FAILURE_IF_NULL(b, kolon);
+                    if (b)
+                        b->click();
+                    continue;
+                }
+                QWidget* alan = nullptr;
+                for (QWidget* c : f.findChildren<QWidget*>())
+                    if (c->property(ov::kDataFieldProperty).toString() == kolon)
+                        alan = c;
+                ADD_FAILURE_IF_NULL(alan, kolon);
+                for (QWidget* p = alan ? alan->parentWidget() : nullptr; p; p = p->parentWidget())
+                    if (auto* sekmeler = qobject_cast<QTabWidget*>(p->parentWidget()))
+                        if (sekmeler->indexOf(p) >= 0)
+                            sekmeler->setCurrentWidget(p);
+                if (auto* e = qobject_cast<QLineEdit*>(alan)) {
+                    e->setFocus();
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(e, Qt::Key_Delete);
+                    ov::test::typeText(e, a.deger.toString());
+                } else if (auto* k = qobject_cast<QCheckBox*>(alan)) {
+                    if (k->isChecked() != a.deger.toBool())
+                        k->click();
+                }
+            }
+            tikla(f.BtnKaydet);
+            f.close();
+        });
+        w.KomutCalistir(QStringLiteral("BitBtn20Click"));
+    }
 
     QTemporaryDir dir;
     std::optional<TDM1> dm;

@@ -62,10 +62,10 @@ TEST_F(EInvoiceFlow, AFolderOfEInvoicesIsLoadedScannedAndMatched) {
                                         {"TESCILTARIHI", "2018-07-02 00:00:00.000"},
                                         {"GONDERILENGUMRUKKODU", "341300"},
                                         {"BEYANTURU", "IM"}});
-    const int kalem = ekle("KALEMLER", {{"DOSYAID", dosya},
-                                        {"KALEMSIRANO", 3},
-                                        {"GTIP", "8708.30.91.00.19"}});
-    ekle("BELGELER", {{"KALEMID", kalem}, {"BELGEKODU", "0100"}, {"REFERANSI", "DMY2018062513490"}});
+    const int kalem =
+        ekle("KALEMLER", {{"DOSYAID", dosya}, {"KALEMSIRANO", 3}, {"GTIP", "8708.30.91.00.19"}});
+    ekle("BELGELER",
+         {{"KALEMID", kalem}, {"BELGEKODU", "0100"}, {"REFERANSI", "DMY2018062513490"}});
 
     // The user types the line's tariff code into the list and saves it.
     form.PageControl1->setCurrentWidget(form.TabSheetListe);
@@ -92,8 +92,7 @@ TEST_F(EInvoiceFlow, AFolderOfEInvoicesIsLoadedScannedAndMatched) {
     {
         ov::test::ScriptedUiGuard ui;
         ui->expectAsk(ov::startsWith(QStringLiteral("Toplam ")), ov::Ui::Answer::Ok);
-        ui->expectMessage(
-            QStringLiteral("İşlem tamamlandı. Toplam bulunan beyanname sayısı: 1"));
+        ui->expectMessage(QStringLiteral("İşlem tamamlandı. Toplam bulunan beyanname sayısı: 1"));
         tikla(form.BitBtn7);
     }
     // What the user checks: the line names the declaration and its item.
