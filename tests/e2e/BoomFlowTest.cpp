@@ -73,7 +73,7 @@ TEST_F(BoomFlow, AListIsUploadedAndDistributedOntoTheDeclarationsLines) {
         ui->expectMessage(
             QStringLiteral("Toplam 2 adet satır yeni parça olarak "
                            "yüklenmiştir.\rToplam 0 adet satır güncellenmiştir."));
-        modalGelince<TfrmBOOMBandaAlisZamaniSecimi>([](TfrmBOOMBandaAlisZamaniSecimi& d) {
+        ov::test::onModal<TfrmBOOMBandaAlisZamaniSecimi>([](TfrmBOOMBandaAlisZamaniSecimi& d) {
             QTest::mouseClick(d.RBDosyadan, Qt::LeftButton, {},
                               QPoint(6, d.RBDosyadan->height() / 2));
             tikla(d.BitBtnSec);

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <functional>
 
 #include "app/forms/formMain.h"
@@ -32,6 +31,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/WorkFolder.h"
+#include "support/ModalForm.h"
 #include "support/ScriptedUiGuard.h"
 #include "support/TestPaths.h"
 #include "support/TypeText.h"
@@ -98,21 +98,6 @@ protected:
 
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    // Runs `f` on the next modal dialog of type T once it shows (it must close it).
-    template <class T>
-    static void modalGelince(std::function<void(T&)> f) {
-        auto* zamanlayici = new QTimer;
-        zamanlayici->setInterval(10);
-        QObject::connect(zamanlayici, &QTimer::timeout, [zamanlayici, f] {
-            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                zamanlayici->stop();
-                zamanlayici->deleteLater();
-                f(*w);
-            }
-        });
-        zamanlayici->start();
-    }
-
     // What the administrator types into the settings screen: text fields and check boxes by
     // their column, radio groups by column and button id.
     struct Ayar {
@@ -122,7 +107,7 @@ protected:
     // Opens the settings screen from the main window's command, types the values, saves and
     // closes it; the main window reloads the settings as after every use of the screen.
     void ayarlariGir(TfrmMain& w, const QList<Ayar>& ayarlar) {
-        modalGelince<TfrmSabitler>([ayarlar](TfrmSabitler& f) {
+        ov::test::onModal<TfrmSabitler>([ayarlar](TfrmSabitler& f) {
             for (const Ayar& a : ayarlar) {
                 const QString kolon = QString::fromUtf8(a.kolon);
                 if (QButtonGroup* g = f.Radio(kolon)) {

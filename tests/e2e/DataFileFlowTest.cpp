@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "BrokerDayFixture.h"
 #include "app/forms/formMain.h"
@@ -89,7 +88,7 @@ TEST_F(DataFileFlow, ARegisteredFileIsUploadedWithItsPartTaxesAndRecorded) {
 
     QString gorulen, uyarilar;
     bool gitti = false;
-    modalGelince<TfrmVeriGonder>([&](TfrmVeriGonder& g) {
+    ov::test::onModal<TfrmVeriGonder>([&](TfrmVeriGonder& g) {
         gorulen = g.WebBrowser1->toPlainText();
         uyarilar = g.RichEdit2->toPlainText();
         tikla(g.BitBtn1);
