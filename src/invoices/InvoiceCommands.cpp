@@ -7,6 +7,7 @@
 #include "core/TDM1.h"
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formFatura.h"
+#include "invoices/formFaturaYukle.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
@@ -64,6 +65,14 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                  TfrmFatura f(o.pencere);
                  f.YeniKayit = false;
                  korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Fatura Yükle": the invoice import screen (workbook or package).
+    k.kaydet(QStringLiteral("AdvGlowButton1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     TfrmFaturaYukle f(o.pencere);
+                     f.exec();
+                 });
                  return false;
              }));
 }
