@@ -36,19 +36,6 @@ int GetTesnarAdresID(const QString& FirmaReferans) {
     return AdresIDGetir(FirmaReferans);
 }
 
-namespace {
-
-int adresID(ov::Connection& db, const QString& referans) {
-    if (referans.isEmpty())
-        return 0;
-    const QVariant v =
-        db.scalar(QStringLiteral("SELECT ADRESID FROM ADRES WITH(NOLOCK) WHERE FIRMAREFERANS = ?"),
-                  {referans});
-    return v.isValid() ? std::max(v.toInt(), 0) : 0;
-}
-
-}  // namespace
-
 bool SetTesnarAdres(ov::Connection& db, const TOVAdresType& Adres) {
     const QString referans = Adres.ReferansNo.trimmed();
     if (referans.isEmpty() || Adres.Adi.trimmed().isEmpty())
@@ -123,14 +110,10 @@ ov::TDateTime YuklemeTarihi(const QString& Hucre, bool* ok) {
 // ---- the load -----------------------------------------------------------------------------
 
 QString FaturaYuklemeOnKosul(const QString& FirmaID, const QList<QStringList>& satirlar) {
-    if (FirmaID.trimmed().isEmpty() || FirmaID.trimmed() == QStringLiteral("0"))
-        return QStringLiteral("HATA: Firma seçimi yapılmamış! Fatura yükleme yapılamaz.");
-    for (const QStringList& s : satirlar)
-        if (s.value(44).trimmed().isEmpty())
-            return QStringLiteral(
-                "HATA: Yüklenmek istenen fatura bilgilerinde \"Kalem Sıra No (Pozisyon No)\" "
-                "eksik kayıtlar var! Yükleme yapılamaz.");
-    return {};
+    return FirmaVeAnahtarDenetle(
+        FirmaID, satirlar, 44,
+        QStringLiteral("HATA: Yüklenmek istenen fatura bilgilerinde \"Kalem Sıra No (Pozisyon "
+                       "No)\" eksik kayıtlar var! Yükleme yapılamaz."));
 }
 
 QString FaturaYuklemeOnayMetni() {
@@ -204,19 +187,14 @@ TOVAdresType taraf(const QStringList& c, int ilk, int tip) {
     return a;
 }
 
-int tamSayiGerekli(const QString& hucre) {
-    return ov::parseFieldText(ov::FieldType::Integer,
-                              hucre.trimmed().isEmpty() ? QStringLiteral("x") : hucre.trimmed())
-        .toInt();
-}
-
 class TYukleyici {
 public:
     TYukleyici(ov::Connection& db, const TFaturaYuklemeAyari& ayar)
         : db_(db),
           ayar_(ayar),
           fatura_(db, QStringLiteral("OV_Fatura")),
-          kalem_(db, QStringLiteral("OV_FaturaKalem")) {}
+          kalem_(db, QStringLiteral("OV_FaturaKalem")),
+          adresler_(db) {}
 
     TFaturaYuklemeSonucu calistir(const QList<QStringList>& satirlar) {
         TSatirDongusu dongu{ayar_.ilerleme, ayar_.hataBildir};
@@ -234,14 +212,7 @@ private:
         QString Red;   // the row wrote nothing: why
     };
 
-    int adres(const QString& referans) {
-        auto it = adresler_.constFind(referans);
-        if (it != adresler_.constEnd())
-            return *it;
-        const int id = adresID(db_, referans);
-        adresler_.insert(referans, id);
-        return id;
-    }
+    int adres(const QString& referans) { return adresler_.al(referans); }
     QString ulke(const QString& iso) {
         return ulkeler_.al(iso, [](const QString& k) { return UlkeKoduGetir(k); });
     }
@@ -251,10 +222,7 @@ private:
         });
     }
 
-    void guncelleyen(TKolonlar& k) {
-        k.yaz(QStringLiteral("FaturaGuncelleyenID"), ayar_.KullaniciId);
-        k.yaz(QStringLiteral("FaturaGuncellemeZamani"), ayar_.Simdi.toDateTime());
-    }
+    void guncelleyen(TKolonlar& k) { GuncelleyenAlanlari(k, ayar_.KullaniciId, ayar_.Simdi); }
 
     std::function<void()> satir(int r, const QStringList& c) {
         const QString barkod = c.value(1);
@@ -268,12 +236,12 @@ private:
                     {r, QStringLiteral("Barkod No, İthalat No ya da Giriş Fatura No eksik.")});
             };
         }
-        const QHash<QString, int> adreslerOnce = adresler_;
+        const QHash<QString, int> adreslerOnce = adresler_.durum();
         TSayac sayac;
         try {
             return satirYukle(r, c, sayac);
         } catch (...) {
-            adresler_ = adreslerOnce;  // a party added by the row is gone with it
+            adresler_.geriAl(adreslerOnce);  // a party added by the row is gone with it
             throw;
         }
     }
@@ -329,15 +297,9 @@ private:
             if (durum == 1) {
                 f = TFatura{};
                 fatura_.yaz(QStringLiteral("FaturaGUID"), barkod);
-                fatura_.yaz(QStringLiteral("FirmaID"), ayar_.FirmaID);
                 fatura_.yaz(QStringLiteral("FaturaTipi"),
                             ayar_.Ihracat ? QStringLiteral("EX") : QStringLiteral("IM"));
-                fatura_.yaz(QStringLiteral("KayitZamani"), ayar_.Simdi.toDateTime());
-                for (const char* b : {"Onaylandi", "Kapatildi", "Gonderildi", "TesellumOnayi"})
-                    fatura_.yaz(QString::fromLatin1(b), false);
-                fatura_.yaz(QStringLiteral("ATROrjinalKopya"), 0);
-                fatura_.yaz(QStringLiteral("FaturaOlusturanID"), ayar_.KullaniciId);
-                fatura_.yaz(QStringLiteral("FaturaOlusturmaZamani"), ayar_.Simdi.toDateTime());
+                YeniFaturaAlanlari(fatura_, ayar_.FirmaID, ayar_.KullaniciId, ayar_.Simdi);
                 ++n.Yeni;
             }
         }
@@ -356,14 +318,14 @@ private:
         if (durum != 0) {
             if (f->SaticiID == 0 || durum == 3) {
                 if (SetTesnarAdres(db_, satici)) {
-                    adresler_.remove(satici.ReferansNo);
+                    adresler_.unut(satici.ReferansNo);
                     f->SaticiID = adres(satici.ReferansNo);
                     fatura_.yaz(QStringLiteral("SaticiID"), f->SaticiID);
                 }
             }
             if (f->AliciID == 0 && durum != 3) {
                 if (SetTesnarAdres(db_, alici)) {
-                    adresler_.remove(alici.ReferansNo);
+                    adresler_.unut(alici.ReferansNo);
                     f->AliciID = adres(alici.ReferansNo);
                     fatura_.yaz(QStringLiteral("AliciID"), f->AliciID);
                 }
@@ -427,7 +389,7 @@ private:
     }
 
     void kalemYaz(const QStringList& c, const TFatura& f) {
-        const int sira = tamSayiGerekli(c.value(44));
+        const int sira = TamSayiGerekli(c.value(44));
         auto q = db_.cursor(QStringLiteral("SELECT FaturaKalemID, MiktarZEV, MiktarBirimiZEV FROM "
                                            "OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ? AND "
                                            "Sira = ? ORDER BY FaturaKalemID"),
@@ -491,7 +453,7 @@ private:
             return;
         TKolonlar& k = kalem_;
         k.temizle();
-        k.yaz(QStringLiteral("Sira"), tamSayiGerekli(c.value(44)));
+        k.yaz(QStringLiteral("Sira"), TamSayiGerekli(c.value(44)));
         varsa(k, "MiktarZEV", Miktar(c.value(46)));
         metin(k, "MiktarBirimiZEV", c.value(47));
         metin(k, "ZEVParcaTanimi", c.value(49));
@@ -527,7 +489,7 @@ private:
     TFaturaYuklemeSonucu s_;
     QString sonBarkod_;
     QSet<QString> ozelListe_;
-    QHash<QString, int> adresler_;
+    TAdresOnbellek adresler_;
     TOnbellek ulkeler_;
     TOnbellek menseiler_;
 };
@@ -551,21 +513,21 @@ QString ReddedilenSatirlarMetni(const QList<TReddedilenSatir>& satirlar) {
     return satir.join(QChar(13));
 }
 
-QString FaturaYuklemeOzeti(const TFaturaYuklemeSonucu& s) {
+QString FaturaYuklemeOzeti(const TFaturaYuklemeSonucu& s, bool FaturaNoFarkliSatiri) {
     const QChar cr(13);
-    QString t = QStringLiteral("Yeni Eklenen Fatura Sayısı: ") + QString::number(s.Yeni) + cr +
-                QStringLiteral("Güncellenen Fatura Sayısı : ") + QString::number(s.Guncellenen) +
-                cr + QStringLiteral("Özel Güncelleme Sayısı    : ") +
-                QString::number(s.OzelGuncelleme) + cr +
-                QStringLiteral("Geçersiz Fatura Sayısı    : ") + QString::number(s.Gecersiz) + cr +
-                QStringLiteral("Onaylı yada Kapalı Güncellenemeyen Fatura Sayısı: ") +
-                QString::number(s.Korunan) + cr +
-                QStringLiteral(
-                    "Aynı FaturaGUID Farklı FaturaNo olup Güncellenemeyen Fatura "
-                    "Sayısı: ") +
-                QString::number(s.FaturaNoFarkli) + cr +
-                QStringLiteral("Yükleme Hatası Alan Sayı  : ") + QString::number(s.Hatali) + cr +
-                cr + QStringLiteral("Fatura yükleme işlemi tamamlanmıştır.");
+    const auto satir = [&](const char* baslik, int sayi) {
+        return QString::fromUtf8(baslik) + QString::number(sayi) + cr;
+    };
+    QString t = satir("Yeni Eklenen Fatura Sayısı: ", s.Yeni) +
+                satir("Güncellenen Fatura Sayısı : ", s.Guncellenen) +
+                satir("Özel Güncelleme Sayısı    : ", s.OzelGuncelleme) +
+                satir("Geçersiz Fatura Sayısı    : ", s.Gecersiz) +
+                satir("Onaylı yada Kapalı Güncellenemeyen Fatura Sayısı: ", s.Korunan);
+    if (FaturaNoFarkliSatiri)
+        t += satir("Aynı FaturaGUID Farklı FaturaNo olup Güncellenemeyen Fatura Sayısı: ",
+                   s.FaturaNoFarkli);
+    t += satir("Yükleme Hatası Alan Sayı  : ", s.Hatali) + cr +
+         QStringLiteral("Fatura yükleme işlemi tamamlanmıştır.");
     if (!s.Reddedilenler.isEmpty())
         t += QString(cr) + cr + QStringLiteral("Yüklenmeyen satırlar:") + cr +
              ReddedilenSatirlarMetni(s.Reddedilenler);

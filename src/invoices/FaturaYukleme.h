@@ -93,6 +93,7 @@ TFaturaYuklemeSonucu FaturaYuklemeYap(ov::Connection& db, const QList<QStringLis
                                       const TFaturaYuklemeAyari& ayar);
 
 // The closing summary, then the rows that wrote nothing, each with its grid row and reason.
-QString FaturaYuklemeOzeti(const TFaturaYuklemeSonucu& s);
+// The wide import has no invoice-number-mismatch line.
+QString FaturaYuklemeOzeti(const TFaturaYuklemeSonucu& s, bool FaturaNoFarkliSatiri = true);
 // The refused rows' lines ("\r"-separated); empty when none.
 QString ReddedilenSatirlarMetni(const QList<TReddedilenSatir>& satirlar);

@@ -131,17 +131,9 @@ const QStringList& FaturaYuklemeBasliklari() {
 }
 
 QStringList FaturaYuklemeHucreleri(const TOVFaturaYuklemeType& Fatura) {
-    QStringList hucreler;
-    hucreler.reserve(kFaturaYuklemeSutunSayisi);
-    for (TFaturaYuklemeAlani alan : FaturaYuklemeAlanlari())
-        hucreler.append(Fatura.*alan);
-    return hucreler;
+    return YuklemeHucreleri(Fatura, FaturaYuklemeAlanlari());
 }
 
 TOVFaturaYuklemeType FaturaYuklemeKaydi(const QStringList& Hucreler) {
-    TOVFaturaYuklemeType k;
-    const auto& alanlar = FaturaYuklemeAlanlari();
-    for (int i = 0; i < kFaturaYuklemeSutunSayisi && i < Hucreler.size(); ++i)
-        k.*alanlar[i] = Hucreler.at(i);
-    return k;
+    return YuklemeKaydi(Hucreler, FaturaYuklemeAlanlari());
 }

@@ -80,6 +80,24 @@ const std::array<TFaturaYuklemeAlani, kFaturaYuklemeSutunSayisi>& FaturaYuklemeA
 // workbook's own titles instead.
 const QStringList& FaturaYuklemeBasliklari();
 
-// The record's 58 texts in column order, unchanged, and back (missing cells read empty).
+// A row record's texts in column order, unchanged, and back (missing cells read empty): for
+// the records of both import layouts, given their fields in column order.
+template <class T, std::size_t N>
+QStringList YuklemeHucreleri(const T& kayit, const std::array<QString T::*, N>& alanlar) {
+    QStringList hucreler;
+    hucreler.reserve(static_cast<qsizetype>(N));
+    for (QString T::*alan : alanlar)
+        hucreler.append(kayit.*alan);
+    return hucreler;
+}
+template <class T, std::size_t N>
+T YuklemeKaydi(const QStringList& hucreler, const std::array<QString T::*, N>& alanlar) {
+    T kayit;
+    for (std::size_t i = 0; i < N && static_cast<qsizetype>(i) < hucreler.size(); ++i)
+        kayit.*alanlar[i] = hucreler.at(static_cast<qsizetype>(i));
+    return kayit;
+}
+
+// The record's 58 texts in column order, and back.
 QStringList FaturaYuklemeHucreleri(const TOVFaturaYuklemeType& Fatura);
 TOVFaturaYuklemeType FaturaYuklemeKaydi(const QStringList& Hucreler);

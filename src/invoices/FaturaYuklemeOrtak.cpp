@@ -54,6 +54,12 @@ std::optional<ov::TDateTime> Tarih(const QString& hucre) {
     return t;
 }
 
+int TamSayiGerekli(const QString& hucre) {
+    if (hucre.trimmed().isEmpty())
+        throw ov::DbError(QStringLiteral("HATA: '%1' geçerli bir tam sayı değil.").arg(hucre));
+    return ov::parseFieldText(ov::FieldType::Integer, hucre).toInt();
+}
+
 std::optional<double> TutarYoksa(const QString& hucre) {
     return yoksa<double>([&] { return Tutar(hucre); });
 }
@@ -162,6 +168,49 @@ void SatirlariYukle(ov::Connection& db, int satirSayisi, const TSatirDongusu& do
         if (kabul)
             kabul();
     }
+}
+
+int AdresIDOku(ov::Connection& db, const QString& referans) {
+    if (referans.isEmpty())
+        return 0;
+    const QVariant v =
+        db.scalar(QStringLiteral("SELECT ADRESID FROM ADRES WITH(NOLOCK) WHERE FIRMAREFERANS = ?"),
+                  {referans});
+    return v.isValid() ? std::max(v.toInt(), 0) : 0;
+}
+
+QString FirmaVeAnahtarDenetle(const QString& FirmaID, const QList<QStringList>& satirlar, int sutun,
+                              const QString& eksikMetni) {
+    if (FirmaID.trimmed().isEmpty() || FirmaID.trimmed() == QStringLiteral("0"))
+        return QStringLiteral("HATA: Firma seçimi yapılmamış! Fatura yükleme yapılamaz.");
+    for (const QStringList& s : satirlar)
+        if (s.value(sutun).trimmed().isEmpty())
+            return eksikMetni;
+    return {};
+}
+
+void YeniFaturaAlanlari(TKolonlar& k, int FirmaID, int KullaniciId, ov::TDateTime Simdi) {
+    k.yaz(QStringLiteral("FirmaID"), FirmaID);
+    k.yaz(QStringLiteral("KayitZamani"), Simdi.toDateTime());
+    for (const char* b : {"Onaylandi", "Kapatildi", "Gonderildi", "TesellumOnayi"})
+        k.yaz(QString::fromLatin1(b), false);
+    k.yaz(QStringLiteral("ATROrjinalKopya"), 0);
+    k.yaz(QStringLiteral("FaturaOlusturanID"), KullaniciId);
+    k.yaz(QStringLiteral("FaturaOlusturmaZamani"), Simdi.toDateTime());
+}
+
+void GuncelleyenAlanlari(TKolonlar& k, int KullaniciId, ov::TDateTime Simdi) {
+    k.yaz(QStringLiteral("FaturaGuncelleyenID"), KullaniciId);
+    k.yaz(QStringLiteral("FaturaGuncellemeZamani"), Simdi.toDateTime());
+}
+
+int TAdresOnbellek::al(const QString& referans) {
+    auto it = ids_.constFind(referans);
+    if (it != ids_.constEnd())
+        return *it;
+    const int id = AdresIDOku(db_, referans);
+    ids_.insert(referans, id);
+    return id;
 }
 
 QString TOnbellek::al(const QString& anahtar, const std::function<QString(const QString&)>& bul) {

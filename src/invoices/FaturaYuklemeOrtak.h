@@ -29,6 +29,8 @@ std::optional<double> Tutar(const QString& hucre);   // OndalikAyiracDuzelt, 4 d
 std::optional<double> Miktar(const QString& hucre);  // OndalikAyiracDuzelt
 std::optional<int> TamSayi(const QString& hucre);
 std::optional<ov::TDateTime> Tarih(const QString& hucre);  // YuklemeTarihi
+// A whole number that must be there: an empty or other text throws ov::DbError.
+int TamSayiGerekli(const QString& hucre);
 // The same, an unreadable text giving no value instead of an error.
 std::optional<double> TutarYoksa(const QString& hucre);
 std::optional<double> MiktarYoksa(const QString& hucre);
@@ -74,6 +76,33 @@ struct TSatirDongusu {
 void SatirlariYukle(ov::Connection& db, int satirSayisi, const TSatirDongusu& dongu,
                     const std::function<std::function<void()>(int i)>& yukle, int& hatali,
                     QList<TReddedilenSatir>& reddedilenler);
+
+// ADRESID of the first party with that FIRMAREFERANS on `db`; 0 when none or empty.
+int AdresIDOku(ov::Connection& db, const QString& referans);
+
+// The checks both loads start with: a firm chosen, and no grid row without `sutun` (the line
+// key); the refusal text or empty.
+QString FirmaVeAnahtarDenetle(const QString& FirmaID, const QList<QStringList>& satirlar, int sutun,
+                              const QString& eksikMetni);
+
+// The columns of a new invoice that every import sets the same way, and the updater stamp.
+void YeniFaturaAlanlari(TKolonlar& k, int FirmaID, int KullaniciId, ov::TDateTime Simdi);
+void GuncelleyenAlanlari(TKolonlar& k, int KullaniciId, ov::TDateTime Simdi);
+
+// Party ids by FIRMAREFERANS for one run; `unut` drops one (a party just added), `geriAl` goes
+// back to what was known before a row that was rolled back.
+class TAdresOnbellek {
+public:
+    explicit TAdresOnbellek(ov::Connection& db) : db_(db) {}
+    int al(const QString& referans);
+    void unut(const QString& referans) { ids_.remove(referans); }
+    QHash<QString, int> durum() const { return ids_; }
+    void geriAl(const QHash<QString, int>& onceki) { ids_ = onceki; }
+
+private:
+    ov::Connection& db_;
+    QHash<QString, int> ids_;
+};
 
 // A lookup of one text per run, kept while the run lasts.
 class TOnbellek {

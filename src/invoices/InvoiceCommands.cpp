@@ -8,6 +8,7 @@
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formFatura.h"
 #include "invoices/formFaturaYukle.h"
+#include "invoices/formFaturaYukleKV.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
@@ -71,6 +72,14 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
     k.kaydet(QStringLiteral("AdvGlowButton1Click"), TKomutKaydi([](TKomutOrtami& o) {
                  korumali([&] {
                      TfrmFaturaYukle f(o.pencere);
+                     f.exec();
+                 });
+                 return false;
+             }));
+    // "Fatura Yükle (Geniş Format)...": the wide import; the catalogue searches the list again.
+    k.kaydet(QStringLiteral("FaturaYkleGemiFormat1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     TfrmFaturaYukleKV f(o.pencere);
                      f.exec();
                  });
                  return false;

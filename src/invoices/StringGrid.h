@@ -23,6 +23,10 @@ public:
     // A whole row at once (missing cells empty).
     QStringList RowCells(int Row) const { return rows_.value(Row); }
     void setRowCells(int Row, const QStringList& Cells);
+    // Rows 1.. (everything but the title row).
+    QList<QStringList> DataRows() const {
+        return QList<QStringList>(rows_.begin() + 1, rows_.end());
+    }
 
     void setColWidths(int Width);
 

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,17 +10,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
-#include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
+#include "invoices/FaturaYukleEkrani.h"
 #include "invoices/FaturaYukleme.h"
 #include "invoices/StringGrid.h"
 #include "platform/sheet/WorkbookReader.h"
-#include "platform/ui/Clock.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
@@ -41,23 +37,11 @@ TfrmFaturaYukle::TfrmFaturaYukle(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fatura Yükleme"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), this);
-    Button5 = dugme(QStringLiteral(">"), QStringLiteral("Button5"), firma);
-    Button5->setToolTip(QStringLiteral("Listeden seç"));
-    Edit3 = SaltOkunurKutu(firma);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit21 = SaltOkunurKutu(firma);
-    Edit21->setObjectName(QStringLiteral("Edit21"));
-    Edit21->setMaximumWidth(140);
-    Button6 = dugme(QStringLiteral("X"), QStringLiteral("Button6"), firma);
-    Button6->setToolTip(QStringLiteral("Seçim iptal"));
-    Button5->setFixedWidth(28);
-    Button6->setFixedWidth(28);
-    auto* fl = new QHBoxLayout(firma);
-    fl->addWidget(Button5);
-    fl->addWidget(Edit3, 1);
-    fl->addWidget(Edit21);
-    fl->addWidget(Button6);
+    firma_ = FaturaYukleFirmaGrubu(this);
+    Button5 = firma_.Button5;
+    Edit3 = firma_.Edit3;
+    Edit21 = firma_.Edit21;
+    Button6 = firma_.Button6;
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -116,13 +100,13 @@ TfrmFaturaYukle::TfrmFaturaYukle(QWidget* parent) : QDialog(parent) {
     alt->addWidget(BitBtn2);
 
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(firma);
+    ana->addWidget(firma_.Grup);
     ana->addWidget(PageControl1);
     ana->addLayout(secenek);
     ana->addWidget(StringGrid1, 1);
     ana->addWidget(ProgressBar1);
     ana->addLayout(alt);
-    for (QPushButton* b : {Button5, Button6, BitBtn4, BitBtn1, BitBtn3, BitBtn5})
+    for (QPushButton* b : {BitBtn4, BitBtn1, BitBtn3, BitBtn5})
         b->setAutoDefault(false);
 
     const auto bagla = [this](QPushButton* b, void (TfrmFaturaYukle::*f)()) {
@@ -149,9 +133,7 @@ TfrmFaturaYukle::TfrmFaturaYukle(QWidget* parent) : QDialog(parent) {
 TfrmFaturaYukle::~TfrmFaturaYukle() = default;
 
 void TfrmFaturaYukle::firmaGoster() {
-    const bool yok = FirmaID == QStringLiteral("0");
-    Edit3->setText(yok ? QString() : AdresAdiGetir(FirmaID));
-    Edit21->setText(yok ? QString() : AdresVergiNoGetir(FirmaID));
+    FaturaYukleFirmaGoster(firma_, FirmaID);
 }
 
 void TfrmFaturaYukle::StringGridFaturaSet(int ARow, const TOVFaturaYuklemeType& Fatura) {
@@ -177,11 +159,7 @@ void TfrmFaturaYukle::GridBaslat() {
 }
 
 void TfrmFaturaYukle::Button5Click() {
-    const int secilen = CalisilanFirmaSec(this, FirmaID.toInt());
-    if (secilen > 0) {
-        FirmaID = QString::number(secilen);
-        firmaGoster();
-    }
+    FaturaYukleFirmaSec(this, firma_, FirmaID);
 }
 
 void TfrmFaturaYukle::Button6Click() {
@@ -191,23 +169,13 @@ void TfrmFaturaYukle::Button6Click() {
 }
 
 void TfrmFaturaYukle::BitBtn3Click() {
-    const QString dosya =
-        ov::ui().openFileName(QStringLiteral("Fatura Yükleme (Excel formatı)"), QString(),
-                              QStringLiteral("Excel Dosyaları (*.xls*);;Tüm Dosyalar (*.*)"));
-    if (dosya.isEmpty() || !QFileInfo::exists(dosya))
-        return;
-    if (ov::ui().ask(dosya + QStringLiteral(" Dosyasından Fatura verileriniz yüklenecektir. "
-                                            "Onaylıyor musunuz?"),
-                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+    const QString dosya = FaturaYukleExcelDosyasi();
+    if (dosya.isEmpty())
         return;
     GridBaslat();
-    bool ok = false;
-    const int ilkSatir = EditBaslangicSatir->text().trimmed().toInt(&ok);
-    if (!ok || ilkSatir < 1) {
-        hataGoster(QStringLiteral("HATA: '") + EditBaslangicSatir->text() +
-                   QStringLiteral("' geçerli bir satır numarası değil."));
+    const int ilkSatir = FaturaYukleIlkSatir(EditBaslangicSatir);
+    if (ilkSatir == 0)
         return;
-    }
     BitBtn3->setEnabled(false);
     BitBtn1->setEnabled(false);
     QList<TOVFaturaYuklemeType> satirlar;
@@ -243,9 +211,7 @@ void TfrmFaturaYukle::BitBtn2Click() {
 }
 
 void TfrmFaturaYukle::GridToOVFatura() {
-    QList<QStringList> satirlar;
-    for (int r = 1; r < StringGrid1->RowCount(); ++r)
-        satirlar.append(StringGrid1->RowCells(r));
+    const QList<QStringList> satirlar = StringGrid1->DataRows();
     const QString red = FaturaYuklemeOnKosul(FirmaID, satirlar);
     if (!red.isEmpty()) {
         ov::ui().message(red);
@@ -258,31 +224,13 @@ void TfrmFaturaYukle::GridToOVFatura() {
     ayar.FirmaID = FirmaID.toInt();
     ayar.Ihracat = RadioGroupFaturaTipi->itemIndex() == 1;
     ayar.OnaysizdaYuklemesin = CB_OnaysizdaYukleme->isChecked();
-    ayar.KullaniciId = DM1->KullaniciId;
-    ayar.Simdi = ov::TDateTime::fromDateTime(ov::clock().now());
-    ayar.ilerleme = [this](int satir) {
-        ProgressBar1->setValue(satir);
-        QApplication::processEvents();
-    };
-    ayar.hataBildir = [](const QString& hata) { hataGoster(hata); };
-
-    ProgressBar1->setRange(0, std::max(0, StringGrid1->RowCount() - 1));
-    ProgressBar1->setValue(0);
-    ButonlarAcikKapali(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<TFaturaYuklemeSonucu> sonuc;
-    try {
-        sonuc = FaturaYuklemeYap(*DM1->TesnarDB, satirlar, ayar);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        ProgressBar1->setValue(0);
-        ButonlarAcikKapali(true);
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    ProgressBar1->setValue(0);
-    ButonlarAcikKapali(true);
-    ov::ui().message(FaturaYuklemeOzeti(*sonuc));
+    const TFaturaYuklemeSonucu sonuc = FaturaYukleCalistir(
+        ProgressBar1, StringGrid1->RowCount() - 1, [this](bool acik) { ButonlarAcikKapali(acik); },
+        ayar,
+        [&](const TFaturaYuklemeAyari& a) {
+            return FaturaYuklemeYap(*DM1->TesnarDB, satirlar, a);
+        });
+    ov::ui().message(FaturaYuklemeOzeti(sonuc));
 }
 
 void TfrmFaturaYukle::keyPressEvent(QKeyEvent* e) {

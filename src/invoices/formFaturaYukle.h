@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "invoices/FaturaYukleEkrani.h"
 #include "invoices/FaturaYuklemeKaydi.h"
 
 class QCheckBox;
@@ -79,6 +80,7 @@ protected:
 
 private:
     void firmaGoster();
+    TFaturaYukleFirmaGrubu firma_;
 };
 
 // OpenDialogXML of the screen.
