@@ -2,9 +2,10 @@
 #include <cstdio>
 
 #include "DemoDatabase.h"
+#include "DemoFlows.h"
 #include "platform/db/DbError.h"
 
-// make-demo-db <file.db>: the demo database of the main window.
+// make-demo-db <file.db>: the demo database of the main window, walked through a day's work.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     }
     try {
         DemoVeritabaniOlustur(QString::fromLocal8Bit(argv[1]));
+        DemoAkislariniCalistir(QString::fromLocal8Bit(argv[1]));
     } catch (const ov::DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return 1;
