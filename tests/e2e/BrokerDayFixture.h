@@ -26,9 +26,13 @@
 
 #include "app/forms/formMain.h"
 #include "bench/RowInsert.h"
+#include "core/ListScreenKit.h"
 #include "core/TDM1.h"
 #include "core/formSabitler.h"
+#include "invoices/FaturaYuklemeKaydi.h"
+#include "invoices/formFaturaYukle.h"
 #include "platform/db/Connection.h"
+#include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/WorkFolder.h"
 #include "support/ModalForm.h"
@@ -85,6 +89,52 @@ protected:
         ASSERT_TRUE(dm->LogonOK);
         ASSERT_TRUE(dm->TesnarDB);
         ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("data/Oravik/oravik.db"))));
+    }
+
+    // The maker's invoice workbook in the 58-column layout: a caption row, the title row (where
+    // the screen's default first row 2 starts), then one row per invoice line with the
+    // invoice's header values repeated.
+    QString faturaKitabi(const QList<TOVFaturaYuklemeType>& satirlar,
+                         const QString& ad = QStringLiteral("faturalar.xlsx")) {
+        ov::WorkbookWriter w(QStringLiteral("Faturalar"));
+        w.setHeader({QStringLiteral("FATURA LİSTESİ")});
+        std::vector<ov::CellValue> basliklar;
+        for (const QString& b : FaturaYuklemeBasliklari())
+            basliklar.push_back(ov::CellValue::text(b));
+        w.addRow(basliklar);
+        for (const TOVFaturaYuklemeType& s : satirlar) {
+            std::vector<ov::CellValue> h;
+            for (TFaturaYuklemeAlani a : FaturaYuklemeAlanlari())
+                h.push_back((s.*a).isEmpty() ? ov::CellValue() : ov::CellValue::text(s.*a));
+            w.addRow(h);
+        }
+        return w.save(dir.filePath(ad));
+    }
+
+    // The import screen as the user runs it: the firm picked with its button, the workbook read
+    // into the grid and loaded; the closing summary.
+    QString faturalariYukle(const QString& kitap, int firma) {
+        TfrmFaturaYukle f;
+        f.show();
+        const TSecimYapIslevi onceki = AyarSecimYapDegistir(
+            [firma](const QString&, const QString&, const QString&, const QString&, const QString&,
+                    bool, int) { return QString::number(firma); });
+        tikla(f.Button5);
+        AyarSecimYapDegistir(onceki);
+        ov::test::ScriptedUiGuard ui;
+        f.PageControl1->setCurrentWidget(f.TabSheetExcel);
+        ui->expectOpenFile(QStringLiteral("Fatura Yükleme (Excel formatı)"), kitap);
+        ui->expectAsk(kitap + QStringLiteral(" Dosyasından Fatura verileriniz yüklenecektir. "
+                                             "Onaylıyor musunuz?"),
+                      ov::Ui::Answer::Ok);
+        tikla(f.BitBtn3);
+        ui.verify();
+        ui->expectAsk(ov::startsWith(QStringLiteral("Dosyadan okunarak")), ov::Ui::Answer::Yes);
+        ui->expectMessage(ov::startsWith(QStringLiteral("Yeni Eklenen Fatura Sayısı: ")));
+        tikla(f.BitBtn5);
+        const QString ozet = ui->messages().value(ui->messages().size() - 1);
+        ui.verify();
+        return ozet;
     }
 
     ov::Connection& db() { return *dm->TesnarDB; }
