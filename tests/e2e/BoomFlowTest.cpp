@@ -11,6 +11,7 @@
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBoomIslemler.h"
 #include "core/ListScreenKit.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "support/QtPrint.h"
 
@@ -82,6 +83,36 @@ TEST_F(BoomFlow, AListIsUploadedAndDistributedOntoTheDeclarationsLines) {
     }
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_BOOM WHERE FIRMAID = ?", {firma}), 2);
 
+    // The disk fills while the second part is written: the run stops, the first part keeps
+    // its movements and the second has none.
+    {
+        ov::UntracedSqlScope sqlite;
+        db().exec(QStringLiteral(
+            "CREATE TRIGGER disk_dolu BEFORE INSERT ON OV_BOOMTesnarHareket WHEN (SELECT "
+            "ParcaKodu FROM OV_BOOM WHERE BOOMID = NEW.BOOMID) = '81.22222.0002' BEGIN SELECT "
+            "RAISE(ABORT, 'disk dolu'); END"));
+    }
+    {
+        ov::test::ScriptedUiGuard ui;
+        ui->expectAsk(ov::startsWith(QStringLiteral("BOOM listesinde")), ov::Ui::Answer::Ok);
+        ui->expectMessage(ov::startsWith(QStringLiteral("HATA")));
+        tikla(f.BitBtn10);
+    }
+    EXPECT_TRUE(f.BitBtn10->isEnabled());
+    EXPECT_EQ(say("SELECT COUNT(*) FROM OV_BOOMTesnarHareket AS H INNER JOIN OV_BOOM AS B ON "
+                  "B.BOOMID = H.BOOMID WHERE B.ParcaKodu = ?",
+                  {QStringLiteral("81.11111.0001")}),
+              1);
+    EXPECT_EQ(say("SELECT COUNT(*) FROM OV_BOOMTesnarHareket AS H INNER JOIN OV_BOOM AS B ON "
+                  "B.BOOMID = H.BOOMID WHERE B.ParcaKodu = ?",
+                  {QStringLiteral("81.22222.0002")}),
+              0);
+    {
+        ov::UntracedSqlScope sqlite;
+        db().exec(QStringLiteral("DROP TRIGGER disk_dolu"));
+    }
+
+    // Run again: the second part is distributed, the first is not taken twice.
     {
         ov::test::ScriptedUiGuard ui;
         ui->expectAsk(

@@ -112,8 +112,9 @@ protected:
     }
 
     // The import screen as the user runs it: the firm picked with its button, the workbook read
-    // into the grid and loaded; the closing summary.
-    QString faturalariYukle(const QString& kitap, int firma) {
+    // into the grid and loaded; the closing summary. `hatalar` rows are refused on the way,
+    // each shown at once.
+    QString faturalariYukle(const QString& kitap, int firma, int hatalar = 0) {
         TfrmFaturaYukle f;
         f.show();
         const TSecimYapIslevi onceki = AyarSecimYapDegistir(
@@ -130,6 +131,8 @@ protected:
         tikla(f.BitBtn3);
         ui.verify();
         ui->expectAsk(ov::startsWith(QStringLiteral("Dosyadan okunarak")), ov::Ui::Answer::Yes);
+        for (int i = 0; i < hatalar; ++i)
+            ui->expectMessage(ov::startsWith(QStringLiteral("HATA")));
         ui->expectMessage(ov::startsWith(QStringLiteral("Yeni Eklenen Fatura Sayısı: ")));
         tikla(f.BitBtn5);
         const QString ozet = ui->messages().value(ui->messages().size() - 1);

@@ -74,7 +74,7 @@ TEST_F(DataFileFlow, ARegisteredFileIsUploadedWithItsPartTaxesAndRecorded) {
     ayarlariGir(w, {{"KAYNAK", "ZEV"},
                     {"FTPSUNUCU", "127.0.0.1:" + QString::number(ftp.port())},
                     {"FTPUSER", "oravik"},
-                    {"FTPPASSWORD", "gizli"},
+                    {"FTPPASSWORD", "yanlış"},
                     {"FTPKLASOR", "out/"},
                     {"FTPPASSIVE", true},
                     {"TESTMODU", 0}});
@@ -86,6 +86,24 @@ TEST_F(DataFileFlow, ARegisteredFileIsUploadedWithItsPartTaxesAndRecorded) {
     ASSERT_TRUE(w.BitBtnExportSorgulaClick());
     ASSERT_EQ(w.AQDosyalar->recordCount(), 1);
 
+    // A password typed wrong: the server refuses the login, the form's log says so and
+    // nothing is recorded.
+    QString red;
+    ov::test::onModal<TfrmVeriGonder>([&](TfrmVeriGonder& g) {
+        tikla(g.BitBtn1);
+        red = g.ftpKonsol->toPlainText();
+        EXPECT_FALSE(g.Sended);
+        g.accept();
+    });
+    ui->expectAsk(QStringLiteral("Veri paketini göndermek istiyor musunuz?"), ov::Ui::Answer::Ok);
+    tikla(w.BitBtn9);
+    ui.verify();
+    EXPECT_TRUE(red.contains(QStringLiteral("Bağlantı kurulamadı"))) << red.toStdString();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM ZEVEXPORT WHERE DOSYAID = ?", {dosya}), 0);
+    EXPECT_FALSE(deger("SELECT DATAEXPORTED FROM DOSYALAR WHERE DOSYAID = ?", {dosya}).toBool());
+    EXPECT_TRUE(QDir(kok.filePath("out")).entryList(QDir::Files).isEmpty());
+
+    ayarlariGir(w, {{"FTPPASSWORD", "gizli"}});
     QString gorulen, uyarilar;
     bool gitti = false;
     ov::test::onModal<TfrmVeriGonder>([&](TfrmVeriGonder& g) {

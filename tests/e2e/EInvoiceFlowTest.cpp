@@ -3,6 +3,7 @@
 // whose line declares that code with the invoice as its document.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,6 +22,16 @@ using e2e::BrokerDay;
 
 class EInvoiceFlow : public BrokerDay {
 protected:
+    // A file the integrator's download cut short: refused alone, the others still load.
+    QString bozukDosya() {
+        const QString yol = dir.filePath(QStringLiteral("yarim.xml"));
+        QFile f(yol);
+        f.open(QIODevice::WriteOnly);
+        f.write(
+            "<?xml version=\"1.0\"?><Invoice xmlns=\"urn:oasis:names:specification:ubl:"
+            "schema:xsd:Invoice-2\"><cbc:ID");
+        return yol;
+    }
     int sutun(QAbstractItemModel* m, const QString& baslik) {
         for (int c = 0; c < m->columnCount(); ++c)
             if (m->headerData(c, Qt::Horizontal).toString() == baslik)
@@ -32,7 +43,8 @@ protected:
 TEST_F(EInvoiceFlow, AFolderOfEInvoicesIsLoadedScannedAndMatched) {
     const QStringList dosyalar{ov::test::dataFile("sistemdisi/FATURA_1.xml"),
                                ov::test::dataFile("sistemdisi/FATURA_7.xml"),
-                               ov::test::dataFile("sistemdisi/UBL-Invoice-2.1-Example.xml")};
+                               ov::test::dataFile("sistemdisi/UBL-Invoice-2.1-Example.xml"),
+                               bozukDosya()};
     TfrmSistemDisi form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -43,10 +55,13 @@ TEST_F(EInvoiceFlow, AFolderOfEInvoicesIsLoadedScannedAndMatched) {
             ui->expectOpenFile(QStringLiteral("Lütfen e-Fatura dosyanınızı seçiniz."), d);
             tikla(form.BitBtn5);
         }
-        ui->expectAsk(QStringLiteral("Toplam 3 adet fatura yüklemesi yapılacaktır.\rOnaylıyor "
+        ui->expectAsk(QStringLiteral("Toplam 4 adet fatura yüklemesi yapılacaktır.\rOnaylıyor "
                                      "musunuz?"),
                       ov::Ui::Answer::Ok);
-        ui->expectMessage(ov::startsWith(QStringLiteral("Yeni(den) yüklenen fatura sayısı: 3")));
+        ui->expectMessage(ov::startsWith(QStringLiteral("HATA: XML çözümlenemedi")));
+        ui->expectMessage(QStringLiteral(
+            "Yeni(den) yüklenen fatura sayısı: 3\rFatura tekrarı yada hata sebebiyle "
+            "yüklenemeyen fatura sayısı: 1\r\rİşlem tamamlandı!"));
         tikla(form.BitBtn2);
     }
     EXPECT_EQ(say("SELECT COUNT(*) FROM SISTEMDISIFATURA"), 3);

@@ -43,9 +43,14 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
     const QString kitap =
         faturaKitabi({satir("B-1", "F-1", 1, "81-11111-0001", "100,50", "10", "301,5"),
                       satir("B-1", "F-1", 2, "81-22222-0002", "201", "20", "301,5"),
-                      satir("B-2", "F-2", 1, "81-11111-0001", "50", "5", "50")});
-    const QString ozet = faturalariYukle(kitap, firma);
+                      satir("B-2", "F-2", 1, "81-11111-0001", "50", "5", "50"),
+                      satir("B-3", "F-3", 1, "81-33333-0003", "on iki", "5", "12")});
+    // The row whose amount is no number is refused alone and named at the end.
+    const QString ozet = faturalariYukle(kitap, firma, 1);
     EXPECT_TRUE(ozet.startsWith("Yeni Eklenen Fatura Sayısı: 2\r")) << ozet.toStdString();
+    EXPECT_TRUE(ozet.contains("Yükleme Hatası Alan Sayı  : 1\r")) << ozet.toStdString();
+    EXPECT_TRUE(ozet.contains("\rSatır 4: HATA")) << ozet.toStdString();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaNo = 'F-3'"), 0);
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_Fatura"), 2);
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_FaturaKalem"), 3);
     // What the user checks in the list: each invoice with its lines, amounts in the workbook's
@@ -68,7 +73,7 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
                            "F-2|50|" + f + "|EUR|1|81.11111-0001|50|5|8708.30.91.00.19"}));
 
     // The same workbook again: nothing new, no line twice.
-    const QString ikinci = faturalariYukle(kitap, firma);
+    const QString ikinci = faturalariYukle(kitap, firma, 1);
     EXPECT_TRUE(ikinci.startsWith("Yeni Eklenen Fatura Sayısı: 0\r")) << ikinci.toStdString();
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_Fatura"), 2);
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_FaturaKalem"), 3);
