@@ -44,12 +44,40 @@ QLineEdit* adliEdit(const char* ad, QWidget* parent, bool saltOkunur) {
     return e;
 }
 
+QCheckBox* adliKutu(const char* ad, const QString& baslik, bool secili, QWidget* parent) {
+    auto* c = new QCheckBox(baslik, parent);
+    c->setObjectName(QString::fromLatin1(ad));
+    c->setChecked(secili);
+    return c;
+}
+
 QPushButton* adliButon(const char* ad, const QString& baslik, QWidget* parent) {
     auto* b = new QPushButton(baslik, parent);
     b->setObjectName(QString::fromLatin1(ad));
     if (baslik.size() <= 2)
         b->setFixedWidth(26);
     return b;
+}
+
+void TarafSeciciBagla(QWidget* sahip, QPushButton* sec, QPushButton* sil, QLineEdit* ad,
+                      QLineEdit* vergiNo, QString* id, const QString& baslik, int adresTuru) {
+    QObject::connect(sec, &QPushButton::clicked, sahip, [=] {
+        korumali([&] {
+            *id = AyarSecimYap(
+                baslik, QStringLiteral("ADRES"),
+                QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
+                QStringLiteral("ADRESID"), *id, true, adresTuru);
+            if (*id != QLatin1String("0")) {
+                ad->setText(AdresAdiGetir(*id));
+                vergiNo->setText(AdresVergiNoGetir(*id));
+            }
+        });
+    });
+    QObject::connect(sil, &QPushButton::clicked, sahip, [=] {
+        *id = QStringLiteral("0");
+        ad->clear();
+        vergiNo->clear();
+    });
 }
 
 TDagitimKriterKutusu::TDagitimKriterKutusu(TTopluDialog dialog, QWidget* parent)
@@ -90,9 +118,8 @@ TDagitimKriterKutusu::TDagitimKriterKutusu(TTopluDialog dialog, QWidget* parent)
         RGBeyanTuru->setObjectName(QStringLiteral("RGBeyanTuru"));
         sl->addWidget(RGBeyanTuru);
     }
-    ChkAcikFaturalar = new QCheckBox(QStringLiteral("Sadece açık faturalar"), sol);
-    ChkAcikFaturalar->setObjectName(QStringLiteral("ChkAcikFaturalar"));
-    ChkAcikFaturalar->setChecked(true);
+    ChkAcikFaturalar =
+        adliKutu("ChkAcikFaturalar", QStringLiteral("Sadece açık faturalar"), true, sol);
     sl->addWidget(ChkAcikFaturalar);
     sl->addStretch(1);
     l->addWidget(sol, 0, 0);
@@ -130,23 +157,8 @@ TDagitimKriterKutusu::TDagitimKriterKutusu(TTopluDialog dialog, QWidget* parent)
         ol->addWidget(etiketli(
             QStringLiteral("Satıcı"),
             satir(orta, {Button2, Button3, EditSaticiFirmaAdi, EditSaticiFirmaVergiNo}, 2), orta));
-        connect(Button2, &QPushButton::clicked, this, [this] {
-            korumali([&] {
-                SaticiFirmaID = AyarSecimYap(
-                    QStringLiteral("Yurt Dışı Firma Seçimi"), QStringLiteral("ADRES"),
-                    QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
-                    QStringLiteral("ADRESID"), SaticiFirmaID, true, 1);
-                if (SaticiFirmaID != QLatin1String("0")) {
-                    EditSaticiFirmaAdi->setText(AdresAdiGetir(SaticiFirmaID));
-                    EditSaticiFirmaVergiNo->setText(AdresVergiNoGetir(SaticiFirmaID));
-                }
-            });
-        });
-        connect(Button3, &QPushButton::clicked, this, [this] {
-            SaticiFirmaID = QStringLiteral("0");
-            EditSaticiFirmaAdi->clear();
-            EditSaticiFirmaVergiNo->clear();
-        });
+        TarafSeciciBagla(this, Button2, Button3, EditSaticiFirmaAdi, EditSaticiFirmaVergiNo,
+                         &SaticiFirmaID, QStringLiteral("Yurt Dışı Firma Seçimi"), 1);
     }
     if (o.doviz) {
         Edit_FaturaDovizi = adliEdit("Edit_FaturaDovizi", orta);

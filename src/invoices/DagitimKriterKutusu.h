@@ -51,6 +51,13 @@ private:
     TTopluDialog dialog_;
 };
 
+// A party picker over ADRES: ">" opens the lookup `baslik` for parties of `adresTuru` with *id
+// as start value and takes the pick into *id, showing the party's name and tax number unless
+// it is "0"; "X" sets *id to "0" and empties both.
+void TarafSeciciBagla(QWidget* sahip, QPushButton* sec, QPushButton* sil, QLineEdit* ad,
+                      QLineEdit* vergiNo, QString* id, const QString& baslik, int adresTuru);
+
 // A line edit with its object name (tests and the focus rules find controls by it).
 QLineEdit* adliEdit(const char* ad, QWidget* parent, bool saltOkunur = false);
+QCheckBox* adliKutu(const char* ad, const QString& baslik, bool secili, QWidget* parent);
 QPushButton* adliButon(const char* ad, const QString& baslik, QWidget* parent);

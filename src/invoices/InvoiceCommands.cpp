@@ -9,6 +9,7 @@
 #include "invoices/formBrutNetKGDagit.h"
 #include "invoices/formFatura.h"
 #include "invoices/formSigortaDagit.h"
+#include "invoices/formTopluAlanlar.h"
 #include "invoices/formYurtIciYurtDisiDagit.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Dataset.h"
@@ -84,4 +85,14 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
     k.kaydet(QStringLiteral("BrtKGNetKGKapAdetiDat1Click"), topluDialog<TfrmBrutNetKGDagit>());
     k.kaydet(QStringLiteral("SigortaNavlunDat1Click"), topluDialog<TfrmSigortaDagit>());
     k.kaydet(QStringLiteral("YurtiYurtDDat1Click"), topluDialog<TfrmYurtIciYurtDisiDagit>());
+    k.kaydet(QStringLiteral("KonimentoSatcAlcDat1Click"), topluDialog<TfrmKonsimentoDagit>());
+    k.kaydet(QStringLiteral("AraGeliZamanle1Click"), topluDialog<TfrmAracGelisZamaniIsle>());
+    k.kaydet(QStringLiteral("ATRBilgilerile1Click"), topluDialog<TfrmATRBilgileriIsle>());
+    k.kaydet(QStringLiteral("thalatNole1Click"), topluDialog<TfrmIthalatNoDagit>());
+    // The batch documents change no column of the list: it is not searched again.
+    k.kaydet(QStringLiteral("FaturaSeviyesiTopluBelgeleme1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmFaturaBelgeIsle f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
 }

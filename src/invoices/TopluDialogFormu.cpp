@@ -75,6 +75,16 @@ QHBoxLayout* TTopluDialogFormu::dovizSatiri(QWidget* kutu, QLineEdit*& edit, QPu
     return l;
 }
 
+void TTopluDialogFormu::calistir(const std::function<bool()>& is) {
+    try {
+        if (is())
+            DagitimYapildi = true;
+    } catch (const ov::DbError& e) {
+        DagitimYapildi = true;
+        hataGoster(hataMetni(e));
+    }
+}
+
 bool TTopluDialogFormu::secimVar() {
     const QString mesaj = SecimVarligiDenetle(Kriterler->kriterler());
     return mesaj.isEmpty() || hataVeOdak(mesaj, Kriterler->varlikOdagi());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "invoices/DagitimKriterKutusu.h"
@@ -34,6 +35,9 @@ protected:
     QPushButton* buton(const char* ad, const QString& baslik);
     // "Dövizi": an upper-case currency code with its ">" picker "Kullanılacak Döviz", in a row.
     QHBoxLayout* dovizSatiri(QWidget* kutu, QLineEdit*& edit, QPushButton*& sec);
+    // Runs a dialog's work: DagitimYapildi when it says it wrote, and also when a database error
+    // stopped it (rows posted before the error stay, so the list is searched again).
+    void calistir(const std::function<bool()>& is);
     // The presence rule: false after its message, with the focus on its field.
     bool secimVar();
     // The bottom row is complete: fixes the dialog's look.

@@ -10,17 +10,6 @@
 #include "core/TDM1.h"
 #include "platform/ui/FormKit.h"
 
-namespace {
-
-QCheckBox* kutu(const char* ad, const QString& baslik, bool secili, QWidget* parent) {
-    auto* c = new QCheckBox(baslik, parent);
-    c->setObjectName(QString::fromLatin1(ad));
-    c->setChecked(secili);
-    return c;
-}
-
-}  // namespace
-
 TfrmBrutNetKGDagit::TfrmBrutNetKGDagit(QWidget* parent)
     : TTopluDialogFormu(TTopluDialog::Agirlik, QStringLiteral("Brüt KG, Net KG, Kap Adet Dağıtımı"),
                         parent) {
@@ -30,12 +19,14 @@ TfrmBrutNetKGDagit::TfrmBrutNetKGDagit(QWidget* parent)
     EditNetKG = adliEdit("EditNetKG", g);
     EditKapAdeti = adliEdit("EditKapAdeti", g);
     CheckBoxBrutKGDagit =
-        kutu("CheckBoxBrutKGDagit", QStringLiteral("Brüt KG Dağıt / Sil"), true, g);
-    CheckBoxNetKGDagit = kutu("CheckBoxNetKGDagit", QStringLiteral("Net KG Dağıt / Sil"), true, g);
+        adliKutu("CheckBoxBrutKGDagit", QStringLiteral("Brüt KG Dağıt / Sil"), true, g);
+    CheckBoxNetKGDagit =
+        adliKutu("CheckBoxNetKGDagit", QStringLiteral("Net KG Dağıt / Sil"), true, g);
     CheckBoxKapAdetiDagit =
-        kutu("CheckBoxKapAdetiDagit", QStringLiteral("Kap Adeti Dağıt / Sil"), true, g);
-    ChkNeteGoreDagit = kutu("ChkNeteGoreDagit", QStringLiteral("Net'e göre dağıt"), false, g);
-    ChkBruteGoreDagit = kutu("ChkBruteGoreDagit", QStringLiteral("Brüt'e göre dağıt"), false, g);
+        adliKutu("CheckBoxKapAdetiDagit", QStringLiteral("Kap Adeti Dağıt / Sil"), true, g);
+    ChkNeteGoreDagit = adliKutu("ChkNeteGoreDagit", QStringLiteral("Net'e göre dağıt"), false, g);
+    ChkBruteGoreDagit =
+        adliKutu("ChkBruteGoreDagit", QStringLiteral("Brüt'e göre dağıt"), false, g);
     const struct {
         const char* baslik;
         QLineEdit* e;
@@ -115,8 +106,7 @@ void TfrmBrutNetKGDagit::DagitSil(int IslemTipi) {
             g.KapAdeti = *v;
         }
     }
-    korumali([&] {
-        if (AgirlikDagitSil(g, IslemTipi == 1 ? TIslemTipi::Dagit : TIslemTipi::Sil, *DM1))
-            DagitimYapildi = true;
+    calistir([&] {
+        return AgirlikDagitSil(g, IslemTipi == 1 ? TIslemTipi::Dagit : TIslemTipi::Sil, *DM1);
     });
 }

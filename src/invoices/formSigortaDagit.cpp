@@ -26,17 +26,15 @@ TfrmSigortaDagit::TfrmSigortaDagit(QWidget* parent)
     TurkceBuyukHarfGir(EditBelgeNo);
     EditBelgeTarihi = adliEdit("EditBelgeTarihi", g);
     EditTutar = adliEdit("EditTutar", g);
-    ChkDagitilacak = new QCheckBox(QStringLiteral("Dağıtılacak Tutar"), g);
-    ChkDagitilacak->setObjectName(QStringLiteral("ChkDagitilacak"));
-    ChkDagitilacak->setChecked(true);
+    ChkDagitilacak = adliKutu("ChkDagitilacak", QStringLiteral("Dağıtılacak Tutar"), true, g);
     EditReelTutar = adliEdit("EditReelTutar", g);
-    ChkReelDagitilacak = new QCheckBox(QStringLiteral("Dağıtılacak Reel Belge Tutarı"), g);
-    ChkReelDagitilacak->setObjectName(QStringLiteral("ChkReelDagitilacak"));
+    ChkReelDagitilacak =
+        adliKutu("ChkReelDagitilacak", QStringLiteral("Dağıtılacak Reel Belge Tutarı"), false, g);
     Button2 = adliButon("Button2", QStringLiteral("< %10 A"), g);
     Button2->setToolTip(
         QStringLiteral("Dağıtılacak Tutar'a Reel Belge Tutarının %10 fazlasını aktar"));
-    CheckBoxNavlunKiymeteGore = new QCheckBox(QStringLiteral("Navlunu kıymete göre dağıt"), g);
-    CheckBoxNavlunKiymeteGore->setObjectName(QStringLiteral("CheckBoxNavlunKiymeteGore"));
+    CheckBoxNavlunKiymeteGore = adliKutu("CheckBoxNavlunKiymeteGore",
+                                         QStringLiteral("Navlunu kıymete göre dağıt"), false, g);
     Button4 = adliButon("Button4", QStringLiteral(">"), g);
     Button5 = adliButon("Button5", QStringLiteral("X"), g);
     EditTasiyiciAdi = adliEdit("EditTasiyiciAdi", g, true);
@@ -83,23 +81,8 @@ TfrmSigortaDagit::TfrmSigortaDagit(QWidget* parent)
     l->setColumnStretch(3, 1);
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] {
-        korumali([&] {
-            TasiyiciID = AyarSecimYap(
-                QStringLiteral("Taşıyıcı Firma Seçimi"), QStringLiteral("ADRES"),
-                QStringLiteral("ADI,VERGINO,FIRMAREFERANS,ADRESID,CADDE,POSTAKODU,ILILCE"),
-                QStringLiteral("ADRESID"), TasiyiciID, true, 6);
-            if (TasiyiciID != QLatin1String("0")) {
-                EditTasiyiciAdi->setText(AdresAdiGetir(TasiyiciID));
-                EditTasiyiciVergiNo->setText(AdresVergiNoGetir(TasiyiciID));
-            }
-        });
-    });
-    connect(Button5, &QPushButton::clicked, this, [this] {
-        TasiyiciID = QStringLiteral("0");
-        EditTasiyiciAdi->clear();
-        EditTasiyiciVergiNo->clear();
-    });
+    TarafSeciciBagla(this, Button4, Button5, EditTasiyiciAdi, EditTasiyiciVergiNo, &TasiyiciID,
+                     QStringLiteral("Taşıyıcı Firma Seçimi"), 6);
     BitBtnDagit = buton("BitBtnDagit", QStringLiteral("&DAĞIT"));
     BitBtnSil = buton("BitBtnSil", QStringLiteral("&Sil"));
     connect(BitBtnDagit, &QPushButton::clicked, this, [this] { DagitSil(1); });
@@ -168,8 +151,5 @@ void TfrmSigortaDagit::DagitSil(int IslemTipi) {
                                Button4));
     }
     g.TasiyiciID = TasiyiciID.toInt();
-    korumali([&] {
-        if (SigortaDagitSil(g, dagit ? TIslemTipi::Dagit : TIslemTipi::Sil, *DM1))
-            DagitimYapildi = true;
-    });
+    calistir([&] { return SigortaDagitSil(g, dagit ? TIslemTipi::Dagit : TIslemTipi::Sil, *DM1); });
 }

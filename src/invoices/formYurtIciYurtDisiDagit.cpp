@@ -67,8 +67,5 @@ void TfrmYurtIciYurtDisiDagit::BitBtn1Click() {
     g.Doviz = EditDoviz->text();
     g.Kodu = ComboBox1->currentText();
     g.KalemSeviyesi = RadioGroup1->itemIndex() == 1;
-    korumali([&] {
-        if (MasrafDagit(g, *DM1))
-            DagitimYapildi = true;
-    });
+    calistir([&] { return MasrafDagit(g, *DM1); });
 }
