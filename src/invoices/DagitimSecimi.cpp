@@ -1,5 +1,6 @@
 #include "invoices/DagitimSecimi.h"
 
+#include <QStringDecoder>
 #include <cmath>
 
 #include "core/ExchangeRates.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/text/Currency.h"
+#include "platform/text/TurkishText.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
@@ -210,7 +212,12 @@ bool DagitimSecimiAc(const TDagitimKriterleri& k, ov::Connection& db, TSorgu& q)
 }
 
 QStringList FaturaListesiMetinden(const QByteArray& icerik) {
-    return FaturaListeSatirlari(QString::fromUtf8(icerik));
+    // Notepad on the users' machines saves Turkish text in code page 1254 unless told otherwise.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString metin = utf8.decode(icerik);
+    if (utf8.hasError())
+        metin = ov::fromCp1254(icerik);
+    return FaturaListeSatirlari(metin);
 }
 
 QStringList FaturaListesiKitaptan(const ov::WorkbookReader& kitap) {

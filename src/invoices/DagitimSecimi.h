@@ -81,7 +81,8 @@ QString ListedeBulunmayanlarMesaji(const QStringList& bulunmayanlar);
 // with a list, when a listed number is not among the invoices (the query is then closed).
 bool DagitimSecimiAc(const TDagitimKriterleri& k, ov::Connection& db, TSorgu& q);
 
-// Invoice numbers of a text file, one a line (an empty line stays a line); of a workbook,
+// Invoice numbers of a text file (UTF-8, else code page 1254), one a line (an empty line stays a
+// line); of a workbook,
 // column 1 from row 1, stopping after 8 empty rows.
 QStringList FaturaListesiMetinden(const QByteArray& icerik);
 QStringList FaturaListesiKitaptan(const ov::WorkbookReader& kitap);

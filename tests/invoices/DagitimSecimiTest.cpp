@@ -186,6 +186,8 @@ TEST(FaturaListesi, LinesAreCheckedExactlyAndLoadedAsTheyStand) {
     EXPECT_EQ(FaturaListeSatirlari(QStringLiteral("A\n\nB")), (QStringList{"A", "", "B"}));
     EXPECT_TRUE(FaturaListeSatirlari(QString()).isEmpty());
     EXPECT_EQ(FaturaListesiMetinden("F1\r\n\r\nF3\r\n"), (QStringList{"F1", "", "F3"}));
+    EXPECT_EQ(FaturaListesiMetinden("\xdd\xdeK-1\nG\xc3\xbc"), (QStringList{"İŞK-1", "GÃ¼"}));
+    EXPECT_EQ(FaturaListesiMetinden("\xc4\xb0K-1"), (QStringList{"İK-1"}));
     EXPECT_EQ(ListedeBulunmayanlar({"F1", "F2 ", "f3", ""}, {"F1", "F2", "F3"}),
               (QStringList{"F2 ", "f3", ""}));
     EXPECT_EQ(ListedeBulunmayanlarMesaji({"F2 ", "X"}),
