@@ -222,6 +222,18 @@ TEST_F(DagitimSecimiDb, LadeListMatchesLadaOrCmrExceptInTheATRForms) {
     EXPECT_EQ(ids(D::ATR), (QList<int>{a}));
 }
 
+// A quote typed into a criterion is a character of the value, not of the statement.
+TEST_F(DagitimSecimiDb, AQuoteInATypedValueSelectsByThatValue) {
+    fat("A", "USD", 1, {{"LadaListNo", "L'1"}});
+    fat("B", "USD", 1, {{"LadaListNo", "L' OR '1'='1"}});
+    TDagitimKriterleri k = kriter(D::Agirlik);
+    k.LadaListNo = QStringLiteral("L'1");
+    TSorgu q;
+    ASSERT_TRUE(DagitimSecimiAc(k, *dm->TesnarDB, q));
+    ASSERT_EQ(q->recordCount(), 1);
+    EXPECT_EQ(q->fieldByName(QStringLiteral("FaturaNo")).asString(), QStringLiteral("A"));
+}
+
 TEST_F(DagitimSecimiDb, AListedNumberMissingFromTheSelectionStopsTheRun) {
     fat("F1", "USD", 1);
     fat("F2", "USD", 1);
