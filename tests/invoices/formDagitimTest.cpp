@@ -46,6 +46,7 @@ protected:
         return f;
     }
     // A check box or radio button stretched by its layout takes clicks on its box and text only.
+    QString metin(int id) { return deger("OV_Fatura", "IthalatNo", "FaturaID", id).toString(); }
     static void tik(QWidget* w) {
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
@@ -132,6 +133,13 @@ TEST_F(DagitimFormu, TheInvoiceListLoadsFromTextAndWorkbookAndSellerIsPickedAndC
         .expectMessage("Excel dosyasından \"Fatura No\" yükleme işlemi tamamlandı.");
     tik(f->Kriterler->BitBtn1);
     EXPECT_EQ(f->Kriterler->MemoFaturaListe->toPlainText(), QStringLiteral("F10\nF11\n12"));
+
+    // A file that is no workbook: told, and the list stays empty.
+    ui->expectOpenFile("Fatura Listesi Dosyası Seçimi", txt)
+        .expectMessage("Yükleme sırasında hata oluştu!")
+        .expectMessage("Excel dosyasından \"Fatura No\" yükleme işlemi tamamlandı.");
+    tik(f->Kriterler->BitBtn1);
+    EXPECT_TRUE(f->Kriterler->MemoFaturaListe->toPlainText().isEmpty());
 
     sec(QStringLiteral("Yurt Dışı Firma Seçimi"), QString::number(satici2));
     tik(f->Kriterler->Button2);
@@ -243,6 +251,14 @@ TEST_F(DagitimFormu, FieldDialogsCheckTheirValuesBeforeTheyRun) {
         yaz(f->EditIthalatNo, "   ");
         ui->expectMessage("HATA: İthalat No bilgisi girilmemiş! İşleme devam edilemez.");
         tik(f->BitBtnDagit);
+        EXPECT_FALSE(f->DagitimYapildi);
+        // Longer than the column: the database refuses it; the list is searched again all the
+        // same, since rows before the failing one would have been written.
+        yaz(f->EditIthalatNo, "123456789012345678901");
+        ui->expectAsk(startsWith("Toplam 1 adet"), A::Ok).expectMessage(startsWith("HATA:"));
+        tik(f->BitBtnDagit);
+        EXPECT_TRUE(f->DagitimYapildi);
+        EXPECT_EQ(metin(a), QStringLiteral("I1"));
     }
     {
         auto f = ac<TfrmAracGelisZamaniIsle>();
