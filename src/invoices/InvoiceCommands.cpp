@@ -6,14 +6,29 @@
 #include "core/Commands.h"
 #include "core/TDM1.h"
 #include "invoices/FaturaMesajFormu.h"
+#include "invoices/formBrutNetKGDagit.h"
 #include "invoices/formFatura.h"
 #include "invoices/formFaturaYukle.h"
 #include "invoices/formFaturaYukleKV.h"
+#include "invoices/formSigortaDagit.h"
+#include "invoices/formTopluAlanlar.h"
+#include "invoices/formYurtIciYurtDisiDagit.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
 
 namespace {
+
+// A bulk dialog: true when it wrote, also when it ended with an error after writing (the
+// catalogue's row searches the invoice list again then).
+template <class F>
+TKomutKaydi topluDialog() {
+    return TKomutKaydi([](TKomutOrtami& o) {
+        F f(o.pencere);
+        korumali([&] { f.exec(); });
+        return f.DagitimYapildi;
+    });
+}
 
 bool listeDolu(TDM1& dm) {
     return dm.AQOV_Fatura->active() && !dm.AQOV_Fatura->isEmpty();
@@ -82,6 +97,20 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                      TfrmFaturaYukleKV f(o.pencere);
                      f.exec();
                  });
+                 return false;
+             }));
+    // The bulk distributions and field dialogs.
+    k.kaydet(QStringLiteral("BrtKGNetKGKapAdetiDat1Click"), topluDialog<TfrmBrutNetKGDagit>());
+    k.kaydet(QStringLiteral("SigortaNavlunDat1Click"), topluDialog<TfrmSigortaDagit>());
+    k.kaydet(QStringLiteral("YurtiYurtDDat1Click"), topluDialog<TfrmYurtIciYurtDisiDagit>());
+    k.kaydet(QStringLiteral("KonimentoSatcAlcDat1Click"), topluDialog<TfrmKonsimentoDagit>());
+    k.kaydet(QStringLiteral("AraGeliZamanle1Click"), topluDialog<TfrmAracGelisZamaniIsle>());
+    k.kaydet(QStringLiteral("ATRBilgilerile1Click"), topluDialog<TfrmATRBilgileriIsle>());
+    k.kaydet(QStringLiteral("thalatNole1Click"), topluDialog<TfrmIthalatNoDagit>());
+    // The batch documents change no column of the list: it is not searched again.
+    k.kaydet(QStringLiteral("FaturaSeviyesiTopluBelgeleme1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmFaturaBelgeIsle f(o.pencere);
+                 korumali([&] { f.exec(); });
                  return false;
              }));
 }
