@@ -105,7 +105,7 @@ TfrmFaturaVeriCikar::TfrmFaturaVeriCikar(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { korumali([&] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);  // Escape does the same
 
-    resize(FormGenislikSiniri(760), FormYukseklikSiniri(620));
+    resize(FormGenislikSiniri(980), FormYukseklikSiniri(620));
     FormCreate();
 }
 
