@@ -10,6 +10,8 @@
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formFatura.h"
 #include "invoices/formFaturaVeriCikar.h"
+#include "invoices/formFaturaYukle.h"
+#include "invoices/formFaturaYukleKV.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -127,6 +129,22 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                  TfrmFatura f(o.pencere);
                  f.YeniKayit = false;
                  korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Fatura Yükle": the invoice import screen (workbook or package).
+    k.kaydet(QStringLiteral("AdvGlowButton1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     TfrmFaturaYukle f(o.pencere);
+                     f.exec();
+                 });
+                 return false;
+             }));
+    // "Fatura Yükle (Geniş Format)...": the wide import; the catalogue searches the list again.
+    k.kaydet(QStringLiteral("FaturaYkleGemiFormat1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     TfrmFaturaYukleKV f(o.pencere);
+                     f.exec();
+                 });
                  return false;
              }));
 }
