@@ -75,7 +75,7 @@ protected:
         insert("OV_FaturaYanMasraf",
                {{"FaturaID", id}, {"Kodu", "900"}, {"Aciklama", "AMBALAJ"}, {"Tutar", 50}});
         // Inserted in the other order: the package follows Sira.
-        const int k2 = kalem(id, 2, {{"ParcaKodu", "81-999-01"}, {"ParcaTanimi", "SOMUN"}});
+        kalem(id, 2, {{"ParcaKodu", "81-999-01"}, {"ParcaTanimi", "SOMUN"}});
         const int k1 = kalem(id, 1,
                              {{"ParcaKodu", "81.123.45"},
                               {"ParcaKoduZEV", "81-123-45"},
@@ -92,7 +92,6 @@ protected:
                                         {"Tutari", 1.5},
                                         {"Dovizi", "EUR"},
                                         {"BelgeNo", "KM-1"}});
-        (void)k2;
         return id;
     }
 
