@@ -30,6 +30,7 @@
 #include "invoices/formFaturaBelgeler.h"
 #include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaMasraf.h"
+#include "invoices/formFaturaVeriCikar.h"
 #include "invoices/formFaturaYanMasraflar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -163,7 +164,6 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     }
     // Sends and the other forms of the top panel wait for their parts of the program.
     BtnVeriGonderWS->setEnabled(false);
-    BtnVeriGonderFTP->setEnabled(false);
     BtnKalemGetir->setEnabled(false);
     // Approval and closing act with their own checks; they are shown, not changed, here.
     DBCB_FaturaOnayli->setEnabled(false);
@@ -584,6 +584,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     connect(BitBtnFaturaYanMasrafDetay, &QPushButton::clicked, this,
             [this] { korumali([&] { yanMasraflar(); }); });
     connect(BtnVeriGonderWS, &QPushButton::clicked, this, [this] { VeriGonderWS(); });
+    connect(BtnVeriGonderFTP, &QPushButton::clicked, this,
+            [this] { korumali([&] { VeriGonderFTP(); }); });
     connect(BtnKalemSil, &QPushButton::clicked, this, [this] { korumali([&] { kalemSil(); }); });
     connect(BtnSirala, &QPushButton::clicked, this, [] {
         korumali([&] {
@@ -1134,6 +1136,16 @@ bool TfrmFatura::event(QEvent* e) {
         QTimer::singleShot(0, this, [this] { VeriGonderWS(); });
     }
     return r;
+}
+
+void TfrmFatura::VeriGonderFTP() {
+    if (YeniKayit || !fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
+        ov::ui().message(kKaydedilmemisFatura);
+        return;
+    }
+    TfrmFaturaVeriCikar f(this);
+    f.FaturaListe << fatura_->fieldByName(QStringLiteral("FaturaID")).asString();
+    f.exec();
 }
 
 void TfrmFatura::VeriGonderWS() {

@@ -141,6 +141,7 @@ public:
 
     void Kaydet();
     void VeriGonderWS();
+    void VeriGonderFTP();  // the invoice package of this invoice
 
     void done(int r) override;
 

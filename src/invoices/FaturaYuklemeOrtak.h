@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+
+#include "platform/text/DateTime.h"
+
+namespace ov {
+class Connection;
+}
+
+struct TReddedilenSatir;
+
+// What the two invoice imports (58 and 36 columns) share: cell conversions, the columns of a
+// row written with bound values, and the row loop with one transaction per row.
+
+namespace fatura_yukleme {
+
+// A cell read as its type; empty: no value (the column stays as it is). A text that is not a
+// value of the type throws ov::DbError ("HATA: '...' geçerli bir sayı değil.").
+std::optional<double> Tutar(const QString& hucre);   // OndalikAyiracDuzelt, 4 decimals
+std::optional<double> Miktar(const QString& hucre);  // OndalikAyiracDuzelt
+std::optional<int> TamSayi(const QString& hucre);
+std::optional<ov::TDateTime> Tarih(const QString& hucre);  // YuklemeTarihi
+// A whole number that must be there: an empty or other text throws ov::DbError.
+int TamSayiGerekli(const QString& hucre);
+// The same, an unreadable text giving no value instead of an error.
+std::optional<double> TutarYoksa(const QString& hucre);
+std::optional<double> MiktarYoksa(const QString& hucre);
+std::optional<int> TamSayiYoksa(const QString& hucre);
+std::optional<ov::TDateTime> TarihYoksa(const QString& hucre);
+
+// The columns of one row of a table to write, each value bound. Text values are held to the
+// table's declared widths as a posted dataset holds them.
+class TKolonlar {
+public:
+    TKolonlar(ov::Connection& db, const QString& tablo);
+
+    void yaz(const QString& kolon, const QVariant& deger);
+    void temizle() {
+        kolonlar_.clear();
+        degerler_.clear();
+    }
+    bool bos() const { return kolonlar_.isEmpty(); }
+    // The value written to `kolon` in this row, or `yoksa`.
+    QVariant deger(const QString& kolon, const QVariant& yoksa = {}) const;
+
+    int ekle();                                         // INSERT; the new identity
+    void guncelle(const QString& anahtar, int kimlik);  // UPDATE ... WHERE anahtar = kimlik
+
+private:
+    void denetle() const;
+
+    ov::Connection& db_;
+    QString tablo_;
+    QHash<QString, int> genislikler_;  // varchar columns by upper-cased name
+    QStringList kolonlar_;
+    QVariantList degerler_;
+};
+
+// The row loop: each row is loaded by `yukle` inside a transaction of its own; an error rolls
+// the row back, is reported at once ("HATA: " and its text) and lands in `reddedilenler`;
+// `hatali` counts them. `yukle` returns true when the row's work is to be kept (committed);
+// its counts take effect only then (`kabul` runs after the commit).
+struct TSatirDongusu {
+    std::function<void(int satir)> ilerleme;
+    std::function<void(const QString& hata)> hataBildir;
+};
+void SatirlariYukle(ov::Connection& db, int satirSayisi, const TSatirDongusu& dongu,
+                    const std::function<std::function<void()>(int i)>& yukle, int& hatali,
+                    QList<TReddedilenSatir>& reddedilenler);
+
+// ADRESID of the first party with that FIRMAREFERANS on `db`; 0 when none or empty.
+int AdresIDOku(ov::Connection& db, const QString& referans);
+
+// The checks both loads start with: a firm chosen, and no grid row without `sutun` (the line
+// key); the refusal text or empty.
+QString FirmaVeAnahtarDenetle(const QString& FirmaID, const QList<QStringList>& satirlar, int sutun,
+                              const QString& eksikMetni);
+
+// The columns of a new invoice that every import sets the same way, and the updater stamp.
+void YeniFaturaAlanlari(TKolonlar& k, int FirmaID, int KullaniciId, ov::TDateTime Simdi);
+void GuncelleyenAlanlari(TKolonlar& k, int KullaniciId, ov::TDateTime Simdi);
+
+// Party ids by FIRMAREFERANS for one run; `unut` drops one (a party just added), `geriAl` goes
+// back to what was known before a row that was rolled back.
+class TAdresOnbellek {
+public:
+    explicit TAdresOnbellek(ov::Connection& db) : db_(db) {}
+    int al(const QString& referans);
+    void unut(const QString& referans) { ids_.remove(referans); }
+    QHash<QString, int> durum() const { return ids_; }
+    void geriAl(const QHash<QString, int>& onceki) { ids_ = onceki; }
+
+private:
+    ov::Connection& db_;
+    QHash<QString, int> ids_;
+};
+
+// A lookup of one text per run, kept while the run lasts.
+class TOnbellek {
+public:
+    QString al(const QString& anahtar, const std::function<QString(const QString&)>& bul);
+
+private:
+    QHash<QString, QString> degerler_;
+};
+
+}  // namespace fatura_yukleme
