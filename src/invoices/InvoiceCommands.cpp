@@ -6,7 +6,11 @@
 #include "core/Commands.h"
 #include "core/TDM1.h"
 #include "invoices/FaturaMesajFormu.h"
+#include "invoices/formEkFaturaRapor.h"
 #include "invoices/formFatura.h"
+#include "invoices/formFaturaBilgilendirme.h"
+#include "invoices/formFaturaKopyala.h"
+#include "invoices/formKiymetOzeti.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
@@ -63,6 +67,41 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                      return false;
                  TfrmFatura f(o.pencere);
                  f.YeniKayit = false;
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Kopyala" and "Fatura Kopyala": a copy of the invoice the list stands on; the list is
+    // searched again.
+    k.kaydet(QStringLiteral("BitBtn_FaturaKopyalaClick"),
+             TKomutKaydi(
+                 [](TKomutOrtami& o) {
+                     if (!listeDolu(o.dm))
+                         return false;
+                     TfrmFaturaKopyala f(o.pencere);
+                     korumali([&] { f.exec(); });
+                     return listeDolu(o.dm);
+                 },
+                 false, {}, TKomutSonrasi::DagitimYapildiysaAra));
+    // "Kıymet Özeti": the listed invoices' totals per currency and in EUR.
+    k.kaydet(QStringLiteral("BitBtn5Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     const TKiymetOzeti ozet = KiymetOzetiHesapla(*o.dm.AQOV_Fatura);
+                     TfrmKiymetOzeti f(o.pencere);
+                     f.Doldur(ozet);
+                     f.exec();
+                 });
+                 return false;
+             }));
+    k.kaydet(QStringLiteral("EkFaturaRaporu1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmEkFaturaRapor f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Fatura Bilgilendirme": the pre-declarations of the invoice the list stands on.
+    k.kaydet(QStringLiteral("FaturaBilgilendirme1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 if (!listeDolu(o.dm))
+                     return false;
+                 TfrmFaturaBilgilendirme f(o.pencere);
                  korumali([&] { f.exec(); });
                  return false;
              }));

@@ -1,0 +1,137 @@
+#include "invoices/formFaturaBilgilendirme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/FormHelpers.h"
+#include "core/ListScreenKit.h"
+#include "core/OkumaSorgusu.h"
+#include "core/TDM1.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/FormKit.h"
+
+namespace {
+
+const QList<QPair<const char*, const char*>> kSutunlar = {
+    {"OnBeyannameID", nullptr},
+    {"FirmaID", nullptr},
+    {"KayitZamani", nullptr},
+    {"BeyanTuru", nullptr},
+    {"RejimKodu", nullptr},
+    {"SorumluPersonelID", nullptr},
+    {"GumrukKodu", nullptr},
+    {"KapAdeti", nullptr},
+    {"EsyaninBulunduguYer", nullptr},
+    {"AntrepoKodu", nullptr},
+    {"IsEmriNo", nullptr},
+    {"BankaKodu", nullptr},
+    {"TesnarDosyaID", nullptr},
+    {"TesnarFaturaID", nullptr},
+    {"TesnarDekontID", nullptr},
+    {"OnBeyannameYili", nullptr},
+    {"OnBeyannameNo", nullptr},
+    {"TESCILNO", "Tescil No"},
+    {"TESCILTARIHI", "Tescil Tarihi"},
+    {"DOSYAYIL", "Tesnar Dosya Yıl"},
+    {"DOSYANO", "Tesnar Dosya No"},
+};
+
+// "(" + one " (Alan =?)" per id joined by " OR " + ") ", or the condition on id 0 that
+// matches nothing.
+QString kimlikKosulu(const char* alan, const QVariantList& idler) {
+    if (idler.isEmpty())
+        return QStringLiteral("WHERE ") + QString::fromLatin1(alan) + QStringLiteral("=0 ");
+    QStringList parcalar;
+    for (int i = 0; i < idler.size(); ++i)
+        parcalar << QStringLiteral(" (") + QString::fromLatin1(alan) + QStringLiteral(" =?)");
+    return QStringLiteral("WHERE (") + parcalar.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+}
+
+}  // namespace
+
+TfrmFaturaBilgilendirme::TfrmFaturaBilgilendirme(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmFaturaBilgilendirme"));
+    setWindowTitle(QStringLiteral("Fatura Bilgilendirme"));
+    AQOnbeyannameKalem = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
+    AQOnBeyanname = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
+    Panel1 = new QLabel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
+    cxGrid1DBTableView1 = SaltOkunurListe(AQOnBeyanname.get(), this);
+    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    BitBtnKapat->setObjectName(QStringLiteral("BitBtnKapat"));
+    BitBtnKapat->setAutoDefault(false);
+    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    alt->addWidget(BitBtnKapat);
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(Panel1);
+    ana->addWidget(cxGrid1DBTableView1, 1);
+    ana->addLayout(alt);
+    resize(FormGenislikSiniri(1100), FormYukseklikSiniri(420));
+}
+
+TfrmFaturaBilgilendirme::~TfrmFaturaBilgilendirme() = default;
+
+int TfrmFaturaBilgilendirme::exec() {
+    korumali([&] { doldur(); });
+    const int r = QDialog::exec();
+    AQOnBeyanname->close();
+    AQOnbeyannameKalem->close();
+    return r;
+}
+
+void TfrmFaturaBilgilendirme::doldur() {
+    const int id = DM1->AQOV_Fatura->active() && !DM1->AQOV_Fatura->isEmpty()
+                       ? DM1->AQOV_Fatura->fieldByName(QStringLiteral("FaturaID")).asInteger()
+                       : 0;
+    {
+        OkumaSorgusu s(QStringLiteral("SELECT FaturaID, FaturaGUID, FaturaNo FROM OV_Fatura "
+                                      "WITH(NOLOCK) WHERE FaturaID= ?"),
+                       {id});
+        Panel1->setText(QStringLiteral(" ") + (s.bos() ? QString() : s.metin("FaturaNo")) +
+                        QStringLiteral("  numaralı Fatura için oluşturulan ön beyanname ve "
+                                       "beyanname bilgileri."));
+    }
+    QVariantList kalemler;
+    {
+        OkumaSorgusu s(QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, KagitFaturaSira FROM "
+                                      "OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID= ?"),
+                       {id});
+        for (; !s.sonda(); s.sonraki())
+            kalemler << s.tam("FaturaKalemID");
+    }
+    ov::Dataset& obk = *AQOnbeyannameKalem;
+    obk.close();
+    obk.setSql(QStringLiteral("SELECT * FROM OV_OnBeyannameKalem WITH(NOLOCK) ") +
+               kimlikKosulu("FaturaKalemID", kalemler));
+    obk.setParams(kalemler);
+    obk.open();
+    QVariantList onBeyannameler;
+    for (obk.first(); !obk.eof(); obk.next())
+        if (const QVariant v = obk.fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
+            !onBeyannameler.contains(v))
+            onBeyannameler << v;
+    ov::Dataset& ob = *AQOnBeyanname;
+    ob.close();
+    ob.setSql(QStringLiteral("SELECT OB.*,D.TESCILNO,D.TESCILTARIHI,D.DOSYAYIL,D.DOSYANO FROM "
+                             "OV_OnBeyanname AS OB WITH(NOLOCK)\nLEFT JOIN DOSYALAR AS D "
+                             "WITH(NOLOCK) ON D.DOSYAID = OB.TesnarDosyaID\n") +
+              kimlikKosulu("OnBeyannameID", onBeyannameler));
+    ob.setParams(onBeyannameler);
+    ob.open();
+    QStringList alanlar;
+    for (const auto& [alan, baslik] : kSutunlar)
+        alanlar << QString::fromLatin1(alan);
+    cxGrid1DBTableView1->setItems(alanlar);
+    for (const auto& [alan, baslik] : kSutunlar)
+        if (baslik)
+            cxGrid1DBTableView1->setColumnCaption(
+                cxGrid1DBTableView1->columnByName(QString::fromLatin1(alan)),
+                QString::fromUtf8(baslik));
+}
