@@ -9,6 +9,7 @@
 #include "core/ListScreenKit.h"
 #include "core/OkumaSorgusu.h"
 #include "core/TDM1.h"
+#include "invoices/BilgiFormu.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
@@ -57,22 +58,13 @@ TfrmFaturaBilgilendirme::TfrmFaturaBilgilendirme(QWidget* parent) : QDialog(pare
     setWindowTitle(QStringLiteral("Fatura Bilgilendirme"));
     AQOnbeyannameKalem = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
     AQOnBeyanname = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
-    Panel1 = new QLabel(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
+    Panel1 = BaslikPaneli(this);
     cxGrid1DBTableView1 = SaltOkunurListe(AQOnBeyanname.get(), this);
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKapat->setObjectName(QStringLiteral("BitBtnKapat"));
-    BitBtnKapat->setAutoDefault(false);
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(BitBtnKapat);
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(Panel1);
     ana->addWidget(cxGrid1DBTableView1, 1);
-    ana->addLayout(alt);
+    BitBtnKapat = KapatSatiriEkle(this, ana);
     resize(FormGenislikSiniri(1100), FormYukseklikSiniri(420));
 }
 

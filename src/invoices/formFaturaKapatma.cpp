@@ -8,6 +8,7 @@
 
 #include "core/FormHelpers.h"
 #include "core/TDM1.h"
+#include "invoices/BilgiFormu.h"
 #include "invoices/FaturaHesaplari.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -18,9 +19,7 @@
 TfrmFaturaKapatma::TfrmFaturaKapatma(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFaturaKapatma"));
     setWindowTitle(QStringLiteral("Fatura Kapatma"));
-    Panel1 = new QLabel(QStringLiteral("Bu Ön Beyanname'ye ait Faturalar Listesi"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
+    Panel1 = BaslikPaneli(this, QStringLiteral("Bu Ön Beyanname'ye ait Faturalar Listesi"));
     BtnHepsiniSec = new QPushButton(QStringLiteral("+ Hepsini seç"), this);
     BtnHepsiniSec->setObjectName(QStringLiteral("BtnHepsiniSec"));
     BtnHepsiniKaldir = new QPushButton(QStringLiteral("- Hepsini kaldır"), this);

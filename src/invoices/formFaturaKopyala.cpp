@@ -11,6 +11,7 @@
 #include "core/FormHelpers.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
+#include "invoices/BilgiFormu.h"
 #include "platform/db/Dataset.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Clock.h"
@@ -63,9 +64,8 @@ void cocuklariKopyala(ov::Dataset& ds, const QString& tablo, const QString& anah
 TfrmFaturaKopyala::TfrmFaturaKopyala(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFaturaKopyala"));
     setWindowTitle(QStringLiteral("Fatura Kopyalama"));
-    Panel1 = new QLabel(QStringLiteral("İşlem Panel..."), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Memo1 = yeniMemo(this);
+    Panel1 = BaslikPaneli(this, QStringLiteral("İşlem Panel..."));
+    Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Label1 = new QLabel(QStringLiteral("Fatura kopyalansın mı?"), this);
@@ -81,7 +81,7 @@ TfrmFaturaKopyala::TfrmFaturaKopyala(QWidget* parent) : QDialog(parent) {
     alt->addWidget(BtnKopyala);
     alt->addWidget(BtnVazgec);
     auto* ana = new QVBoxLayout(this);
-    ana->addWidget(Panel1);
+    ana->addWidget(Panel1, 0);
     ana->addWidget(Memo1, 1);
     ana->addLayout(alt);
     connect(BtnVazgec, &QPushButton::clicked, this, &QDialog::reject);

@@ -14,6 +14,7 @@
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
 #include "core/TDM1.h"
+#include "invoices/BilgiFormu.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FieldText.h"
 #include "platform/text/DateTime.h"
@@ -30,9 +31,7 @@ QString para(ov::Currency c) {
 TfrmKiymetOzeti::TfrmKiymetOzeti(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmKiymetOzeti"));
     setWindowTitle(QStringLiteral("Faturalar Kıymet Özeti"));
-    Panel1 = new QLabel(QStringLiteral("Döviz cinslerine göre fatura kıymetleri toplamı"), this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
+    Panel1 = BaslikPaneli(this, QStringLiteral("Döviz cinslerine göre fatura kıymetleri toplamı"));
     ValueListEditor1 = new QTableWidget(0, 2, this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->setHorizontalHeaderLabels(
@@ -56,18 +55,11 @@ TfrmKiymetOzeti::TfrmKiymetOzeti(QWidget* parent) : QDialog(parent) {
         g->addWidget(new QLabel(QString::fromUtf8(etiket), this), satir, 0);
         g->addWidget(e, satir++, 1);
     }
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKapat->setObjectName(QStringLiteral("BitBtnKapat"));
-    BitBtnKapat->setAutoDefault(false);
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(BitBtnKapat);
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(Panel1);
     ana->addWidget(ValueListEditor1, 1);
     ana->addLayout(g);
-    ana->addLayout(alt);
+    BitBtnKapat = KapatSatiriEkle(this, ana);
     resize(FormGenislikSiniri(420), FormYukseklikSiniri(420));
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 
 #include "invoices/AlanBaglayici.h"
 #include "invoices/FaturaFormFixture.h"
@@ -23,30 +24,20 @@ class FaturaHesapTest : public FaturaFormTest {
 protected:
     // A line that passes the approval's checks; `degisen` overrides columns.
     int kalem(int faturaID, int sira, const NamedValues& degisen = {}) {
-        NamedValues v = {{"FaturaID", faturaID},
-                         {"Sira", sira},
-                         {"KagitFaturaSira", sira},
-                         {"ParcaKodu", QStringLiteral("P-%1").arg(sira)},
-                         {"Tutari", 50},
-                         {"BrutKG", 5},
-                         {"NetKG", 4.5},
-                         {"Miktar", 4},
-                         {"MiktarBirimi", "C62"},
-                         {"IstatistikiMiktar", 4},
-                         {"IstatistikiMiktarBirimi", "C62"},
-                         {"MenseiUlke", "004"},
-                         {"GTIP", "870829900000"}};
-        for (const auto& d : degisen) {
-            bool var = false;
-            for (auto& x : v)
-                if (x.first == d.first) {
-                    x.second = d.second;
-                    var = true;
-                }
-            if (!var)
-                v.append(d);
-        }
-        return insert("OV_FaturaKalem", v);
+        const NamedValues v = {{"FaturaID", faturaID},
+                               {"Sira", sira},
+                               {"KagitFaturaSira", sira},
+                               {"ParcaKodu", QStringLiteral("P-%1").arg(sira)},
+                               {"Tutari", 50},
+                               {"BrutKG", 5},
+                               {"NetKG", 4.5},
+                               {"Miktar", 4},
+                               {"MiktarBirimi", "C62"},
+                               {"IstatistikiMiktar", 4},
+                               {"IstatistikiMiktarBirimi", "C62"},
+                               {"MenseiUlke", "004"},
+                               {"GTIP", "870829900000"}};
+        return insert("OV_FaturaKalem", ile(v, degisen));
     }
     QVariant kalemKolon(int id, const char* alan) {
         return scalar(
@@ -58,41 +49,30 @@ protected:
 
 // ---- weight spreads ------------------------------------------------------------------------
 
-TEST_F(FaturaHesapTest, GrossSpreadByAmountPostsEachLine) {
-    const int id = fatura({{"FaturaTutari", 1000}, {"BrutKG", 10}});
-    const int k1 = kalem(id, 1, {{"Tutari", 100}});
-    const int k2 = kalem(id, 2, {{"Tutari", 200}});
-    const int k3 = kalem(id, 3, {{"Tutari", 700}});
-    uzerinde(id);
-    TfrmFatura f;
-    f.show();
-    ASSERT_TRUE(f.BtnBrutDagit->isEnabled());
-    ui->expectAsk(u("Brüt KG dağıtımı yapılsın mı?"), Ui::Answer::Ok);
-    ui->expectMessage(u("Brüt ağırlık dağıtma işlemi başarı ile tamamlandı!"));
-    tikla(f.BtnBrutDagit);
-    ui.verify();
-    EXPECT_DOUBLE_EQ(kalemKolon(k1, "BrutKG").toDouble(), 1);
-    EXPECT_DOUBLE_EQ(kalemKolon(k2, "BrutKG").toDouble(), 2);
-    EXPECT_DOUBLE_EQ(kalemKolon(k3, "BrutKG").toDouble(), 7);
-    EXPECT_DOUBLE_EQ(kalemKolon(k1, "NetKG").toDouble(), 4.5) << "the net weight stays";
-    EXPECT_TRUE(dm->AQOV_FaturaKalem->active()) << "the list is read again";
-}
-
-TEST_F(FaturaHesapTest, GrossSpreadOnAnExportInvoiceGivesEqualShares) {
-    const int id = fatura({{"FaturaTipi", "EX"}, {"FaturaTutari", 1000}, {"BrutKG", 10}});
-    const int k1 = kalem(id, 1, {{"Tutari", 100}});
-    const int k2 = kalem(id, 2, {{"Tutari", 200}});
-    const int k3 = kalem(id, 3, {{"Tutari", 700}});
-    uzerinde(id);
-    TfrmFatura f;
-    f.show();
-    ui->expectAsk(u("Brüt KG dağıtımı yapılsın mı?"), Ui::Answer::Ok);
-    ui->expectMessage(u("Brüt ağırlık dağıtma işlemi başarı ile tamamlandı!"));
-    tikla(f.BtnBrutDagit);
-    ui.verify();
-    EXPECT_NEAR(kalemKolon(k1, "BrutKG").toDouble(), 3.33, 1e-9);
-    EXPECT_NEAR(kalemKolon(k2, "BrutKG").toDouble(), 3.33, 1e-9);
-    EXPECT_NEAR(kalemKolon(k3, "BrutKG").toDouble(), 3.34, 1e-9);
+// An import invoice shares by amount, an export invoice equally.
+TEST_F(FaturaHesapTest, GrossSpreadPostsEachLineByAmountOrEqually) {
+    const std::pair<const char*, std::array<double, 3>> durumlar[] = {{"IM", {1, 2, 7}},
+                                                                      {"EX", {3.33, 3.33, 3.34}}};
+    for (const auto& [tip, beklenen] : durumlar) {
+        const int id = fatura({{"FaturaTipi", tip}, {"FaturaTutari", 1000}, {"BrutKG", 10}});
+        const int kalemler[] = {kalem(id, 1, {{"Tutari", 100}}), kalem(id, 2, {{"Tutari", 200}}),
+                                kalem(id, 3, {{"Tutari", 700}})};
+        uzerinde(id);
+        TfrmFatura f;
+        f.show();
+        ASSERT_TRUE(f.BtnBrutDagit->isEnabled());
+        ui->expectAsk(u("Brüt KG dağıtımı yapılsın mı?"), Ui::Answer::Ok);
+        ui->expectMessage(u("Brüt ağırlık dağıtma işlemi başarı ile tamamlandı!"));
+        tikla(f.BtnBrutDagit);
+        ui.verify();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(kalemKolon(kalemler[i], "BrutKG").toDouble(), beklenen[i], 1e-9)
+                << tip << " line " << i + 1;
+            EXPECT_DOUBLE_EQ(kalemKolon(kalemler[i], "NetKG").toDouble(), 4.5) << "net stays";
+        }
+        EXPECT_TRUE(dm->AQOV_FaturaKalem->active()) << "the list is read again";
+        tikla(f.BitBtn2);
+    }
 }
 
 TEST_F(FaturaHesapTest, NetSpreadByGrossRefusesWhenTheGrossTotalsDifferAndCancelChangesNothing) {

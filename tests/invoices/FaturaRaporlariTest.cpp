@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,9 +12,11 @@
 
 #include "core/Commands.h"
 #include "invoices/FaturaFormFixture.h"
+#include "invoices/FaturaMesajFormu.h"
 #include "invoices/InvoiceCommands.h"
 #include "invoices/formEkFaturaRapor.h"
 #include "invoices/formFaturaBilgilendirme.h"
+#include "invoices/formFaturaKalemGetir.h"
 #include "invoices/formFaturaKapatma.h"
 #include "invoices/formFaturaKopyala.h"
 #include "invoices/formKiymetOzeti.h"
@@ -41,7 +44,10 @@ protected:
     // Runs a registered main-window command as the main window does.
     bool komut(const char* ad) {
         TKomutKayitlari k;
+        // The registration also installs the message form: the one found is given back.
+        TFaturaMesajFormuUretici onceki = FaturaMesajFormuKaydet({});
         FaturaKomutlariniKaydet(k);
+        FaturaMesajFormuKaydet(onceki);
         const TKomutKaydi* c = k.bul(QString::fromLatin1(ad));
         EXPECT_NE(c, nullptr) << ad;
         if (!c)
@@ -367,6 +373,100 @@ TEST_F(FaturaRaporTest, InvoiceInformationListsThePreDeclarationsOfItsLines) {
             tikla(b.BitBtnKapat);
         });
         komut("FaturaBilgilendirme1Click");
+    }
+}
+
+// ---- pictures -----------------------------------------------------------------------------
+
+TEST_F(FaturaRaporTest, Screenshot) {
+    const QString klasor = qEnvironmentVariable("OV_SCREENSHOT_DIR");
+    if (klasor.isEmpty())
+        GTEST_SKIP() << "OV_SCREENSHOT_DIR not set";
+    auto resim = [&](QWidget& w, const char* ad) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(QDir(klasor).filePath(QString::fromLatin1(ad))));
+    };
+    const QDate tarih(2026, 3, 1);
+    const int id = fatura({{"FaturaNo", "F-2026-118"},
+                           {"FaturaTarihi", tarih},
+                           {"Onaylandi", true},
+                           {"FaturaDovizi", "EUR"},
+                           {"FaturaTutari", 12500.5},
+                           {"AliciID", firma},
+                           {"Konsimento", "34ABC12"}});
+    const int id2 = fatura({{"FaturaNo", "F-2026-119"},
+                            {"FaturaGUID", "G2"},
+                            {"FaturaTarihi", tarih},
+                            {"FaturaDovizi", "USD"},
+                            {"FaturaTutari", 830}});
+    const int ob = insert("OV_OnBeyanname", {{"FirmaID", firma},
+                                             {"BeyanTuru", "IM"},
+                                             {"RejimKodu", "4000"},
+                                             {"OnBeyannameYili", 2026},
+                                             {"OnBeyannameNo", 7},
+                                             {"GumrukKodu", "340100"}});
+    for (int f : {id, id2})
+        for (int s : {1, 2})
+            insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob},
+                                           {"FaturaKalemID", kalem(f, s,
+                                                                   {{"GTIP", "870899979000"},
+                                                                    {"Miktar", 4},
+                                                                    {"MiktarBirimi", "C62"},
+                                                                    {"BrutKG", 2.5},
+                                                                    {"NetKG", 2},
+                                                                    {"Tutari", 150}})},
+                                           {"BeyannameKalemSiraNo", s}});
+    {
+        uzerinde(id);
+        TfrmFaturaKalemGetir g;
+        g.EditFaturaNo->setText("F-2026-119");
+        g.EditFaturaTarihi->setText("01.03.2026");
+        g.show();
+        tikla(g.BtnSorgula);
+        resim(g, "fatura-kalem-getir.png");
+    }
+    {
+        TfrmFaturaKapatma k;
+        k.OnBeyannameID = ob;
+        onModal<TfrmFaturaKapatma>([&](TfrmFaturaKapatma& f) {
+            resim(f, "fatura-kapatma.png");
+            f.reject();
+        });
+        k.exec();
+    }
+    {
+        uzerinde(id);
+        TfrmFaturaKopyala c;
+        resim(c, "fatura-kopyala.png");
+    }
+    {
+        TfrmKiymetOzeti v;
+        TKiymetOzeti o;
+        o.ekle("EUR", Currency::fromDouble(12500.5));
+        o.ekle("USD", Currency::fromInt(830));
+        o.EuroToplam = Currency::fromDouble(13262.35);
+        v.Doldur(o);
+        resim(v, "kiymet-ozeti.png");
+    }
+    {
+        uzerinde(id);
+        onModal<TfrmFaturaBilgilendirme>([&](TfrmFaturaBilgilendirme& b) {
+            resim(b, "fatura-bilgilendirme.png");
+            b.reject();
+        });
+        TfrmFaturaBilgilendirme b;
+        b.exec();
+    }
+    {
+        TfrmEkFaturaRapor r;
+        r.show();
+        sec(u("Firma Seçimi"), QString::number(firma));
+        tikla(r.Button2);
+        tusla(r.EditPlaka, "34ABC12");
+        r.DateTimePicker1->setDate(tarih.addDays(-5));
+        tikla(r.BtnSorgu);
+        resim(r, "ek-fatura-rapor.png");
     }
 }
 
