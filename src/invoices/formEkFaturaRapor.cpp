@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
@@ -107,10 +109,17 @@ TfrmEkFaturaRapor::TfrmEkFaturaRapor(QWidget* parent) : QDialog(parent) {
     setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     AQRapor = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
-    AQRapor->addCalcField(
-        QStringLiteral("SaticiIDStr"), ov::FieldType::String, 100, [](ov::Dataset& d) {
-            return AdresAdiGetir(d.fieldByName(QStringLiteral("SaticiID")).asInteger());
-        });
+    // A report holds few sellers: each name is read once.
+    auto adlar = std::make_shared<QHash<int, QString>>();
+    connect(AQRapor.get(), &ov::Dataset::reset, this, [adlar] { adlar->clear(); });
+    AQRapor->addCalcField(QStringLiteral("SaticiIDStr"), ov::FieldType::String, 100,
+                          [adlar](ov::Dataset& d) {
+                              const int id = d.fieldByName(QStringLiteral("SaticiID")).asInteger();
+                              auto it = adlar->constFind(id);
+                              if (it == adlar->constEnd())
+                                  it = adlar->insert(id, AdresAdiGetir(id));
+                              return *it;
+                          });
     AQRapor->addCalcField(
         QStringLiteral("TesellumOnayiStr"), ov::FieldType::String, 1, [](ov::Dataset& d) {
             return d.fieldByName(QStringLiteral("TesellumOnayi")).asBoolean() ? QStringLiteral("X")
