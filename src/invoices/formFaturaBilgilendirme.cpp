@@ -40,17 +40,6 @@ const QList<QPair<const char*, const char*>> kSutunlar = {
     {"DOSYANO", "Tesnar Dosya No"},
 };
 
-// "(" + one " (Alan =?)" per id joined by " OR " + ") ", or the condition on id 0 that
-// matches nothing.
-QString kimlikKosulu(const char* alan, const QVariantList& idler) {
-    if (idler.isEmpty())
-        return QStringLiteral("WHERE ") + QString::fromLatin1(alan) + QStringLiteral("=0 ");
-    QStringList parcalar;
-    for (int i = 0; i < idler.size(); ++i)
-        parcalar << QStringLiteral(" (") + QString::fromLatin1(alan) + QStringLiteral(" =?)");
-    return QStringLiteral("WHERE (") + parcalar.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
-}
-
 }  // namespace
 
 TfrmFaturaBilgilendirme::TfrmFaturaBilgilendirme(QWidget* parent) : QDialog(parent) {
@@ -90,32 +79,25 @@ void TfrmFaturaBilgilendirme::doldur() {
                         QStringLiteral("  numaralı Fatura için oluşturulan ön beyanname ve "
                                        "beyanname bilgileri."));
     }
-    QVariantList kalemler;
-    {
-        OkumaSorgusu s(QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, KagitFaturaSira FROM "
-                                      "OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID= ?"),
-                       {id});
-        for (; !s.sonda(); s.sonraki())
-            kalemler << s.tam("FaturaKalemID");
-    }
+    // The invoice's lines and pre-declarations as subqueries: an invoice of thousands of lines
+    // would pass SQL Server's limit of bound values as one value per line.
     ov::Dataset& obk = *AQOnbeyannameKalem;
     obk.close();
-    obk.setSql(QStringLiteral("SELECT * FROM OV_OnBeyannameKalem WITH(NOLOCK) ") +
-               kimlikKosulu("FaturaKalemID", kalemler));
-    obk.setParams(kalemler);
+    obk.setSql(
+        QStringLiteral("SELECT * FROM OV_OnBeyannameKalem WITH(NOLOCK) WHERE FaturaKalemID "
+                       "IN (SELECT FaturaKalemID FROM OV_FaturaKalem WITH(NOLOCK) WHERE "
+                       "FaturaID = ?)"));
+    obk.setParams({id});
     obk.open();
-    QVariantList onBeyannameler;
-    for (obk.first(); !obk.eof(); obk.next())
-        if (const QVariant v = obk.fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
-            !onBeyannameler.contains(v))
-            onBeyannameler << v;
     ov::Dataset& ob = *AQOnBeyanname;
     ob.close();
-    ob.setSql(QStringLiteral("SELECT OB.*,D.TESCILNO,D.TESCILTARIHI,D.DOSYAYIL,D.DOSYANO FROM "
-                             "OV_OnBeyanname AS OB WITH(NOLOCK)\nLEFT JOIN DOSYALAR AS D "
-                             "WITH(NOLOCK) ON D.DOSYAID = OB.TesnarDosyaID\n") +
-              kimlikKosulu("OnBeyannameID", onBeyannameler));
-    ob.setParams(onBeyannameler);
+    ob.setSql(QStringLiteral(
+        "SELECT OB.*,D.TESCILNO,D.TESCILTARIHI,D.DOSYAYIL,D.DOSYANO FROM OV_OnBeyanname AS OB "
+        "WITH(NOLOCK)\nLEFT JOIN DOSYALAR AS D WITH(NOLOCK) ON D.DOSYAID = OB.TesnarDosyaID\n"
+        "WHERE OB.OnBeyannameID IN (SELECT OBK.OnBeyannameID FROM OV_OnBeyannameKalem AS OBK "
+        "WITH(NOLOCK) INNER JOIN OV_FaturaKalem AS FK WITH(NOLOCK) ON FK.FaturaKalemID = "
+        "OBK.FaturaKalemID WHERE FK.FaturaID = ?)"));
+    ob.setParams({id});
     ob.open();
     QStringList alanlar;
     for (const auto& [alan, baslik] : kSutunlar)

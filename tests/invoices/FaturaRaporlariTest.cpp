@@ -159,6 +159,20 @@ TEST_F(FaturaRaporTest, CopyOfAnInvoiceWithoutChildrenStillShowsEveryStep) {
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM OV_Fatura"), 2);
 }
 
+TEST_F(FaturaRaporTest, ACopyThatCannotBePostedShowsTheErrorAndLeavesNoHalfRow) {
+    // 30 characters fill the number column: with "kopya" the header does not fit.
+    uzerinde(fatura({{"FaturaNo", "F-123456789012345678901234567"}}));
+    TfrmFaturaKopyala f;
+    f.show();
+    ui->expectMessage(startsWith(u("HATA")));
+    tikla(f.BtnKopyala);
+    ui.verify();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OV_Fatura"), 1);
+    EXPECT_NE(dm->AQOV_Fatura->state(), DatasetState::Insert);
+    f.reject();
+}
+
 // ---- closing -------------------------------------------------------------------------------
 
 TEST_F(FaturaRaporTest, ClosingTable) {
