@@ -9,10 +9,14 @@
 #include "core/TDM1.h"
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formBrutNetKGDagit.h"
+#include "invoices/formEkFaturaRapor.h"
 #include "invoices/formFatura.h"
+#include "invoices/formFaturaBilgilendirme.h"
+#include "invoices/formFaturaKopyala.h"
 #include "invoices/formFaturaVeriCikar.h"
 #include "invoices/formFaturaYukle.h"
 #include "invoices/formFaturaYukleKV.h"
+#include "invoices/formKiymetOzeti.h"
 #include "invoices/formSigortaDagit.h"
 #include "invoices/formTopluAlanlar.h"
 #include "invoices/formYurtIciYurtDisiDagit.h"
@@ -174,6 +178,41 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                      TfrmFaturaYukleKV f(o.pencere);
                      f.exec();
                  });
+                 return false;
+             }));
+    // "Kopyala" and "Fatura Kopyala": a copy of the invoice the list stands on; the list is
+    // searched again.
+    k.kaydet(QStringLiteral("BitBtn_FaturaKopyalaClick"),
+             TKomutKaydi(
+                 [](TKomutOrtami& o) {
+                     if (!listeDolu(o.dm))
+                         return false;
+                     TfrmFaturaKopyala f(o.pencere);
+                     korumali([&] { f.exec(); });
+                     return listeDolu(o.dm);
+                 },
+                 false, {}, TKomutSonrasi::DagitimYapildiysaAra));
+    // "Kıymet Özeti": the listed invoices' totals per currency and in EUR.
+    k.kaydet(QStringLiteral("BitBtn5Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     const TKiymetOzeti ozet = KiymetOzetiHesapla(*o.dm.AQOV_Fatura);
+                     TfrmKiymetOzeti f(o.pencere);
+                     f.Doldur(ozet);
+                     f.exec();
+                 });
+                 return false;
+             }));
+    k.kaydet(QStringLiteral("EkFaturaRaporu1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmEkFaturaRapor f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Fatura Bilgilendirme": the pre-declarations of the invoice the list stands on.
+    k.kaydet(QStringLiteral("FaturaBilgilendirme1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 if (!listeDolu(o.dm))
+                     return false;
+                 TfrmFaturaBilgilendirme f(o.pencere);
+                 korumali([&] { f.exec(); });
                  return false;
              }));
 }

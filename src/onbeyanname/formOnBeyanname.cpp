@@ -24,6 +24,7 @@
 #include "core/TDM1.h"
 #include "core/formGetFirmaBankalar.h"
 #include "invoices/formFatura.h"
+#include "invoices/formFaturaKapatma.h"
 #include "messaging/formMessagesOnBeyanname.h"
 #include "onbeyanname/DIIBBelirleme.h"
 #include "onbeyanname/KalemKomutlari.h"
@@ -323,7 +324,6 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     BitBtnFaturaKapat->setObjectName(QStringLiteral("AdvGlowButton2"));
     BitBtnVeriGonder = new QPushButton(QStringLiteral("Veri Gönder (WS)"), this);
     BitBtnVeriGonder->setObjectName(QStringLiteral("AdvGlowButton1"));
-    BitBtnFaturaKapat->setEnabled(false);
     BitBtn1 = new QPushButton(QStringLiteral("Ka&ydet"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("&Kapat"), this);
@@ -395,6 +395,15 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     bagla(BitBtn4, &TfrmOnBeyanname::BitBtn4Click);
     bagla(BitBtn_MDKontrol, &TfrmOnBeyanname::BitBtn_MDKontrolClick);
     bagla(BitBtnVeriGonder, &TfrmOnBeyanname::AdvGlowButton1Click);
+    connect(BitBtnFaturaKapat, &QPushButton::clicked, this, [this] {
+        korumali([this] {
+            if (!ob().active() || ob().isEmpty())
+                return;
+            TfrmFaturaKapatma f(this);
+            f.OnBeyannameID = ob().fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
+            f.exec();
+        });
+    });
     connect(menuAnaRejim, &QAction::triggered, this,
             [this] { korumali([this] { AnaRejimKoduAtaClick(); }); });
     connect(menuImajPDF, &QAction::triggered, this,
