@@ -116,7 +116,8 @@ QList<TOVFaturaYuklemeType> ExcelOku(const ov::WorkbookReader& kitap, int ilkSat
                                  .columnCount = kSutunSayisi,
                                  .stopAfterEmptyRows = 8,
                                  .trimCells = true})) {
-        if (!r.cell(2).isEmpty())
+        // Column 2 is the optional GUID here: a row with an invoice number is read without one.
+        if (!r.cell(2).isEmpty() || !r.cell(10).isEmpty())
             satirlar.append(Kaydi(r.cells));
     }
     return satirlar;
