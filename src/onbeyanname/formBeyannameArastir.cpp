@@ -59,7 +59,7 @@ TfrmBeyannameArastir::TfrmBeyannameArastir(QWidget* parent)
         const QString sutun = QLatin1String(kimlik);
         sorgu_->addCalcField(QLatin1String(ad), ov::FieldType::String, 60,
                              [this, sutun](ov::Dataset& d) {
-                                 return QVariant(adresAdi(d.fieldByName(sutun).value()));
+                                 return QVariant(adlar_.ad(d.fieldByName(sutun).value()));
                              });
     }
     cxGrid1 = SaltOkunurListe(sorgu_.get(), this);
@@ -97,16 +97,6 @@ TfrmBeyannameArastir::TfrmBeyannameArastir(QWidget* parent)
 }
 
 TfrmBeyannameArastir::~TfrmBeyannameArastir() = default;
-
-QString TfrmBeyannameArastir::adresAdi(const QVariant& id) {
-    if (id.isNull())
-        return {};
-    const int k = id.toInt();
-    auto it = adlar_.find(k);
-    if (it == adlar_.end())
-        it = adlar_.insert(k, AdresAdiGetir(k));
-    return *it;
-}
 
 int TfrmBeyannameArastir::exec() {
     FormGorunumAyarla(this);
@@ -162,7 +152,7 @@ void TfrmBeyannameArastir::BitBtnSorgulaClick() {
     const TSqlKosul k =
         BeyannameArastirSorgusu(ParcaKodu, *rejim, OBK_FirmaID,
                                 qMax(0, RadioGroupSorguYil->itemIndex()) + 1, ov::clock().now());
-    adlar_.clear();
+    adlar_.temizle();
     sorgu_->close();
     sorgu_->setSql(k.sql);
     sorgu_->setParams(k.params);

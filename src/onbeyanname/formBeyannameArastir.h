@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <memory>
 
+#include "onbeyanname/FormParcalari.h"
 #include "platform/text/DateTime.h"
 
 class QLineEdit;
@@ -57,8 +57,7 @@ public:
 
 private:
     bool Hazirla();
-    QString adresAdi(const QVariant& id);
     std::unique_ptr<ov::Dataset> sorgu_;
-    QHash<int, QString> adlar_;
+    TAdresAdlari adlar_;
     bool saticiFirma_ = false;
 };
