@@ -50,8 +50,8 @@ TEST(CommandRegistry, AnUnregisteredCommandIsDisabledAndDoesNothing) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(w.Komutlar.value("AdvGlowButton5Click")->isEnabled());
-    ASSERT_NE(menuItem(w, "AdvGlowButton6Click"), nullptr);
-    EXPECT_FALSE(menuItem(w, "AdvGlowButton6Click")->isEnabled());
+    ASSERT_NE(menuItem(w, "EkFaturaRaporu1Click"), nullptr);
+    EXPECT_FALSE(menuItem(w, "EkFaturaRaporu1Click")->isEnabled());
     toolbarClick(w, "AdvGlowButton5Click");
     w.KomutCalistir("AdvGlowButton5Click");
     w.KomutCalistir("NoSuchHandler");
