@@ -11,14 +11,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "../BenchDatabase.h"
 #include "../RowInsert.h"
-#include "core/Settings.h"
 #include "core/TDM1.h"
-#include "core/schema/OravikSchema.h"
-#include "core/schema/TesnarStandIn.h"
 #include "onbeyanname/KalemNumaralama.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SchemaConnection.h"
 
 namespace {
 
@@ -118,12 +115,7 @@ int main(int argc, char** argv) {
     QTemporaryDir tmp;
     std::optional<TDM1> dm;
     dm.emplace();
-    dm->TesnarDB = ov::Connection::sqlite(tmp.filePath(QStringLiteral("bench.db")));
-    dm->TesnarDB->open();
-    CreateTesnarStandIn(*dm->TesnarDB);
-    ov::ConnectionSchemaExecutor executor(*dm->TesnarDB);
-    CreateOravikTables(executor, *ov::schemaDialectFor(dm->TesnarDB->kind()),
-                       YerelServisHesabiOku(QStringLiteral(":/no-such-ini")));
+    BenchVeritabaniAc(*dm, tmp.filePath(QStringLiteral("bench.db")));
     veritabaniHazirla(*dm->TesnarDB);
 
     benchmark::Initialize(&argc, argv);

@@ -166,11 +166,17 @@ bool satirGTIPMuaf(const QString& GTIP) {
     return KKDFMuaf(GTIPFormatla(NoktaSil(GTIP.trimmed())));
 }
 
-ov::Currency kkdf(const QList<Kalem>& liste, const MuafMi& muaf = satirGTIPMuaf) {
+// The lines' amount that KKDF is due on.
+ov::Currency kkdfMatrahi(const QList<Kalem>& liste, const MuafMi& muaf = satirGTIPMuaf) {
     ov::Currency toplam;
     for (const Kalem& k : liste)
         if (!k.GTIP.trimmed().isEmpty() && !muaf(k.GTIP) && k.DIIBSatirKodu.trimmed().isEmpty())
             toplam += k.Tutari;
+    return toplam;
+}
+
+ov::Currency kkdf(const QList<Kalem>& liste, const MuafMi& muaf = satirGTIPMuaf) {
+    const ov::Currency toplam = kkdfMatrahi(liste, muaf);
     // 6 % of the exact sum, rounded once.
     return toplam > ov::Currency() ? BolVeYuvarla(ov::Currency::fromRaw(toplam.raw() * 6), 100)
                                    : ov::Currency();
@@ -416,6 +422,13 @@ ov::Currency KKDFTutariHesapla(int FaturaID) {
 
 void KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID) {
     kkdfDoldur(Sorgu, kalemler(FaturaID));
+}
+
+ov::Currency KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID, ov::Currency& Matrah) {
+    const QList<Kalem> liste = kalemler(FaturaID);
+    Matrah = kkdfMatrahi(liste);
+    kkdfDoldur(Sorgu, liste);
+    return alan(Sorgu, "KKDFTutari").asCurrency();
 }
 
 bool KKDFMuaf(const QString& GTIP) {

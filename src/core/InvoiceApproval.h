@@ -56,6 +56,9 @@ ov::Currency KKDFTutariHesapla(int FaturaID);
 // Writes KKDFTutariHesapla into the invoice dataset's KKDFTutari when it is above 0
 // (otherwise the field keeps its value). The dataset must be in edit mode.
 void KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID);
+// The same, also giving the lines' amount the 6 % was taken of (Matrah); the field's value
+// afterwards.
+ov::Currency KKDFTutariDoldur(ov::Dataset& Sorgu, int FaturaID, ov::Currency& Matrah);
 
 // Whether a dotted tariff code (4.2.2.2.2) is exempt from KKDF by Tesnar's KKDFMUAFIYET: the
 // longest matching exemption prefix must not be shorter than the longest matching exception.

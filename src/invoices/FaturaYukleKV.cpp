@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QUuid>
 #include <optional>
+#include <utility>
 
 #include "core/TextHelpers.h"
 #include "invoices/FaturaYuklemeOrtak.h"
@@ -116,7 +117,8 @@ QList<TOVFaturaYuklemeType> ExcelOku(const ov::WorkbookReader& kitap, int ilkSat
                                  .columnCount = kSutunSayisi,
                                  .stopAfterEmptyRows = 8,
                                  .trimCells = true})) {
-        if (!r.cell(2).isEmpty())
+        // Column 2 is the optional GUID here: a row with an invoice number is read without one.
+        if (!r.cell(2).isEmpty() || !r.cell(10).isEmpty())
             satirlar.append(Kaydi(r.cells));
     }
     return satirlar;
@@ -179,13 +181,13 @@ std::optional<TFatura> faturaOku(ov::Connection& db, const QString& kosul,
 void kural(TKolonlar& k, const char* kolon, const QString& hucre, const QVariant& temiz,
            const std::function<std::optional<QVariant>(const QString&)>& deger) {
     if (hucre == kSil) {
-        k.yaz(QString::fromLatin1(kolon), temiz);
+        k.yaz(kolon, temiz);
         return;
     }
     if (hucre.isEmpty())
         return;
     if (const auto v = deger(hucre))
-        k.yaz(QString::fromLatin1(kolon), *v);
+        k.yaz(kolon, *v);
 }
 
 std::optional<QVariant> metinDegeri(const QString& h) {
@@ -202,7 +204,7 @@ std::function<std::optional<QVariant>(const QString&)> okuyan(
 }
 std::optional<QVariant> tarihDegeri(const QString& h) {
     if (const auto t = TarihYoksa(h))
-        return t->toDateTime();
+        return QVariant::fromValue(*t);
     return std::nullopt;
 }
 // Line numbers read as the cell stands (no separator conversion), under the regional settings.
@@ -247,14 +249,40 @@ public:
           adresler_(db) {}
 
     TFaturaYuklemeSonucu calistir(const QList<QStringList>& satirlar) {
+        TDurum saklanan;
+        const TSatirDongusu dongu{
+            ayar_.ilerleme, ayar_.hataBildir,
+            [&] {
+                saklanan = {s_, sonAnahtar_, ozelListe_, adresler_.durum(), sonFatura_};
+            },
+            [&] {
+                s_ = saklanan.s;
+                sonAnahtar_ = saklanan.sonAnahtar;
+                ozelListe_ = saklanan.ozel;
+                adresler_.geriAl(saklanan.adresler);
+                sonFatura_ = saklanan.sonFatura;
+            }};
         SatirlariYukle(
-            db_, satirlar.size(), {ayar_.ilerleme, ayar_.hataBildir},
-            [&](int i) { return satir(i + 1, satirlar.at(i)); }, s_.Hatali, s_.Reddedilenler);
+            db_, satirlar.size(), dongu, [&](int i) { return satir(i + 1, satirlar.at(i)); },
+            s_.Hatali, s_.Reddedilenler);
         s_.OzelGuncelleme = ozelListe_.size();
         return s_;
     }
 
 private:
+    struct TOnceki {
+        QString FaturaNo;
+        ov::TDateTime Gun;
+        TFatura Fatura;
+    };
+    // What the run has learnt up to a row: put back when a batch is rolled back.
+    struct TDurum {
+        TFaturaYuklemeSonucu s;
+        QString sonAnahtar;
+        QSet<QString> ozel;
+        QHash<QString, int> adresler;
+        std::optional<TOnceki> sonFatura;
+    };
     struct TSayac {
         int Yeni = 0, Guncellenen = 0, Korunan = 0;
         QString Ozel;
@@ -288,12 +316,19 @@ private:
                                              "okunamadı; satır yüklenmedi.")
                                   .arg(r)
                                   .arg(c.value(10)));
-        const TSqlKosul gun = TarihAraligiSQL(QStringLiteral("FaturaTarihi"), tarih, tarih);
-        std::optional<TFatura> f =
-            faturaOku(db_,
-                      QStringLiteral("WHERE FaturaNo = ? AND ") + gun.sql +
-                          QStringLiteral(" AND FirmaID = ?"),
-                      QVariantList{faturaNo} + gun.params + QVariantList{ayar_.FirmaID});
+        // The invoice the row before found or created by the same number and day is the one the
+        // query would find again.
+        const std::optional<TOnceki> onceki = std::exchange(sonFatura_, std::nullopt);
+        std::optional<TFatura> f;
+        if (onceki && onceki->FaturaNo == faturaNo && onceki->Gun == tarih.dateOnly()) {
+            f = onceki->Fatura;
+        } else {
+            const TSqlKosul gun = TarihAraligiSQL(QStringLiteral("FaturaTarihi"), tarih, tarih);
+            f = faturaOku(db_,
+                          QStringLiteral("WHERE FaturaNo = ? AND ") + gun.sql +
+                              QStringLiteral(" AND FirmaID = ?"),
+                          QVariantList{faturaNo} + gun.params + QVariantList{ayar_.FirmaID});
+        }
         if (f) {
             if (ozelListe_.contains(f->FaturaNo))
                 durum = 3;
@@ -302,7 +337,7 @@ private:
                 ++n.Korunan;
             }
             if (durum == 2) {
-                fatura_.yaz(QStringLiteral("KayitZamani"), ayar_.Simdi.toDateTime());
+                fatura_.yaz("KayitZamani", QVariant::fromValue(ayar_.Simdi));
                 guncelleyen();
                 ++n.Guncellenen;
             }
@@ -320,11 +355,11 @@ private:
             }
             if (durum == 1) {
                 f = TFatura{};
-                fatura_.yaz(QStringLiteral("FaturaGUID"),
-                            guid.isEmpty() ? GUIDTiresiz(QUuid::createUuid()) : guid);
-                fatura_.yaz(QStringLiteral("FaturaNo"), faturaNo);
-                fatura_.yaz(QStringLiteral("FaturaTarihi"), tarih.toDateTime());
-                fatura_.yaz(QStringLiteral("FaturaTipi"), latinBuyuk(c.value(2).trimmed()));
+                f->FaturaNo = faturaNo;
+                fatura_.yaz("FaturaGUID", guid.isEmpty() ? GUIDTiresiz(QUuid::createUuid()) : guid);
+                fatura_.yaz("FaturaNo", faturaNo);
+                fatura_.yaz("FaturaTarihi", QVariant::fromValue(tarih));
+                fatura_.yaz("FaturaTipi", latinBuyuk(c.value(2).trimmed()));
                 YeniFaturaAlanlari(fatura_, ayar_.FirmaID, ayar_.KullaniciId, ayar_.Simdi);
                 ++n.Yeni;
             }
@@ -333,9 +368,9 @@ private:
         if (durum == 1 || durum == 2) {
             baslik(c);
         } else if (durum == 3) {
-            fatura_.yaz(QStringLiteral("FaturaNo"), faturaNo);
+            fatura_.yaz("FaturaNo", faturaNo);
             if (const auto t = TarihYoksa(c.value(10)))
-                fatura_.yaz(QStringLiteral("FaturaTarihi"), t->toDateTime());
+                fatura_.yaz("FaturaTarihi", QVariant::fromValue(*t));
         }
 
         if (durum != 0) {
@@ -359,10 +394,12 @@ private:
                 {f->FaturaID, c.value(25).trimmed()});
             if (id.isValid()) {
                 kalem_.temizle();
-                kalem_.yaz(QStringLiteral("Sira"), TamSayiGerekli(c.value(23)));
+                kalem_.yaz("Sira", TamSayiGerekli(c.value(23)));
                 kalem_.guncelle(QStringLiteral("FaturaKalemID"), id.toInt());
             }
         }
+        if (durum != 3)
+            sonFatura_ = TOnceki{faturaNo, tarih.dateOnly(), *f};
         return [this, r, n] {
             s_.Yeni += n.Yeni;
             s_.Guncellenen += n.Guncellenen;
@@ -417,12 +454,12 @@ private:
             }
             yanMasraf_.temizle();
             if (!id.isValid()) {
-                yanMasraf_.yaz(QStringLiteral("FaturaID"), faturaID);
-                yanMasraf_.yaz(QStringLiteral("Kodu"), kod);
-                yanMasraf_.yaz(QStringLiteral("Aciklama"), QString::fromUtf8(y.aciklama));
+                yanMasraf_.yaz("FaturaID", faturaID);
+                yanMasraf_.yaz("Kodu", kod);
+                yanMasraf_.yaz("Aciklama", QString::fromUtf8(y.aciklama));
             }
             if (const auto t = TutarYoksa(hucre))
-                yanMasraf_.yaz(QStringLiteral("Tutar"), *t);
+                yanMasraf_.yaz("Tutar", *t);
             if (id.isValid())
                 yanMasraf_.guncelle(QStringLiteral("FaturaYanMasrafID"), id.toInt());
             else
@@ -468,21 +505,20 @@ private:
         if (bulundu) {
             kalemID = q->value(0).toInt();
             if (q->value(1).toInt() < 1)
-                kalem_.yaz(QStringLiteral("KagitFaturaSira"), kagitSira);
+                kalem_.yaz("KagitFaturaSira", kagitSira);
             if (q->value(2).toInt() < 1)
-                kalem_.yaz(QStringLiteral("Sira"), c.value(23).trimmed().isEmpty()
-                                                       ? kagitSira
-                                                       : TamSayiGerekli(c.value(23)));
+                kalem_.yaz("Sira", c.value(23).trimmed().isEmpty() ? kagitSira
+                                                                   : TamSayiGerekli(c.value(23)));
         } else {
-            kalem_.yaz(QStringLiteral("FaturaID"), f.FaturaID);
-            kalem_.yaz(QStringLiteral("KagitFaturaSira"), kagitSira);
-            kalem_.yaz(QStringLiteral("Sira"),
+            kalem_.yaz("FaturaID", f.FaturaID);
+            kalem_.yaz("KagitFaturaSira", kagitSira);
+            kalem_.yaz("Sira",
                        c.value(23).trimmed().isEmpty() ? kagitSira : TamSayiGerekli(c.value(23)));
-            kalem_.yaz(QStringLiteral("Kapatildi"), false);
-            kalem_.yaz(QStringLiteral("OdemeSekli"), f.OdemeSekli);
+            kalem_.yaz("Kapatildi", false);
+            kalem_.yaz("OdemeSekli", f.OdemeSekli);
             for (const char* m : {"Marka_Turu", "Marka_MotorTipi", "Marka_Vites"})
-                kalem_.yaz(QString::fromLatin1(m), QStringLiteral("0"));
-            kalem_.yaz(QStringLiteral("RemovedLine"), false);
+                kalem_.yaz(m, QStringLiteral("0"));
+            kalem_.yaz("RemovedLine", false);
         }
         q.reset();
         TKolonlar& k = kalem_;
@@ -498,9 +534,9 @@ private:
         kural(k, "Tutari", c.value(31), QVariant(), okuyan(duzTutar));
         const QString bedelsiz = c.value(35);
         if (bedelsiz == kSil)
-            k.yaz(QStringLiteral("Bedelsiz"), QVariant());
+            k.yaz("Bedelsiz", QVariant());
         else
-            k.yaz(QStringLiteral("Bedelsiz"), TurkceUpperCase(bedelsiz) == u"X");
+            k.yaz("Bedelsiz", TurkceUpperCase(bedelsiz) == u"X");
         if (kalemID == 0)
             k.ekle();
         else
@@ -514,6 +550,7 @@ private:
     TKolonlar yanMasraf_;
     TFaturaYuklemeSonucu s_;
     QString sonAnahtar_;
+    std::optional<TOnceki> sonFatura_;
     QSet<QString> ozelListe_;
     TAdresOnbellek adresler_;
 };

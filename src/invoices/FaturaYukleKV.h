@@ -68,8 +68,9 @@ TOVFaturaYuklemeType Kaydi(const QStringList& Hucreler);
 // The cell that clears its column.
 inline const QString kSil = QStringLiteral("<S>");
 
-// The rows of the workbook from `ilkSatir` on whose column 2 is not empty, cells trimmed, until
-// 8 empty rows in a row; they fill the grid from row 1.
+// The rows of the workbook from `ilkSatir` on whose column 2 (the GUID) or column 10 (the
+// invoice number) is not empty, cells trimmed, until 8 empty rows in a row; they fill the grid
+// from row 1.
 QList<TOVFaturaYuklemeType> ExcelOku(const ov::WorkbookReader& kitap, int ilkSatir);
 
 // The checks before anything is written; the first refusal text or empty. `satirlar` are the

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <utility>
 
 #include "core/CodeRules.h"
 #include "core/Lookups.h"
@@ -12,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FieldText.h"
 #include "platform/sheet/WorkbookReader.h"
+#include "platform/text/RegionalSettings.h"
 
 using namespace fatura_yukleme;
 
@@ -47,21 +49,21 @@ bool SetTesnarAdres(ov::Connection& db, const TOVAdresType& Adres) {
     bool tamSayi = false;
     const int vergiNoTipi = Adres.VergiNoTipi.trimmed().toInt(&tamSayi);
     TKolonlar k(db, QStringLiteral("ADRES"));
-    k.yaz(QStringLiteral("ADRESSAHIBICINSI"), Adres.AdresTipi);
-    k.yaz(QStringLiteral("ADI"), TurkceUpperCase(Adres.Adi));
-    k.yaz(QStringLiteral("CADDE"), TurkceUpperCase(Adres.Adres));
-    k.yaz(QStringLiteral("POSTAKODU"), TurkceUpperCase(Adres.PostaKodu));
-    k.yaz(QStringLiteral("ILILCE"), TurkceUpperCase(Adres.IlIlce));
-    k.yaz(QStringLiteral("VERGIDAIRESI"), TurkceUpperCase(Adres.VergiDairesi));
-    k.yaz(QStringLiteral("VERGINO"), TurkceUpperCase(Adres.VergiNo));
-    k.yaz(QStringLiteral("ULKEKODU"), UlkeKoduGetir(Adres.UlkeKodu));
-    k.yaz(QStringLiteral("VERGINOTIPI"), tamSayi ? vergiNoTipi : 0);
-    k.yaz(QStringLiteral("KIMLIKTURUKODU"), 2);
-    k.yaz(QStringLiteral("MALIMUSAVIRKENDISI"), 0);
+    k.yaz("ADRESSAHIBICINSI", Adres.AdresTipi);
+    k.yaz("ADI", TurkceUpperCase(Adres.Adi));
+    k.yaz("CADDE", TurkceUpperCase(Adres.Adres));
+    k.yaz("POSTAKODU", TurkceUpperCase(Adres.PostaKodu));
+    k.yaz("ILILCE", TurkceUpperCase(Adres.IlIlce));
+    k.yaz("VERGIDAIRESI", TurkceUpperCase(Adres.VergiDairesi));
+    k.yaz("VERGINO", TurkceUpperCase(Adres.VergiNo));
+    k.yaz("ULKEKODU", UlkeKoduGetir(Adres.UlkeKodu));
+    k.yaz("VERGINOTIPI", tamSayi ? vergiNoTipi : 0);
+    k.yaz("KIMLIKTURUKODU", 2);
+    k.yaz("MALIMUSAVIRKENDISI", 0);
     for (const char* bayrak :
          {"TSC_MESAJGONDER", "IMZASIRKULERIBITIMTARIHIVAR", "VEKALETBITIMTARIHIVAR", "IPTAL"})
-        k.yaz(QString::fromLatin1(bayrak), false);
-    k.yaz(QStringLiteral("FIRMAREFERANS"), Adres.ReferansNo);
+        k.yaz(bayrak, false);
+    k.yaz("FIRMAREFERANS", Adres.ReferansNo);
     k.ekle();
     return true;
 }
@@ -73,7 +75,9 @@ QString KonsimentoDuzelt(const QString& KonsimentoStr) {
     return i >= 0 ? s.mid(i + 1) : s;
 }
 
-ov::TDateTime YuklemeTarihi(const QString& Hucre, bool* ok) {
+namespace {
+
+ov::TDateTime tarihCoz(const QString& Hucre, bool* ok) {
     *ok = true;
     if (Hucre.trimmed().isEmpty())
         return {};
@@ -105,6 +109,27 @@ ov::TDateTime YuklemeTarihi(const QString& Hucre, bool* ok) {
         *ok = false;
         return {};
     }
+}
+
+}  // namespace
+
+ov::TDateTime YuklemeTarihi(const QString& Hucre, bool* ok) {
+    // A sheet repeats its dates line after line: the last text read is kept with its result.
+    thread_local QString sonMetin;
+    thread_local QString sonBicim;
+    thread_local ov::TDateTime sonTarih;
+    thread_local bool sonOk = false;
+    const ov::RegionalSettings& bolge = ov::RegionalSettings::current();
+    const QString bicim = bolge.shortDateFormat + bolge.dateSeparator + bolge.timeFormat;
+    if (Hucre == sonMetin && bicim == sonBicim && !sonMetin.isNull()) {
+        *ok = sonOk;
+        return sonTarih;
+    }
+    sonTarih = tarihCoz(Hucre, &sonOk);
+    sonMetin = Hucre;
+    sonBicim = bicim;
+    *ok = sonOk;
+    return sonTarih;
 }
 
 // ---- the load -----------------------------------------------------------------------------
@@ -158,18 +183,18 @@ std::optional<TFatura> faturaOku(ov::Connection& db, const QString& kosul,
 }
 
 void metin(TKolonlar& k, const char* kolon, const QString& hucre) {
-    k.yaz(QString::fromLatin1(kolon), hucre);
+    k.yaz(kolon, hucre);
 }
 
 template <typename T>
 void varsa(TKolonlar& k, const char* kolon, const std::optional<T>& deger) {
     if (deger)
-        k.yaz(QString::fromLatin1(kolon), QVariant::fromValue(*deger));
+        k.yaz(kolon, QVariant::fromValue(*deger));
 }
 
 void tarih(TKolonlar& k, const char* kolon, const QString& hucre) {
     if (const auto t = Tarih(hucre))
-        k.yaz(QString::fromLatin1(kolon), t->toDateTime());
+        k.yaz(kolon, QVariant::fromValue(*t));
 }
 
 TOVAdresType taraf(const QStringList& c, int ilk, int tip) {
@@ -197,7 +222,20 @@ public:
           adresler_(db) {}
 
     TFaturaYuklemeSonucu calistir(const QList<QStringList>& satirlar) {
-        TSatirDongusu dongu{ayar_.ilerleme, ayar_.hataBildir};
+        TDurum saklanan;
+        TSatirDongusu dongu{ayar_.ilerleme, ayar_.hataBildir,
+                            [&] {
+                                saklanan = {s_,         sonBarkod_,   ozelListe_, adresler_.durum(),
+                                            sonFatura_, yeniKalemler_};
+                            },
+                            [&] {
+                                s_ = saklanan.s;
+                                sonBarkod_ = saklanan.sonBarkod;
+                                ozelListe_ = saklanan.ozel;
+                                adresler_.geriAl(saklanan.adresler);
+                                sonFatura_ = saklanan.sonFatura;
+                                yeniKalemler_ = saklanan.yeniKalemler;
+                            }};
         SatirlariYukle(
             db_, satirlar.size(), dongu, [&](int i) { return satir(i + 1, satirlar.at(i)); },
             s_.Hatali, s_.Reddedilenler);
@@ -206,6 +244,15 @@ public:
     }
 
 private:
+    // What the run has learnt up to a row: put back when a batch is rolled back.
+    struct TDurum {
+        TFaturaYuklemeSonucu s;
+        QString sonBarkod;
+        QSet<QString> ozel;
+        QHash<QString, int> adresler;
+        std::optional<TFatura> sonFatura;
+        QHash<int, QSet<int>> yeniKalemler;
+    };
     struct TSayac {
         int Yeni = 0, Guncellenen = 0, Korunan = 0, FaturaNoFarkli = 0;
         QString Ozel;  // a barcode for the list of special updates
@@ -236,14 +283,8 @@ private:
                     {r, QStringLiteral("Barkod No, İthalat No ya da Giriş Fatura No eksik.")});
             };
         }
-        const QHash<QString, int> adreslerOnce = adresler_.durum();
         TSayac sayac;
-        try {
-            return satirYukle(r, c, sayac);
-        } catch (...) {
-            adresler_.geriAl(adreslerOnce);  // a party added by the row is gone with it
-            throw;
-        }
+        return satirYukle(r, c, sayac);
     }
 
     std::function<void()> satirYukle(int r, const QStringList& c, TSayac& n) {
@@ -253,15 +294,22 @@ private:
         fatura_.temizle();
         int durum = 2;
         std::optional<TFatura> f;
-        if (!barkod.trimmed().isEmpty()) {
+        // The invoice the row before worked on, as it left it: a further row of the same
+        // barcode would find just that one again.
+        const std::optional<TFatura> onceki = std::exchange(sonFatura_, std::nullopt);
+        const bool barkodVar = !barkod.trimmed().isEmpty();
+        if (barkodVar) {
             if (barkod != sonBarkod_) {
                 durum = 2;
                 sonBarkod_ = barkod;
             } else {
                 durum = 0;
             }
-            f = faturaOku(db_, QStringLiteral("WHERE FaturaGUID = ? AND FirmaID = ?"),
-                          {barkod, ayar_.FirmaID});
+            if (durum == 0 && onceki)
+                f = onceki;
+            else
+                f = faturaOku(db_, QStringLiteral("WHERE FaturaGUID = ? AND FirmaID = ?"),
+                              {barkod, ayar_.FirmaID});
         }
         if (f) {
             if (ozelListe_.contains(f->FaturaGUID)) {
@@ -278,7 +326,7 @@ private:
                 ++n.Korunan;
             }
             if (durum == 2) {
-                fatura_.yaz(QStringLiteral("KayitZamani"), ayar_.Simdi.toDateTime());
+                fatura_.yaz("KayitZamani", QVariant::fromValue(ayar_.Simdi));
                 guncelleyen(fatura_);
                 ++n.Guncellenen;
             }
@@ -296,8 +344,9 @@ private:
             }
             if (durum == 1) {
                 f = TFatura{};
-                fatura_.yaz(QStringLiteral("FaturaGUID"), barkod);
-                fatura_.yaz(QStringLiteral("FaturaTipi"),
+                f->FaturaGUID = barkod;
+                fatura_.yaz("FaturaGUID", barkod);
+                fatura_.yaz("FaturaTipi",
                             ayar_.Ihracat ? QStringLiteral("EX") : QStringLiteral("IM"));
                 YeniFaturaAlanlari(fatura_, ayar_.FirmaID, ayar_.KullaniciId, ayar_.Simdi);
                 ++n.Yeni;
@@ -309,9 +358,10 @@ private:
             basliktanYaz(c, *f, satici, alici);
         } else if (durum == 3) {
             metin(fatura_, "FaturaGUID", barkod);
+            f->FaturaGUID = barkod;
             metin(fatura_, "TeslimYeri", c.value(11));
             f->SaticiID = adres(c.value(12));
-            fatura_.yaz(QStringLiteral("SaticiID"), f->SaticiID);
+            fatura_.yaz("SaticiID", f->SaticiID);
             satici = taraf(c, 12, 1);
         }
 
@@ -320,20 +370,22 @@ private:
                 if (SetTesnarAdres(db_, satici)) {
                     adresler_.unut(satici.ReferansNo);
                     f->SaticiID = adres(satici.ReferansNo);
-                    fatura_.yaz(QStringLiteral("SaticiID"), f->SaticiID);
+                    fatura_.yaz("SaticiID", f->SaticiID);
                 }
             }
             if (f->AliciID == 0 && durum != 3) {
                 if (SetTesnarAdres(db_, alici)) {
                     adresler_.unut(alici.ReferansNo);
                     f->AliciID = adres(alici.ReferansNo);
-                    fatura_.yaz(QStringLiteral("AliciID"), f->AliciID);
+                    fatura_.yaz("AliciID", f->AliciID);
                 }
             }
-            if (durum == 1)
+            if (durum == 1) {
                 f->FaturaID = fatura_.ekle();
-            else
+                yeniKalemler_.insert(f->FaturaID, {});
+            } else {
                 fatura_.guncelle(QStringLiteral("FaturaID"), f->FaturaID);
+            }
         }
 
         if (durum != 3 && !c.value(44).trimmed().isEmpty()) {
@@ -344,6 +396,8 @@ private:
         }
         if (durum == 3 && !c.value(48).trimmed().isEmpty())
             ozelKalemGuncelle(c, *f);
+        if (barkodVar)
+            sonFatura_ = f;
 
         return [this, r, n] {
             s_.Yeni += n.Yeni;
@@ -362,68 +416,74 @@ private:
         metin(k, "IthalatNo", c.value(2));
         metin(k, "LadaListNo", c.value(3));
         metin(k, "FaturaNo", c.value(4));
+        f.FaturaNo = c.value(4);
         tarih(k, "FaturaTarihi", c.value(5));
         varsa(k, "FaturaTutari", Tutar(c.value(6)));
         metin(k, "FaturaDovizi", c.value(7));
         metin(k, "Konsimento", KonsimentoDuzelt(c.value(8)));
         const QString bedelli = c.value(9).trimmed();
-        k.yaz(QStringLiteral("Bedelsiz"),
+        k.yaz("Bedelsiz",
               !(TurkceUpperCase(bedelli) == QStringLiteral("HAYIR") || bedelli == u"0"));
         metin(k, "TeslimSekli", c.value(10));
         metin(k, "TeslimYeri", c.value(11));
         f.SaticiID = adres(c.value(12));
-        k.yaz(QStringLiteral("SaticiID"), f.SaticiID);
+        k.yaz("SaticiID", f.SaticiID);
         satici = taraf(c, 12, 1);
         f.AliciID = adres(c.value(21));
-        k.yaz(QStringLiteral("AliciID"), f.AliciID);
+        k.yaz("AliciID", f.AliciID);
         alici = taraf(c, 21, 0);
         metin(k, "NakilAracTuruZEV", c.value(39));
-        k.yaz(QStringLiteral("NakilAracTuru"), NakilAracTuruGumrukKodu(c.value(39)));
-        k.yaz(QStringLiteral("TicaretYapilanUlke"), ulke(c.value(40)));
+        k.yaz("NakilAracTuru", NakilAracTuruGumrukKodu(c.value(39)));
+        k.yaz("TicaretYapilanUlke", ulke(c.value(40)));
         metin(k, "ATRNo", c.value(41));
         tarih(k, "ATRTarihi", c.value(42));
         metin(k, "OdemeSekliZEV", c.value(43));
         f.OdemeSekli = OdemeSekliGumrukKodu(c.value(43));
-        k.yaz(QStringLiteral("OdemeSekli"), f.OdemeSekli);
+        k.yaz("OdemeSekli", f.OdemeSekli);
         varsa(k, "ToplamIthalatBedeli", Tutar(c.value(57)));
     }
 
     void kalemYaz(const QStringList& c, const TFatura& f) {
         const int sira = TamSayiGerekli(c.value(44));
-        auto q = db_.cursor(QStringLiteral("SELECT FaturaKalemID, MiktarZEV, MiktarBirimiZEV FROM "
-                                           "OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ? AND "
-                                           "Sira = ? ORDER BY FaturaKalemID"),
-                            {f.FaturaID, sira});
         int kalemID = 0;
         double miktarZEV = 0;
         QString birimZEV;
+        // An invoice this run created has only the lines the run added to it.
+        const auto yeni = yeniKalemler_.find(f.FaturaID);
+        if (yeni == yeniKalemler_.end() || yeni->contains(sira)) {
+            auto q = db_.cursor(
+                QStringLiteral("SELECT FaturaKalemID, MiktarZEV, MiktarBirimiZEV FROM "
+                               "OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ? AND Sira = ? ORDER "
+                               "BY FaturaKalemID"),
+                {f.FaturaID, sira});
+            if (q->next()) {
+                kalemID = q->value(0).toInt();
+                miktarZEV = q->value(1).toDouble();
+                birimZEV = q->value(2).toString();
+            }
+        }
         TKolonlar& k = kalem_;
         k.temizle();
-        if (q->next()) {
-            kalemID = q->value(0).toInt();
-            miktarZEV = q->value(1).toDouble();
-            birimZEV = q->value(2).toString();
-        } else {
-            k.yaz(QStringLiteral("FaturaID"), f.FaturaID);
-            k.yaz(QStringLiteral("Sira"), sira);
-            k.yaz(QStringLiteral("Kapatildi"), false);
-            k.yaz(QStringLiteral("OdemeSekli"), f.OdemeSekli);
+        if (kalemID == 0) {
+            k.yaz("FaturaID", f.FaturaID);
+            k.yaz("Sira", sira);
+            k.yaz("Kapatildi", false);
+            k.yaz("OdemeSekli", f.OdemeSekli);
             for (const char* m : {"Marka_Turu", "Marka_MotorTipi", "Marka_Vites"})
-                k.yaz(QString::fromLatin1(m), QStringLiteral("0"));
-            k.yaz(QStringLiteral("RemovedLine"), false);
+                k.yaz(m, QStringLiteral("0"));
+            k.yaz("RemovedLine", false);
         }
-        q.reset();
         varsa(k, "Tutari", Tutar(c.value(45)));
         if (const auto m = Miktar(c.value(46))) {
             miktarZEV = *m;
-            k.yaz(QStringLiteral("MiktarZEV"), miktarZEV);
+            k.yaz("MiktarZEV", miktarZEV);
         }
         birimZEV = c.value(47);
         metin(k, "MiktarBirimiZEV", birimZEV);
         const QString parca = c.value(48);
         metin(k, "ParcaKodu", parca);
         metin(k, "ParcaKoduZEV", parca);
-        k.yaz(QStringLiteral("MenseiUlke"), mensei(c.value(12), parca));
+        k.yaz("MenseiUlke", mensei(c.value(12), parca));
         metin(k, "ParcaTanimi", c.value(49));
         metin(k, "ZEVParcaTanimi", c.value(49));
         metin(k, "GTIP", c.value(50));
@@ -435,15 +495,19 @@ private:
         varsa(k, "SiparisMiktari", Miktar(c.value(56)));
         const TBirimMiktar gumruk =
             BirimCevir(QStringLiteral("IN"), birimZEV, QString(), miktarZEV);
-        k.yaz(QStringLiteral("Miktar"), gumruk.Miktar);
-        k.yaz(QStringLiteral("MiktarBirimi"), gumruk.Birim);
-        if (kalemID == 0)
+        k.yaz("Miktar", gumruk.Miktar);
+        k.yaz("MiktarBirimi", gumruk.Birim);
+        if (kalemID == 0) {
             k.ekle();
-        else
+            if (yeni != yeniKalemler_.end())
+                yeni->insert(sira);
+        } else {
             k.guncelle(QStringLiteral("FaturaKalemID"), kalemID);
+        }
     }
 
     void ozelKalemGuncelle(const QStringList& c, const TFatura& f) {
+        yeniKalemler_.remove(f.FaturaID);  // its line numbers change here
         const QVariant id = db_.scalar(
             QStringLiteral("SELECT FaturaKalemID FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID "
                            "= ? AND ParcaKodu = ? AND (IrsaliyeNo = '' OR IrsaliyeNo is NULL) "
@@ -453,7 +517,7 @@ private:
             return;
         TKolonlar& k = kalem_;
         k.temizle();
-        k.yaz(QStringLiteral("Sira"), TamSayiGerekli(c.value(44)));
+        k.yaz("Sira", TamSayiGerekli(c.value(44)));
         varsa(k, "MiktarZEV", Miktar(c.value(46)));
         metin(k, "MiktarBirimiZEV", c.value(47));
         metin(k, "ZEVParcaTanimi", c.value(49));
@@ -489,6 +553,8 @@ private:
     TFaturaYuklemeSonucu s_;
     QString sonBarkod_;
     QSet<QString> ozelListe_;
+    std::optional<TFatura> sonFatura_;
+    QHash<int, QSet<int>> yeniKalemler_;  // invoices created by the run: their lines' Sira
     TAdresOnbellek adresler_;
     TOnbellek ulkeler_;
     TOnbellek menseiler_;

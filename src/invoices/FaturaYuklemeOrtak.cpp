@@ -1,5 +1,9 @@
 #include "invoices/FaturaYuklemeOrtak.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstring>
+
 #include "core/TextHelpers.h"
 #include "invoices/FaturaYukleme.h"
 #include "platform/db/Connection.h"
@@ -88,85 +92,155 @@ TKolonlar::TKolonlar(ov::Connection& db, const QString& tablo) : db_(db), tablo_
     }
 }
 
-void TKolonlar::yaz(const QString& kolon, const QVariant& deger) {
-    const qsizetype i = kolonlar_.indexOf(kolon);
-    if (i >= 0) {
-        degerler_[i] = deger;
-        return;
-    }
-    kolonlar_.append(kolon);
+void TKolonlar::yaz(const char* kolon, const QVariant& deger) {
+    for (std::size_t i = 0; i < kolonlar_.size(); ++i)
+        if (std::strcmp(kolonlar_[i], kolon) == 0) {
+            degerler_[static_cast<qsizetype>(i)] = deger;
+            return;
+        }
+    kolonlar_.push_back(kolon);
     degerler_.append(deger);
 }
 
-QVariant TKolonlar::deger(const QString& kolon, const QVariant& yoksa) const {
-    const qsizetype i = kolonlar_.indexOf(kolon);
-    return i >= 0 ? degerler_.at(i) : yoksa;
+const TKolonlar::TPlan& TKolonlar::plan(TPlan& p, const QString& anahtar) {
+    const bool ayni = p.kolonlar.size() == kolonlar_.size() &&
+                      std::equal(kolonlar_.begin(), kolonlar_.end(), p.kolonlar.begin(),
+                                 [](const char* a, const char* b) { return !std::strcmp(a, b); });
+    if (ayni && (anahtar.isEmpty() || anahtar == guncelleAnahtari_) && !p.sql.isEmpty())
+        return p;
+    p.kolonlar = kolonlar_;
+    p.genislikler.clear();
+    QStringList adlar;
+    for (const char* k : kolonlar_) {
+        adlar.append(QString::fromLatin1(k));
+        p.genislikler.push_back(genislikler_.value(adlar.last().toUpper(), 0));
+    }
+    if (anahtar.isEmpty()) {
+        const QStringList yerler(adlar.size(), QStringLiteral("?"));
+        p.sql = QStringLiteral("INSERT INTO ") + tablo_ + QStringLiteral(" (") +
+                adlar.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                yerler.join(QStringLiteral(", ")) + u')';
+    } else {
+        for (QString& a : adlar)
+            a += QStringLiteral(" = ?");
+        p.sql = QStringLiteral("UPDATE ") + tablo_ + QStringLiteral(" SET ") +
+                adlar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + anahtar +
+                QStringLiteral(" = ?");
+        guncelleAnahtari_ = anahtar;
+    }
+    return p;
 }
 
-void TKolonlar::denetle() const {
-    for (qsizetype i = 0; i < kolonlar_.size(); ++i) {
-        const QVariant& v = degerler_.at(i);
-        if (v.typeId() != QMetaType::QString)
+void TKolonlar::denetle(const TPlan& p) const {
+    for (std::size_t i = 0; i < p.kolonlar.size(); ++i) {
+        const int genislik = p.genislikler[i];
+        const QVariant& v = degerler_.at(static_cast<qsizetype>(i));
+        if (genislik <= 0 || v.typeId() != QMetaType::QString)
             continue;
-        const int genislik = genislikler_.value(kolonlar_.at(i).toUpper(), 0);
-        QString metin = v.toString();
-        while (metin.endsWith(u' '))
-            metin.chop(1);
-        if (genislik > 0 && metin.size() > genislik)
+        const QString metin = v.toString();
+        qsizetype n = metin.size();
+        while (n > 0 && metin.at(n - 1) == u' ')
+            --n;
+        if (n > genislik)
             throw ov::DbError(QStringLiteral("HATA: %1 alanı en fazla %2 karakter olabilir.")
-                                  .arg(kolonlar_.at(i))
+                                  .arg(QString::fromLatin1(p.kolonlar[i]))
                                   .arg(genislik));
     }
 }
 
 int TKolonlar::ekle() {
-    denetle();
-    QStringList yerler(kolonlar_.size(), QStringLiteral("?"));
-    return db_
-        .insertReturningIdentity(QStringLiteral("INSERT INTO ") + tablo_ + QStringLiteral(" (") +
-                                     kolonlar_.join(QStringLiteral(", ")) +
-                                     QStringLiteral(") VALUES (") +
-                                     yerler.join(QStringLiteral(", ")) + u')',
-                                 degerler_)
-        .toInt();
+    const TPlan& p = plan(ekle_, QString());
+    denetle(p);
+    return db_.insertReturningIdentity(p.sql, degerler_).toInt();
 }
 
 void TKolonlar::guncelle(const QString& anahtar, int kimlik) {
-    if (kolonlar_.isEmpty())
+    if (kolonlar_.empty())
         return;
-    denetle();
-    QStringList atamalar;
-    for (const QString& k : kolonlar_)
-        atamalar.append(k + QStringLiteral(" = ?"));
-    db_.exec(QStringLiteral("UPDATE ") + tablo_ + QStringLiteral(" SET ") +
-                 atamalar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + anahtar +
-                 QStringLiteral(" = ?"),
-             QVariantList(degerler_) << kimlik);
+    const TPlan& p = plan(guncelle_, anahtar);
+    denetle(p);
+    db_.exec(p.sql, QVariantList(degerler_) << kimlik);
 }
 
 // ---- the row loop -------------------------------------------------------------------------
 
+namespace {
+
+// One row in a transaction of its own; false when it failed (reported and counted).
+bool tekSatir(ov::Connection& db, int i, const TSatirDongusu& dongu,
+              const std::function<std::function<void()>(int i)>& yukle, int& hatali,
+              QList<TReddedilenSatir>& reddedilenler) {
+    if (dongu.ilerleme)
+        dongu.ilerleme(i + 1);
+    if (dongu.sakla)
+        dongu.sakla();
+    std::function<void()> kabul;
+    try {
+        ov::TransactionScope islem(db);
+        kabul = yukle(i);
+        islem.commit();
+    } catch (const ov::DbError& e) {
+        if (dongu.geriYukle)
+            dongu.geriYukle();  // what the row taught the run went with it
+        const QString hata = hataYazisi(ov::userMessage(e));
+        ++hatali;
+        reddedilenler.append({i + 1, hata});
+        if (dongu.hataBildir)
+            dongu.hataBildir(hata);
+        return false;
+    }
+    if (kabul)
+        kabul();
+    return true;
+}
+
+constexpr int kPartiSatiri = 500;
+constexpr qint64 kPartiSuresiMs = 500;  // keeps another workstation's wait short
+
+}  // namespace
+
 void SatirlariYukle(ov::Connection& db, int satirSayisi, const TSatirDongusu& dongu,
                     const std::function<std::function<void()>(int i)>& yukle, int& hatali,
                     QList<TReddedilenSatir>& reddedilenler) {
-    for (int i = 0; i < satirSayisi; ++i) {
-        if (dongu.ilerleme)
-            dongu.ilerleme(i + 1);
-        std::function<void()> kabul;
-        try {
-            ov::TransactionScope islem(db);
-            kabul = yukle(i);
-            islem.commit();
-        } catch (const ov::DbError& e) {
-            const QString hata = hataYazisi(ov::userMessage(e));
-            ++hatali;
-            reddedilenler.append({i + 1, hata});
-            if (dongu.hataBildir)
-                dongu.hataBildir(hata);
-            continue;
+    if (db.inTransaction()) {
+        // The caller's transaction holds everything: rows cannot be undone one by one.
+        for (int i = 0; i < satirSayisi; ++i)
+            tekSatir(db, i, dongu, yukle, hatali, reddedilenler);
+        return;
+    }
+    int i = 0;
+    while (i < satirSayisi) {
+        const int bas = i;
+        if (dongu.sakla)
+            dongu.sakla();
+        bool bozuldu = false;
+        {
+            ov::TransactionScope parti(db);
+            QElapsedTimer sure;
+            sure.start();
+            try {
+                while (i < satirSayisi && i - bas < kPartiSatiri &&
+                       (i == bas || sure.elapsed() < kPartiSuresiMs)) {
+                    if (dongu.ilerleme)
+                        dongu.ilerleme(i + 1);
+                    const std::function<void()> kabul = yukle(i);
+                    if (kabul)
+                        kabul();
+                    ++i;
+                }
+                parti.commit();
+            } catch (const ov::DbError&) {
+                bozuldu = true;  // the scope rolls the batch back
+            }
         }
-        if (kabul)
-            kabul();
+        if (!bozuldu)
+            continue;
+        if (dongu.geriYukle)
+            dongu.geriYukle();
+        // The rows before the failing one again, each alone, then the failing one itself.
+        for (int j = bas; j <= i; ++j)
+            tekSatir(db, j, dongu, yukle, hatali, reddedilenler);
+        ++i;
     }
 }
 
@@ -190,18 +264,18 @@ QString FirmaVeAnahtarDenetle(const QString& FirmaID, const QList<QStringList>& 
 }
 
 void YeniFaturaAlanlari(TKolonlar& k, int FirmaID, int KullaniciId, ov::TDateTime Simdi) {
-    k.yaz(QStringLiteral("FirmaID"), FirmaID);
-    k.yaz(QStringLiteral("KayitZamani"), Simdi.toDateTime());
+    k.yaz("FirmaID", FirmaID);
+    k.yaz("KayitZamani", QVariant::fromValue(Simdi));
     for (const char* b : {"Onaylandi", "Kapatildi", "Gonderildi", "TesellumOnayi"})
-        k.yaz(QString::fromLatin1(b), false);
-    k.yaz(QStringLiteral("ATROrjinalKopya"), 0);
-    k.yaz(QStringLiteral("FaturaOlusturanID"), KullaniciId);
-    k.yaz(QStringLiteral("FaturaOlusturmaZamani"), Simdi.toDateTime());
+        k.yaz(b, false);
+    k.yaz("ATROrjinalKopya", 0);
+    k.yaz("FaturaOlusturanID", KullaniciId);
+    k.yaz("FaturaOlusturmaZamani", QVariant::fromValue(Simdi));
 }
 
 void GuncelleyenAlanlari(TKolonlar& k, int KullaniciId, ov::TDateTime Simdi) {
-    k.yaz(QStringLiteral("FaturaGuncelleyenID"), KullaniciId);
-    k.yaz(QStringLiteral("FaturaGuncellemeZamani"), Simdi.toDateTime());
+    k.yaz("FaturaGuncelleyenID", KullaniciId);
+    k.yaz("FaturaGuncellemeZamani", QVariant::fromValue(Simdi));
 }
 
 int TAdresOnbellek::al(const QString& referans) {

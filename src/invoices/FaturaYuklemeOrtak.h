@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/text/DateTime.h"
 
@@ -37,41 +38,57 @@ std::optional<double> MiktarYoksa(const QString& hucre);
 std::optional<int> TamSayiYoksa(const QString& hucre);
 std::optional<ov::TDateTime> TarihYoksa(const QString& hucre);
 
-// The columns of one row of a table to write, each value bound. Text values are held to the
-// table's declared widths as a posted dataset holds them.
+// The columns of one row of a table to write, each value bound. Column names are literals of
+// the program's code. Text values are held to the table's declared widths as a posted dataset
+// holds them.
 class TKolonlar {
 public:
     TKolonlar(ov::Connection& db, const QString& tablo);
 
-    void yaz(const QString& kolon, const QVariant& deger);
+    void yaz(const char* kolon, const QVariant& deger);
     void temizle() {
         kolonlar_.clear();
         degerler_.clear();
     }
-    bool bos() const { return kolonlar_.isEmpty(); }
-    // The value written to `kolon` in this row, or `yoksa`.
-    QVariant deger(const QString& kolon, const QVariant& yoksa = {}) const;
+    bool bos() const { return kolonlar_.empty(); }
 
     int ekle();                                         // INSERT; the new identity
     void guncelle(const QString& anahtar, int kimlik);  // UPDATE ... WHERE anahtar = kimlik
 
 private:
-    void denetle() const;
+    // A statement for one set of columns, with their widths; a bulk load writes the same
+    // columns row after row, so the text is built once for them.
+    struct TPlan {
+        std::vector<const char*> kolonlar;
+        std::vector<int> genislikler;
+        QString sql;
+    };
+    const TPlan& plan(TPlan& p, const QString& anahtar);
+    void denetle(const TPlan& p) const;
 
     ov::Connection& db_;
     QString tablo_;
     QHash<QString, int> genislikler_;  // varchar columns by upper-cased name
-    QStringList kolonlar_;
+    std::vector<const char*> kolonlar_;
     QVariantList degerler_;
+    TPlan ekle_, guncelle_;
+    QString guncelleAnahtari_;
 };
 
-// The row loop: each row is loaded by `yukle` inside a transaction of its own; an error rolls
-// the row back, is reported at once ("HATA: " and its text) and lands in `reddedilenler`;
-// `hatali` counts them. `yukle` returns true when the row's work is to be kept (committed);
-// its counts take effect only then (`kabul` runs after the commit).
+// The row loop: each row is loaded by `yukle` as a unit of its own: an error rolls back what
+// that row wrote and nothing else, is reported at once ("HATA: " and its text) and lands in
+// `reddedilenler`; `hatali` counts them. `yukle` returns what the row adds to the run's counts,
+// run once the row is kept.
+//
+// Rows are committed together, a few hundred at a time (a commit per row costs a disk write
+// each): when a row of a batch fails, the batch is rolled back, the loader's state is put back
+// as it was at the batch's start (`sakla`/`geriYukle`) and its rows run again one transaction
+// each, so every row ends exactly as it would alone.
 struct TSatirDongusu {
     std::function<void(int satir)> ilerleme;
     std::function<void(const QString& hata)> hataBildir;
+    std::function<void()> sakla;
+    std::function<void()> geriYukle;
 };
 void SatirlariYukle(ov::Connection& db, int satirSayisi, const TSatirDongusu& dongu,
                     const std::function<std::function<void()>(int i)>& yukle, int& hatali,

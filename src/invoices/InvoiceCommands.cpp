@@ -1,5 +1,7 @@
 #include "invoices/InvoiceCommands.h"
 
+#include <QApplication>
+#include <QProgressBar>
 #include <QWidget>
 #include <memory>
 
@@ -7,15 +9,23 @@
 #include "core/TDM1.h"
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formBrutNetKGDagit.h"
+#include "invoices/formEkFaturaRapor.h"
 #include "invoices/formFatura.h"
+#include "invoices/formFaturaBilgilendirme.h"
+#include "invoices/formFaturaKopyala.h"
+#include "invoices/formFaturaVeriCikar.h"
 #include "invoices/formFaturaYukle.h"
 #include "invoices/formFaturaYukleKV.h"
+#include "invoices/formKiymetOzeti.h"
 #include "invoices/formSigortaDagit.h"
 #include "invoices/formTopluAlanlar.h"
 #include "invoices/formYurtIciYurtDisiDagit.h"
 #include "messaging/formMessagesFatura.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -54,6 +64,59 @@ private:
     std::unique_ptr<TfrmMessagesFatura> form_;
 };
 
+// The FaturaIDs of the invoice list's selected rows, in selection order; of every row the list
+// holds when none is selected. The status bar's progress bar moves one step per row.
+QList<int> listedekiFaturalar(TKomutOrtami& o) {
+    QList<int> ids;
+    ov::Dataset& f = *o.dm.AQOV_Fatura;
+    ov::Field* alan = f.active() ? f.findField(QStringLiteral("FaturaID")) : nullptr;
+    if (!alan)
+        return ids;
+    auto* izgara = o.pencere
+                       ? o.pencere->findChild<ov::DataGrid*>(QStringLiteral("cxGrid1DBTableView1"))
+                       : nullptr;
+    QList<int> satirlar = izgara ? izgara->selectedRows() : QList<int>();
+    if (satirlar.isEmpty())
+        for (int r = 0; r < f.recordCount(); ++r)
+            satirlar << r;
+    auto* ilerleme =
+        o.pencere ? o.pencere->findChild<QProgressBar*>(QStringLiteral("ProgressBar1")) : nullptr;
+    if (ilerleme)
+        ilerleme->setRange(0, static_cast<int>(satirlar.size()));
+    for (int i = 0; i < satirlar.size(); ++i) {
+        ids << f.valueAt(satirlar[i], alan->index()).toInt();
+        if (ilerleme) {
+            ilerleme->setValue(i + 1);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    if (ilerleme)
+        ilerleme->setValue(0);
+    return ids;
+}
+
+// "Top.Fat.Veri Gönder/Çıkar": the invoice package export over the approved invoices of the
+// list's selection.
+void faturaVeriCikar(TKomutOrtami& o) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList liste;
+    for (int id : listedekiFaturalar(o)) {
+        const QVariant onayli = o.dm.TesnarDB->scalar(
+            QStringLiteral("SELECT Onaylandi FROM OV_Fatura WITH(NOLOCK) WHERE FaturaID = ?"),
+            {id});
+        if (onayli.isValid() && onayli.toBool())
+            liste << QString::number(id);
+    }
+    QApplication::restoreOverrideCursor();
+    if (liste.isEmpty()) {
+        ov::ui().message(QStringLiteral("HATA: Gönderim yapılacak onaylanmış fatura bulunamadı!"));
+        return;
+    }
+    TfrmFaturaVeriCikar f(o.pencere);
+    f.FaturaListe = liste;
+    f.exec();
+}
+
 }  // namespace
 
 void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
@@ -74,12 +137,30 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                      return doluydu;
                  },
                  false, {}, TKomutSonrasi::DagitimYapildiysaAra));
+    k.kaydet(QStringLiteral("BitBtn4Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] { faturaVeriCikar(o); });
+                 return false;
+             }));
     // "Güncelle" and a double click on the invoice list: the invoice the list stands on.
     k.kaydet(QStringLiteral("BitBtnFaturaGuncelleClick"), TKomutKaydi([](TKomutOrtami& o) {
                  if (!listeDolu(o.dm))
                      return false;
                  TfrmFatura f(o.pencere);
                  f.YeniKayit = false;
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // The bulk distributions and field dialogs.
+    k.kaydet(QStringLiteral("BrtKGNetKGKapAdetiDat1Click"), topluDialog<TfrmBrutNetKGDagit>());
+    k.kaydet(QStringLiteral("SigortaNavlunDat1Click"), topluDialog<TfrmSigortaDagit>());
+    k.kaydet(QStringLiteral("YurtiYurtDDat1Click"), topluDialog<TfrmYurtIciYurtDisiDagit>());
+    k.kaydet(QStringLiteral("KonimentoSatcAlcDat1Click"), topluDialog<TfrmKonsimentoDagit>());
+    k.kaydet(QStringLiteral("AraGeliZamanle1Click"), topluDialog<TfrmAracGelisZamaniIsle>());
+    k.kaydet(QStringLiteral("ATRBilgilerile1Click"), topluDialog<TfrmATRBilgileriIsle>());
+    k.kaydet(QStringLiteral("thalatNole1Click"), topluDialog<TfrmIthalatNoDagit>());
+    // The batch documents change no column of the list: it is not searched again.
+    k.kaydet(QStringLiteral("FaturaSeviyesiTopluBelgeleme1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmFaturaBelgeIsle f(o.pencere);
                  korumali([&] { f.exec(); });
                  return false;
              }));
@@ -99,17 +180,38 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                  });
                  return false;
              }));
-    // The bulk distributions and field dialogs.
-    k.kaydet(QStringLiteral("BrtKGNetKGKapAdetiDat1Click"), topluDialog<TfrmBrutNetKGDagit>());
-    k.kaydet(QStringLiteral("SigortaNavlunDat1Click"), topluDialog<TfrmSigortaDagit>());
-    k.kaydet(QStringLiteral("YurtiYurtDDat1Click"), topluDialog<TfrmYurtIciYurtDisiDagit>());
-    k.kaydet(QStringLiteral("KonimentoSatcAlcDat1Click"), topluDialog<TfrmKonsimentoDagit>());
-    k.kaydet(QStringLiteral("AraGeliZamanle1Click"), topluDialog<TfrmAracGelisZamaniIsle>());
-    k.kaydet(QStringLiteral("ATRBilgilerile1Click"), topluDialog<TfrmATRBilgileriIsle>());
-    k.kaydet(QStringLiteral("thalatNole1Click"), topluDialog<TfrmIthalatNoDagit>());
-    // The batch documents change no column of the list: it is not searched again.
-    k.kaydet(QStringLiteral("FaturaSeviyesiTopluBelgeleme1Click"), TKomutKaydi([](TKomutOrtami& o) {
-                 TfrmFaturaBelgeIsle f(o.pencere);
+    // "Kopyala" and "Fatura Kopyala": a copy of the invoice the list stands on; the list is
+    // searched again.
+    k.kaydet(QStringLiteral("BitBtn_FaturaKopyalaClick"),
+             TKomutKaydi(
+                 [](TKomutOrtami& o) {
+                     if (!listeDolu(o.dm))
+                         return false;
+                     TfrmFaturaKopyala f(o.pencere);
+                     korumali([&] { f.exec(); });
+                     return listeDolu(o.dm);
+                 },
+                 false, {}, TKomutSonrasi::DagitimYapildiysaAra));
+    // "Kıymet Özeti": the listed invoices' totals per currency and in EUR.
+    k.kaydet(QStringLiteral("BitBtn5Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 korumali([&] {
+                     const TKiymetOzeti ozet = KiymetOzetiHesapla(*o.dm.AQOV_Fatura);
+                     TfrmKiymetOzeti f(o.pencere);
+                     f.Doldur(ozet);
+                     f.exec();
+                 });
+                 return false;
+             }));
+    k.kaydet(QStringLiteral("EkFaturaRaporu1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmEkFaturaRapor f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Fatura Bilgilendirme": the pre-declarations of the invoice the list stands on.
+    k.kaydet(QStringLiteral("FaturaBilgilendirme1Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 if (!listeDolu(o.dm))
+                     return false;
+                 TfrmFaturaBilgilendirme f(o.pencere);
                  korumali([&] { f.exec(); });
                  return false;
              }));

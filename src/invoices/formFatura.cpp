@@ -20,26 +20,33 @@
 
 #include "core/FaturaPDFYolu.h"
 #include "core/FormHelpers.h"
+#include "core/InvoiceApproval.h"
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "core/formGetMyCompanies.h"
 #include "invoices/AlanBaglayici.h"
+#include "invoices/FaturaHesaplari.h"
 #include "invoices/FaturaMesajFormu.h"
+#include "invoices/MDKontrol.h"
 #include "invoices/formFaturaBelgeler.h"
 #include "invoices/formFaturaKalem.h"
+#include "invoices/formFaturaKalemGetir.h"
 #include "invoices/formFaturaMasraf.h"
+#include "invoices/formFaturaVeriCikar.h"
 #include "invoices/formFaturaYanMasraflar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldText.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WorkFolder.h"
 
 namespace {
 
@@ -161,13 +168,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         h->addWidget(DBCB_FaturaOnayli);
         h->addWidget(DBCB_FaturaKapali);
     }
-    // Sends and the other forms of the top panel wait for their parts of the program.
+    // The web-service send waits for the message form to be registered (see below).
     BtnVeriGonderWS->setEnabled(false);
-    BtnVeriGonderFTP->setEnabled(false);
-    BtnKalemGetir->setEnabled(false);
-    // Approval and closing act with their own checks; they are shown, not changed, here.
-    DBCB_FaturaOnayli->setEnabled(false);
-    DBCB_FaturaKapali->setEnabled(false);
 
     // ---- header
     auto* baslik = new QWidget;
@@ -281,7 +283,6 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     DBEdit_KKDFTutari = b.deger(p1Kutu, QStringLiteral("KKDFTutari"));
     BtnKKDFHesapla = kucukDugme(QStringLiteral(">"), p1Kutu, "BtnKKDFHesapla");
     BtnKKDFHesapla->setToolTip(QStringLiteral("KKDF Hesapla"));
-    BtnKKDFHesapla->setEnabled(false);
     p1.ekle(QStringLiteral("KKDF Tutarı"), yanYana(p1Kutu, {DBEdit_KKDFTutari, BtnKKDFHesapla}));
     p1.ekle(QStringLiteral("Company"), b.metin(p1Kutu, QStringLiteral("Company"), false, true));
 
@@ -323,7 +324,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     OdemeSekli = b.kod(p2Kutu, QStringLiteral("OdemeSekli"), QStringLiteral("ODEMESEKILLERI"),
                        QStringLiteral("Ödeme Şekilleri"));
     BtnOdemeSekliKopyala = kucukDugme(QStringLiteral("Ö.Ş.K.>"), p2Kutu, "BtnOdemeSekliKopyala");
-    BtnOdemeSekliKopyala->setEnabled(false);
+    BtnOdemeSekliKopyala->setToolTip(
+        QStringLiteral("Faturada girilen Ödeme Şekli'ni kalem ödeme şekillerine kopyala"));
     {
         QWidget* w = kodKutusu(OdemeSekli, p2Kutu, "DBEdit_OdemeSekli", "Edit_OdemeSekli");
         w->layout()->addWidget(BtnOdemeSekliKopyala);
@@ -432,10 +434,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         alt->addWidget(new QLabel(QStringLiteral("arama"), kalemSayfa));
         alt->addWidget(EditArama, 1);
         v->addLayout(alt);
-        // The computations and the quick update come with their own forms.
-        for (QPushButton* x :
-             {BtnBrutDagit, BtnNetDagit, BitBtn3, BtnParcaKoduZEV, BtnHizliGuncelle})
-            x->setProperty("ovHazirDegil", true);
+        // The quick update comes with its own form.
+        BtnHizliGuncelle->setProperty("ovHazirDegil", true);
     }
     auto liste = [this](ov::Dataset* ds, QWidget* sayfa, ov::DataGrid*& grid, QWidget*& nav,
                         QPushButton*& yeni, QPushButton*& guncelle, QPushButton*& sil,
@@ -584,6 +584,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     connect(BitBtnFaturaYanMasrafDetay, &QPushButton::clicked, this,
             [this] { korumali([&] { yanMasraflar(); }); });
     connect(BtnVeriGonderWS, &QPushButton::clicked, this, [this] { VeriGonderWS(); });
+    connect(BtnVeriGonderFTP, &QPushButton::clicked, this,
+            [this] { korumali([&] { VeriGonderFTP(); }); });
     connect(BtnKalemSil, &QPushButton::clicked, this, [this] { korumali([&] { kalemSil(); }); });
     connect(BtnSirala, &QPushButton::clicked, this, [] {
         korumali([&] {
@@ -643,7 +645,30 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         connect(ds, &ov::Dataset::rowInserted, this, &TfrmFatura::listeDugmeleri);
         connect(ds, &ov::Dataset::rowRemoved, this, &TfrmFatura::listeDugmeleri);
     }
+    connect(BtnBrutDagit, &QPushButton::clicked, this,
+            [this] { korumali([&] { AgirlikDagit(true); }); });
+    connect(BtnNetDagit, &QPushButton::clicked, this,
+            [this] { korumali([&] { AgirlikDagit(false); }); });
+    connect(BtnKKDFHesapla, &QPushButton::clicked, this,
+            [this] { korumali([&] { KKDFHesapla(); }); });
+    connect(DBCB_Bedelsiz, &QCheckBox::clicked, this,
+            [this](bool on) { korumali([&] { bedelsiz(on); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { korumali([&] { MDKontrol(); }); });
+    connect(BtnOdemeSekliKopyala, &QPushButton::clicked, this,
+            [this] { korumali([&] { odemeSekliKopyala(); }); });
+    connect(BtnParcaKoduZEV, &QPushButton::clicked, this,
+            [this] { korumali([&] { parcaKoduZEV(); }); });
+    connect(DBCB_FaturaOnayli, &QCheckBox::clicked, this,
+            [this](bool on) { korumali([&] { onayla(on); }); });
+    connect(DBCB_FaturaKapali, &QCheckBox::clicked, this,
+            [this](bool on) { korumali([&] { kapat(on); }); });
+    connect(BtnKalemGetir, &QPushButton::clicked, this,
+            [this] { korumali([&] { kalemGetir(); }); });
     listeDugmeleri();
+    // What is read-only by design stays so when an approval is removed.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->isReadOnly())
+            tasarimdaSaltOkunur_ << e;
 
     resize(FormGenislikSiniri(1070), FormYukseklikSiniri(815));
 }
@@ -835,8 +860,16 @@ void TfrmFatura::listeDugmeleri() {
             ayarla(b, dolu);
         l.nav->setEnabled(acik && !kilitli);
     }
-    for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BitBtn3, BtnParcaKoduZEV, BtnHizliGuncelle})
-        b->setEnabled(false);
+    ov::Dataset& kalem = *DM1->AQOV_FaturaKalem;
+    const bool kalemVar = kalem.active() && !kalem.isEmpty();
+    for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BtnParcaKoduZEV})
+        b->setEnabled(kalemVar && !kilitli);
+    BitBtn3->setEnabled(kalemVar);
+    BtnHizliGuncelle->setEnabled(false);
+    // Lines come from another invoice only onto an open invoice that has none yet.
+    BtnKalemGetir->setEnabled(kalem.active() && kalem.isEmpty() && fatura_->active() &&
+                              !fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() &&
+                              !fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean());
     BtnVeriGonderWS->setEnabled(FaturaMesajFormuVar());
 }
 
@@ -1136,6 +1169,16 @@ bool TfrmFatura::event(QEvent* e) {
     return r;
 }
 
+void TfrmFatura::VeriGonderFTP() {
+    if (YeniKayit || !fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
+        ov::ui().message(kKaydedilmemisFatura);
+        return;
+    }
+    TfrmFaturaVeriCikar f(this);
+    f.FaturaListe << fatura_->fieldByName(QStringLiteral("FaturaID")).asString();
+    f.exec();
+}
+
 void TfrmFatura::VeriGonderWS() {
     if (YeniKayit) {
         ov::ui().message(kKaydedilmemisFatura);
@@ -1175,4 +1218,323 @@ void TfrmFatura::VeriGonderWS() {
     }
     sonuc();
     Alanlar->doldur();
+}
+
+// ---- computations --------------------------------------------------------------------------
+
+namespace {
+
+const QString kDagitimBasarisiz = QStringLiteral("Dağıtım başarısız oldu, tekrar deneyiniz!");
+
+QString para(ov::Currency c) {
+    return ov::fieldText(ov::FieldType::Currency, c.toDouble());
+}
+
+}  // namespace
+
+void TfrmFatura::AgirlikDagit(bool brut) {
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    if (!k.active() || !yazilabilir())
+        return;
+    if (ov::ui().ask(brut ? QStringLiteral("Brüt KG dağıtımı yapılsın mı?")
+                          : QStringLiteral("Net KG dağıtımı yapılsın mı?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    ov::Dataset& f = *fatura_;
+    const QString alan = brut ? QStringLiteral("BrutKG") : QStringLiteral("NetKG");
+    const QString esasAlan = brut ? QStringLiteral("NetKG") : QStringLiteral("BrutKG");
+    TAgirlikDagitimGirdisi g;
+    g.Ihracat = f.fieldByName(QStringLiteral("FaturaTipi")).asString() == QLatin1String("EX");
+    g.EsasaGore = (brut ? CB_NeteGore : CB_BruteGore)->isChecked();
+    g.BaslikAgirlik = f.fieldByName(alan).asFloat();
+    g.BaslikEsas = f.fieldByName(esasAlan).asFloat();
+    g.DegerAnahtari = f.fieldByName(QStringLiteral("FaturaTutari")).asCurrency() -
+                      f.fieldByName(QStringLiteral("TedarikDisiYanMasraf")).asCurrency() +
+                      f.fieldByName(QStringLiteral("IskontoTutar")).asCurrency();
+    double esasToplam = 0;
+    for (k.first(); !k.eof(); k.next()) {
+        const double esas = k.fieldByName(esasAlan).asFloat();
+        esasToplam += esas;
+        g.Kalemler.append({k.fieldByName(QStringLiteral("Tutari")).asCurrency(), esas});
+    }
+    k.first();
+    if (g.EsasaGore && AgirlikMetni(esasToplam) != AgirlikMetni(g.BaslikEsas)) {
+        ov::ui().message(
+            (brut ? QStringLiteral("HATA: Kalemler Net KG toplamı ile fatura Net KG toplamı eşit "
+                                   "değil! Devam edilemez.\rKalemler Net KG Toplamı: ")
+                  : QStringLiteral("HATA: Kalemler Brüt KG toplamı ile fatura Brüt KG toplamı "
+                                   "eşit değil! Devam edilemez!\rKalemler Brüt KG Toplamı: ")) +
+            AgirlikMetni(esasToplam) +
+            (brut ? QStringLiteral("  Fatura Net KG: ") : QStringLiteral("  Fatura Brüt KG: ")) +
+            AgirlikMetni(g.BaslikEsas));
+        return;
+    }
+    const TAgirlikDagitimSonucu s = AgirlikPaylari(g);
+    QString hata = s.Hata;
+    if (hata.isEmpty()) {
+        k.disableControls();
+        try {
+            int i = 0;
+            for (k.first(); !k.eof() && i < s.Agirliklar.size(); k.next(), ++i) {
+                k.edit();
+                k.fieldByName(alan).setAsFloat(s.Agirliklar.at(i));
+                if (!brut && k.fieldByName(QStringLiteral("IstatistikiMiktarBirimi")).asString() ==
+                                 QLatin1String("KGM"))
+                    k.fieldByName(QStringLiteral("IstatistikiMiktar"))
+                        .setAsFloat(s.Agirliklar.at(i));
+                k.post();
+            }
+        } catch (const ov::DbError& e) {
+            k.cancel();
+            hata = e.text();
+        }
+        k.enableControls();
+    }
+    k.close();
+    k.open();
+    if (!hata.isEmpty()) {
+        ov::ui().message(hata + QLatin1Char('\r') + kDagitimBasarisiz);
+        return;
+    }
+    ov::ui().message(brut ? QStringLiteral("Brüt ağırlık dağıtma işlemi başarı ile tamamlandı!")
+                          : QStringLiteral("Net ağırlık dağıtma işlemi başarı ile tamamlandı."));
+}
+
+void TfrmFatura::KKDFHesapla() {
+    if (!yazilabilir())
+        return;
+    ov::Dataset& f = *fatura_;
+    const int id = YeniKayit ? 0 : f.fieldByName(QStringLiteral("FaturaID")).asInteger();
+    if (DBCB_FaturaOnayli_Checked) {
+        KKDFTutariDoldur(f, id);  // on behalf of the approval, silently
+        return;
+    }
+    if (ov::ui().ask(QStringLiteral("Fatura kalemlerinden KKDF'den muaf olmayanların fatura "
+                                    "tutarının %6'sı kadar tutar KKDF tutarı alanına "
+                                    "aktarılacaktır. Onaylıyor musunuz?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    ov::Currency matrah;
+    const ov::Currency kkdf = KKDFTutariDoldur(f, id, matrah);
+    Alanlar->doldur();
+    ov::ui().message(QStringLiteral("Fatura Tutarınız: ") +
+                     para(f.fieldByName(QStringLiteral("FaturaTutari")).asCurrency()) +
+                     QStringLiteral("\rKKDF'den Muaf Olmayan Fatura Kalem Tutarı: ") +
+                     para(matrah) + QStringLiteral("\rAktarılan %6 KKDF Tutarı: ") + para(kkdf));
+}
+
+void TfrmFatura::bedelsiz(bool secili) {
+    ov::Field& b = fatura_->fieldByName(QStringLiteral("Bedelsiz"));
+    // The invoice keeps its stored value until the choice is made.
+    b.setAsBoolean(!secili);
+    Alanlar->doldur();
+    if (!yazilabilir())
+        return;
+    const int secim = ov::ui().choose(
+        QStringLiteral("Fatura Bedelsiz İşlemleri"),
+        QStringLiteral("Bedelsiz İşlemleri...\rFatura Kalemlerine Bedelsiz ne şekilde "
+                       "kaydedilsin?"),
+        {QStringLiteral("Bu değişiklik bütün kalemleri etkilesin."),
+         QStringLiteral("Bu değişiklik sadece Faturada yapılsın.")},
+        0);
+    if (secim < 0)
+        return;
+    const int id = YeniKayit ? 0 : fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger();
+    ov::Dataset q(DM1->TesnarDB.get());
+    q.setSql(QStringLiteral("SELECT * FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ?"));
+    q.setParams({id});
+    q.open();
+    int diib = 0;
+    for (; !q.eof(); q.next())
+        if (!q.fieldByName(QStringLiteral("DIIBSatirKodu")).asString().isEmpty() ||
+            !q.fieldByName(QStringLiteral("DIIBNo")).asString().isEmpty())
+            ++diib;
+    if (secili && diib > 0) {
+        ov::ui().message(
+            QStringLiteral("Fatura Kalemlerinin DIIB alanlarımda değerler var. Bu "
+                           "yüzden işleminiz gerçekleştirilemiyor."));
+        return;
+    }
+    if (secim == 0) {
+        for (q.first(); !q.eof(); q.next()) {
+            q.edit();
+            q.fieldByName(QStringLiteral("Bedelsiz")).setAsBoolean(secili);
+            q.post();
+        }
+        // The list shows, and a later line save keeps, what was written.
+        if (DM1->AQOV_FaturaKalem->active())
+            DM1->AQOV_FaturaKalem->requery();
+    }
+    b.setAsBoolean(secili);
+    Alanlar->doldur();
+}
+
+void TfrmFatura::MDKontrol() {
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    ov::Dataset& f = *fatura_;
+    const int firma = f.fieldByName(QStringLiteral("FirmaID")).asInteger();
+    if (firma <= 0 || !k.active() || k.isEmpty())
+        return;
+    const int yer = k.recNo();
+    k.disableControls();
+    QStringList rapor;
+    try {
+        rapor =
+            FaturaMDKontrolRaporu(f.fieldByName(QStringLiteral("FaturaNo")).asString(),
+                                  f.fieldByName(QStringLiteral("FaturaTarihi")).asString(),
+                                  f.fieldByName(QStringLiteral("FaturaGUID")).asString(), firma, k);
+    } catch (...) {
+        k.setRecNo(yer);
+        k.enableControls();
+        throw;
+    }
+    k.setRecNo(yer);
+    k.enableControls();
+    const QString yol = MDKontrolDosyasiYaz(QStringLiteral("MD_Kontrol.txt"), rapor);
+    if (yol.isEmpty())
+        ov::ui().message(QStringLiteral("HATA: ") + ov::workFile(QStringLiteral("MD_Kontrol.txt")) +
+                         QStringLiteral(" dosyası yazılamadı!"));
+    else if (QFileInfo::exists(yol))
+        ov::ui().openWithAssociatedProgram(yol);
+}
+
+void TfrmFatura::odemeSekliKopyala() {
+    if (ov::ui().ask(QStringLiteral("Fatura üzerine girilen Ödeme Şekli kalem ödeme şekillerine "
+                                    "kopyalansın mı?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    if (k.active() && !k.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const int yer = k.recNo();
+        try {
+            DM1->TesnarDB->exec(
+                QStringLiteral("UPDATE OV_FaturaKalem SET OdemeSekli = ? WHERE FaturaID = ?"),
+                {fatura_->fieldByName(QStringLiteral("OdemeSekli")).asString(),
+                 fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger()});
+            k.close();
+            k.open();
+            k.setRecNo(yer);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    ov::ui().message(QStringLiteral("İşlem tamamlandı."));
+}
+
+void TfrmFatura::parcaKoduZEV() {
+    if (ov::ui().ask(QStringLiteral("ZEV Parça Kodu alanı boş olan kalemlere kalemdeki \"Parça "
+                                    "Kodu\" bilgisi otomatik aktarılsın mı?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    if (k.active()) {
+        for (k.first(); !k.eof(); k.next()) {
+            if (!k.fieldByName(QStringLiteral("ParcaKoduZEV")).asString().trimmed().isEmpty())
+                continue;
+            k.edit();
+            k.fieldByName(QStringLiteral("ParcaKoduZEV"))
+                .setAsString(k.fieldByName(QStringLiteral("ParcaKodu")).asString());
+            k.post();
+        }
+        k.first();
+    }
+    ov::ui().message(QStringLiteral("İşlem tamamlandı"));
+}
+
+void TfrmFatura::saltOkunurYap(bool saltOkunur) {
+    FormSaltOkunur(this, saltOkunur, kSaltOkunurHaric + kUstPanel);
+    if (!saltOkunur)
+        for (QLineEdit* e : tasarimdaSaltOkunur_)
+            e->setReadOnly(true);
+    listeDugmeleri();
+}
+
+void TfrmFatura::onayla(bool secili) {
+    ov::Dataset& f = *fatura_;
+    ov::Field& onay = f.fieldByName(QStringLiteral("Onaylandi"));
+    // The box only asks; the approval decides what the invoice holds.
+    onay.setAsBoolean(!secili);
+    Alanlar->doldur();
+    if (DBCB_FaturaOnayli_isExecuting || !DM1->AQOV_FaturaKalem->active() || !yazilabilir())
+        return;
+    const int id = f.fieldByName(QStringLiteral("FaturaID")).asInteger();
+    if (secili) {
+        QString rapor;
+        if (!FaturaKalemBirimKontrol(QStringLiteral("Tek"), f, id, rapor)) {
+            ov::ui().message(rapor + QStringLiteral("\rFatura Onaylanamaz..."));
+            return;
+        }
+        const QString doviz = FaturaDovizi->kod->text();
+        const int satici = f.fieldByName(QStringLiteral("SaticiID")).asInteger();
+        if (f.fieldByName(QStringLiteral("FaturaTipi")).asString() != QLatin1String("IM") &&
+            satici > 0 && !doviz.isEmpty()) {
+            const QString saticiDoviz = AdresFaturaDovizGetir(satici);
+            if (!saticiDoviz.isEmpty() && saticiDoviz != doviz) {
+                ov::ui().message(QStringLiteral("HATA: Satıcı firma fatura dövizi (") +
+                                 saticiDoviz + QStringLiteral(") ile fatura dövizi (") + doviz +
+                                 QStringLiteral(") farklı olamaz!"));
+                FaturaDovizi->kod->setFocus();
+                return;
+            }
+        }
+        DBCB_FaturaOnayli_Checked = true;
+        try {
+            KKDFHesapla();
+        } catch (...) {
+            DBCB_FaturaOnayli_Checked = false;
+            throw;
+        }
+        DBCB_FaturaOnayli_Checked = false;
+    }
+    DBCB_FaturaOnayli_isExecuting = true;
+    QString rapor;
+    bool tamam = false;
+    try {
+        tamam = FaturaOnayla(QStringLiteral("Tek"), secili, f, id, rapor);
+    } catch (...) {
+        DBCB_FaturaOnayli_isExecuting = false;
+        Alanlar->doldur();
+        throw;
+    }
+    if (tamam)
+        saltOkunurYap(onay.asBoolean());
+    DBCB_FaturaOnayli_isExecuting = false;
+    Alanlar->doldur();
+    if (!rapor.trimmed().isEmpty())
+        ov::ui().message(rapor);
+}
+
+void TfrmFatura::kapat(bool secili) {
+    ov::Dataset& f = *fatura_;
+    ov::Field& kapali = f.fieldByName(QStringLiteral("Kapatildi"));
+    if (!yazilabilir() || !DM1->AQOV_FaturaKalem->active()) {
+        kapali.setAsBoolean(!secili);
+        Alanlar->doldur();
+        return;
+    }
+    if (f.fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
+        kapali.setAsBoolean(secili);
+        saltOkunurYap(secili);
+    } else {
+        ov::ui().message(QStringLiteral("HATA: Onaylanmamış bir fatura kapatılamaz!"));
+        kapali.setAsBoolean(false);
+    }
+    Alanlar->doldur();
+    listeDugmeleri();
+}
+
+void TfrmFatura::kalemGetir() {
+    if (YeniKayit || !BtnKalemGetir->isEnabled())
+        return;
+    TfrmFaturaKalemGetir g(this);
+    g.exec();
+    if (!g.AktarimYapildi)
+        return;
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    k.close();
+    k.open();
+    listeDugmeleri();
 }

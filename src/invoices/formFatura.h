@@ -141,6 +141,11 @@ public:
 
     void Kaydet();
     void VeriGonderWS();
+    void VeriGonderFTP();  // the invoice package of this invoice
+    // The computations over the lines (also run by their buttons).
+    void AgirlikDagit(bool brut);
+    void KKDFHesapla();
+    void MDKontrol();
 
     void done(int r) override;
 
@@ -168,6 +173,13 @@ private:
     void yesilBoya(QLineEdit* e, bool odakta);
     QWidget* odakKutusu(TFaturaOdak odak) const;
     TFaturaKayitGirdisi kayitGirdisi();
+    void bedelsiz(bool secili);
+    void odemeSekliKopyala();
+    void parcaKoduZEV();
+    void onayla(bool secili);
+    void kapat(bool secili);
+    void saltOkunurYap(bool saltOkunur);
+    void kalemGetir();
 
     ov::Dataset* fatura_;
     QString FirmaID = QStringLiteral("0");
@@ -176,4 +188,7 @@ private:
     bool kapandi_ = false;
     bool otomatikBasladi_ = false;
     QList<QLineEdit*> yesilKutular_;
+    QList<QLineEdit*> tasarimdaSaltOkunur_;
+    bool DBCB_FaturaOnayli_isExecuting = false;
+    bool DBCB_FaturaOnayli_Checked = false;
 };

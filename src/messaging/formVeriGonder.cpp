@@ -78,19 +78,7 @@ QString okunakli(const QByteArray& xml) {
 
 ov::FtpSettings VeriDosyasiFtpAyarlari(const TDM1Ayarlar& a) {
     ov::FtpSettings s;
-    s.host = a.SB_FTPSUNUCU.trimmed();
-    // "host:port"; an IPv6 address is written in brackets when it has a port.
-    const qsizetype ikiNokta = s.host.lastIndexOf(u':');
-    if (ikiNokta > 0 && (s.host.count(u':') == 1 || s.host.startsWith(u'['))) {
-        bool ok = false;
-        const int port = s.host.mid(ikiNokta + 1).toInt(&ok);
-        if (ok && port > 0 && port < 65536) {
-            s.port = port;
-            s.host = s.host.left(ikiNokta);
-            if (s.host.startsWith(u'[') && s.host.endsWith(u']'))
-                s.host = s.host.mid(1, s.host.size() - 2);
-        }
-    }
+    ov::setFtpServer(s, a.SB_FTPSUNUCU);
     s.user = a.SB_FTPUSER;
     s.password = a.SB_FTPPASSWORD;
     s.passive = a.SB_FTPPASSIVE;

@@ -5,14 +5,11 @@
 #include <optional>
 
 #include "core/Records.h"
+#include "invoices/MDKontrol.h"
 #include "onbeyanname/KalemKomutlari.h"
 
 // "MD Kontrol": what the parts master data asks for each invoice line of a pre-declaration,
 // as the text file "OB_MD_Kontrol.txt" in the work folder.
-
-// A number with its date: "(" number "/" date ") " when dated (no "/" without a number),
-// else the number alone; outer blanks of the number removed.
-QString TarihliNoMetni(const QString& No, ov::TDateTime Tarih);
 
 // The block of one invoice line (its invoice in Kalem.Fatura): KalemSiraNo is the item number
 // of the pre-declaration line made from it, none when there is no such line.

@@ -10,6 +10,8 @@
 #include "messaging/OnBeyannameMesajGonderim.h"
 #include "messaging/formOnBeyannameMesajGonderimOnay.h"
 #include "onbeyanname/OnBeyannameDevri.h"
+#include "onbeyanname/formEkAtrRaporu.h"
+#include "onbeyanname/formGenelIslemSorgu.h"
 #include "onbeyanname/formIhrBeyan.h"
 #include "onbeyanname/formOnBeyanname.h"
 #include "onbeyanname/formSecilmisKalemler.h"
@@ -21,7 +23,8 @@
 
 namespace {
 
-// A register screen opened modally from the main window; the invoices stay as they are.
+// A register or report screen opened modally from the main window; the invoices stay as they
+// are.
 template <typename Form>
 TKomutKaydi sicilEkrani() {
     return TKomutKaydi([](TKomutOrtami& o) {
@@ -140,4 +143,6 @@ void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
                      OnBeyannameTopluPaketGonderimi(*p, o.pencere, o.dm);
                  return false;
              }));
+    k.kaydet(QStringLiteral("AdvGlowButton6Click"), sicilEkrani<TfrmGenelIslemSorgu>());
+    k.kaydet(QStringLiteral("EkATRRaporu1Click"), sicilEkrani<TfrmEkAtrRaporu>());
 }

@@ -24,6 +24,7 @@
 #include "core/TDM1.h"
 #include "core/formGetFirmaBankalar.h"
 #include "invoices/formFatura.h"
+#include "invoices/formFaturaKapatma.h"
 #include "messaging/formMessagesOnBeyanname.h"
 #include "onbeyanname/DIIBBelirleme.h"
 #include "onbeyanname/KalemKomutlari.h"
@@ -33,6 +34,7 @@
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
 #include "onbeyanname/TesnarBaglantiPaneli.h"
+#include "onbeyanname/formOnBeyannameKalem.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Dataset.h"
@@ -257,9 +259,8 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     dugmeler->addStretch(1);
     kl->addLayout(dugmeler);
     PageControl1->addTab(kalemSekmesi, QStringLiteral("Ön Beyanname Kalemleri"));
-    // The line form and summary declarations are commands of their own screens, not in this
-    // build.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn_OBK_Guncelleme, BitBtn5})
+    // Summary declarations are a command of their own screen, not in this build.
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5})
         w->setEnabled(false);
 
     PopupMenu1 = new QMenu(this);
@@ -323,7 +324,6 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     BitBtnFaturaKapat->setObjectName(QStringLiteral("AdvGlowButton2"));
     BitBtnVeriGonder = new QPushButton(QStringLiteral("Veri Gönder (WS)"), this);
     BitBtnVeriGonder->setObjectName(QStringLiteral("AdvGlowButton1"));
-    BitBtnFaturaKapat->setEnabled(false);
     BitBtn1 = new QPushButton(QStringLiteral("Ka&ydet"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("&Kapat"), this);
@@ -387,6 +387,9 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     bagla(BitBtn_Antrepo, &TfrmOnBeyanname::BitBtn_AntrepoClick);
     bagla(BitBtn_BankaKodu, &TfrmOnBeyanname::BitBtn_BankaKoduClick);
     bagla(BitBtn_OBK_Sil, &TfrmOnBeyanname::BitBtn_OBK_SilClick);
+    bagla(BitBtn_OBK_Guncelleme, &TfrmOnBeyanname::BitBtn_OBK_GuncellemeClick);
+    connect(cxGridOBDBTableView1, &ov::DataGrid::rowActivated, BitBtn_OBK_Guncelleme,
+            &QPushButton::click);
     bagla(BitBtn_Sil_IthallatNo_ILE, &TfrmOnBeyanname::BitBtn_Sil_IthallatNo_ILEClick);
     bagla(BitBtn3, &TfrmOnBeyanname::BitBtn3Click);
     bagla(BitBtn_OBK_KalemSiraNo, &TfrmOnBeyanname::BitBtn_OBK_KalemSiraNoClick);
@@ -395,6 +398,15 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     bagla(BitBtn4, &TfrmOnBeyanname::BitBtn4Click);
     bagla(BitBtn_MDKontrol, &TfrmOnBeyanname::BitBtn_MDKontrolClick);
     bagla(BitBtnVeriGonder, &TfrmOnBeyanname::AdvGlowButton1Click);
+    connect(BitBtnFaturaKapat, &QPushButton::clicked, this, [this] {
+        korumali([this] {
+            if (!ob().active() || ob().isEmpty())
+                return;
+            TfrmFaturaKapatma f(this);
+            f.OnBeyannameID = ob().fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
+            f.exec();
+        });
+    });
     connect(menuAnaRejim, &QAction::triggered, this,
             [this] { korumali([this] { AnaRejimKoduAtaClick(); }); });
     connect(menuImajPDF, &QAction::triggered, this,
@@ -678,6 +690,14 @@ void TfrmOnBeyanname::komutSonucunuGoster(const TKalemKomutSonucu& s, bool herDu
     FStatusKeeper->Store();
     kalemleriAc();
     FStatusKeeper->Restore();
+}
+
+void TfrmOnBeyanname::BitBtn_OBK_GuncellemeClick() {
+    if (!kalem().active() || kalem().isEmpty())
+        return;
+    // The form edits and posts the grid's own current row.
+    TfrmOnBeyannameKalem f(this);
+    f.exec();
 }
 
 void TfrmOnBeyanname::BitBtn_OBK_KalemSiraNoClick() {

@@ -98,6 +98,7 @@ public:
     void BitBtn_AntrepoClick();
     void BitBtn_BankaKoduClick();
     void BitBtn_OBK_SilClick();
+    void BitBtn_OBK_GuncellemeClick();  // the line form on the current line
     void BitBtn_Sil_IthallatNo_ILEClick();
     void BitBtn3Click();  // "Kalem Kopyala"
     void BitBtn_OBK_KalemSiraNoClick();

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolBar>
+#include <optional>
 
 #include "MainFixture.h"
 #include "app/forms/AppCommands.h"
@@ -42,16 +43,37 @@ void toolbarClick(TfrmMain& w, const QString& handler) {
 
 }  // namespace
 
+// Takes a command's registration away for a test and puts it back after it: whichever
+// commands are built, the window must treat one without a handler alike.
+class KayitsizKomut {
+public:
+    explicit KayitsizKomut(const char* handler) : handler_(QString::fromLatin1(handler)) {
+        KomutlariKaydet();
+        if (const TKomutKaydi* k = TKomutKayitlari::genel().bul(handler_))
+            eski_ = *k;
+        TKomutKayitlari::genel().sil(handler_);
+    }
+    ~KayitsizKomut() {
+        if (eski_)
+            TKomutKayitlari::genel().kaydet(handler_, *eski_);
+    }
+
+private:
+    QString handler_;
+    std::optional<TKomutKaydi> eski_;
+};
+
 TEST(CommandRegistry, AnUnregisteredCommandIsDisabledAndDoesNothing) {
     MainFixture f;
-    ASSERT_FALSE(TKomutKayitlari::genel().kayitli("AdvGlowButton5Click"));  // Sepet Data
-    ScriptedUiGuard ui;                                                     // no dialog may show
+    const KayitsizKomut sepet("AdvGlowButton5Click");  // Sepet Data
+    const KayitsizKomut rapor("EkFaturaRaporu1Click");
+    ScriptedUiGuard ui;  // no dialog may show
     TfrmMain w(f.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(w.Komutlar.value("AdvGlowButton5Click")->isEnabled());
-    ASSERT_NE(menuItem(w, "AdvGlowButton6Click"), nullptr);
-    EXPECT_FALSE(menuItem(w, "AdvGlowButton6Click")->isEnabled());
+    ASSERT_NE(menuItem(w, "EkFaturaRaporu1Click"), nullptr);
+    EXPECT_FALSE(menuItem(w, "EkFaturaRaporu1Click")->isEnabled());
     toolbarClick(w, "AdvGlowButton5Click");
     w.KomutCalistir("AdvGlowButton5Click");
     w.KomutCalistir("NoSuchHandler");

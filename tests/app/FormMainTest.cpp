@@ -288,7 +288,10 @@ TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
     TfrmMain w(f.dm);
     for (const TAnaKomut& c : AnaPencereKomutlari())
         EXPECT_EQ(w.Komutlar.value(c.handler)->isEnabled(), c.hazir) << c.handler.toStdString();
-    EXPECT_FALSE(w.FaturaButonlari.value("BitBtn5Click")->isEnabled());  // Kıymet Özeti
+    // The invoice tab's buttons follow the same rule.
+    for (auto it = w.FaturaButonlari.cbegin(); it != w.FaturaButonlari.cend(); ++it)
+        EXPECT_EQ(it.value()->isEnabled(), TKomutKayitlari::genel().kayitli(it.key()))
+            << it.key().toStdString();
     ui->expectMessage(kTamYetkiIslemMesaji);
     w.KomutCalistir("T1Click");
     w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message

@@ -29,13 +29,8 @@ protected:
         AyarEkraniTest::TearDown();
     }
 
-    // A saved import invoice that passes every save rule.
-    int fatura(const NamedValues& degisenler = {}) {
-        NamedValues v = {{"FaturaGUID", "GUID1"}, {"FirmaID", firma},      {"SaticiID", satici},
-                         {"FaturaNo", "F-1"},     {"FaturaTipi", "IM"},    {"TeslimSekli", "FOB"},
-                         {"FaturaDovizi", "USD"}, {"BrutKG", 10},          {"NetKG", 9},
-                         {"KapAdet", 2},          {"Onaylandi", false},    {"Kapatildi", false},
-                         {"Gonderildi", false},   {"FaturaOlusturanID", 5}};
+    // The values with those of `degisenler` in place of the same columns, or added.
+    static NamedValues ile(NamedValues v, const NamedValues& degisenler) {
         for (const auto& d : degisenler) {
             bool var = false;
             for (auto& x : v)
@@ -46,7 +41,18 @@ protected:
             if (!var)
                 v.append(d);
         }
-        return insert("OV_Fatura", v);
+        return v;
+    }
+
+    // A saved import invoice that passes every save rule.
+    int fatura(const NamedValues& degisenler = {}) {
+        const NamedValues v = {
+            {"FaturaGUID", "GUID1"}, {"FirmaID", firma},      {"SaticiID", satici},
+            {"FaturaNo", "F-1"},     {"FaturaTipi", "IM"},    {"TeslimSekli", "FOB"},
+            {"FaturaDovizi", "USD"}, {"BrutKG", 10},          {"NetKG", 9},
+            {"KapAdet", 2},          {"Onaylandi", false},    {"Kapatildi", false},
+            {"Gonderildi", false},   {"FaturaOlusturanID", 5}};
+        return insert("OV_Fatura", ile(v, degisenler));
     }
 
     // Positions AQOV_Fatura on the invoice, as the main window does before opening the form.

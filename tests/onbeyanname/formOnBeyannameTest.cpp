@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -17,12 +18,14 @@
 
 #include "core/ListScreenKit.h"
 #include "core/formGetFirmaBankalar.h"
+#include "invoices/formFaturaKapatma.h"
 #include "messaging/formMessagesOnBeyanname.h"
 #include "onbeyanname/OnBeyannameFixture.h"
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/WorkFolder.h"
+#include "support/ModalForm.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 #include "support/TypeText.h"
@@ -563,6 +566,23 @@ TEST_F(OnBeyannameFormTest, Screenshot) {
     EXPECT_LE(f.frameGeometry().width(), 1366);
     EXPECT_LE(f.frameGeometry().height(), 768);
     f.grab().save(QDir(hedef).filePath(QStringLiteral("OnBeyanname.png")));
+    f.reject();
+}
+
+TEST_F(OnBeyannameFormTest, InvoiceCloseListsThePreDeclarationsInvoicesOnce) {
+    const int ob = onBeyanname();
+    TfrmOnBeyanname f;
+    goster(f);
+    ASSERT_TRUE(f.BitBtnFaturaKapat->isEnabled());
+    int sayi = -1, id = 0;
+    ov::test::onModal<TfrmFaturaKapatma>([&](TfrmFaturaKapatma& k) {
+        id = k.OnBeyannameID;
+        sayi = k.CheckListBox1->count();
+        k.reject();
+    });
+    QTest::mouseClick(f.BitBtnFaturaKapat, Qt::LeftButton);
+    EXPECT_EQ(id, ob);
+    EXPECT_EQ(sayi, 2) << "two invoices, three lines";
     f.reject();
 }
 

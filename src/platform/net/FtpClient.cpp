@@ -74,6 +74,22 @@ bool FtpReplyReader::line(const QString& line) {
     return false;
 }
 
+void setFtpServer(FtpSettings& settings, const QString& server) {
+    settings.host = server.trimmed();
+    // "host:port"; an IPv6 address is written in brackets when it has a port.
+    const qsizetype colon = settings.host.lastIndexOf(u':');
+    if (colon > 0 && (settings.host.count(u':') == 1 || settings.host.startsWith(u'['))) {
+        bool ok = false;
+        const int port = settings.host.mid(colon + 1).toInt(&ok);
+        if (ok && port > 0 && port < 65536) {
+            settings.port = port;
+            settings.host = settings.host.left(colon);
+            if (settings.host.startsWith(u'[') && settings.host.endsWith(u']'))
+                settings.host = settings.host.mid(1, settings.host.size() - 2);
+        }
+    }
+}
+
 QStringList ftpListingNames(const QByteArray& listing, const QString& remoteFolder) {
     QStringList names;
     for (QString line : QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts)) {

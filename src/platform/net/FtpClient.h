@@ -23,6 +23,10 @@ struct FtpSettings {
     FtpTimeouts timeouts;
 };
 
+// A server setting "host", "host:port" or "[v6 address]:port" into `settings`' host and port;
+// a text without a valid port is taken as the host alone.
+void setFtpServer(FtpSettings& settings, const QString& server);
+
 // One reply of the server: its code and its text lines without the code.
 struct FtpReply {
     int code = 0;
