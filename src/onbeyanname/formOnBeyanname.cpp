@@ -33,6 +33,7 @@
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
 #include "onbeyanname/TesnarBaglantiPaneli.h"
+#include "onbeyanname/formOZBY.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Dataset.h"
@@ -300,6 +301,16 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     QAction* menuAnaRejim = menuGirisi("Kalem Rejim Kodlarına Ana Rejim Kodunu Ata");
     QAction* menuImajPDF =
         menuGirisi("Ön Beyannameye Ait Faturalar İçin Toplu Fatura İmaj PDF gönder...");
+    // The summary-declaration openings of this pre-declaration, from the button and the menu.
+    BitBtn5->setEnabled(true);
+    const auto ozetBeyan = [this] {
+        korumali([this] {
+            TfrmOZBY f(this);
+            f.exec();
+        });
+    };
+    connect(BitBtn5, &QPushButton::clicked, this, ozetBeyan);
+    connect(menuGirisi("Özet Beyan..."), &QAction::triggered, this, ozetBeyan);
 
     TesnarPaneli = new TTesnarBaglantiPaneli(this);
     PageControl1->addTab(TesnarPaneli->DekontlarSekmesi, QStringLiteral("Dekontlar"));

@@ -46,6 +46,7 @@
 #include "app/forms/GridColors.h"
 #include "app/forms/MainCommands.h"
 #include "app/forms/SearchSql.h"
+#include "core/Commands.h"
 #include "core/ConnectionSettings.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
@@ -196,8 +197,9 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     BitBtn_OB_Sil = new QPushButton(QStringLiteral("Sil"), tab);
     BitBtn_OB_Kopyala = new QPushButton(QStringLiteral("Kopyala"), tab);
     BitBtn11 = new QPushButton(QStringLiteral("ÖB Excel Liste"), tab);
-    // The copy form is not in this build.
-    BitBtn_OB_Kopyala->setEnabled(false);
+    // The copy is the pre-declarations' own command: offered once it is registered.
+    BitBtn_OB_Kopyala->setEnabled(
+        TKomutKayitlari::genel().kayitli(QStringLiteral("BitBtn_OB_KopyalaClick")));
     for (QPushButton* b : {BitBtn_OB_Guncelleme, BitBtn_OB_Sil, BitBtn_OB_Kopyala, BitBtn11})
         alt->addWidget(b);
     alt->addStretch(1);
@@ -240,6 +242,13 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Guncelleme, &QPushButton::clicked, this,
             [this] { BitBtn_OB_GuncellemeClick(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+    connect(BitBtn_OB_Kopyala, &QPushButton::clicked, this, [this] {
+        if (const TKomutKaydi* k =
+                TKomutKayitlari::genel().bul(QStringLiteral("BitBtn_OB_KopyalaClick"))) {
+            TKomutOrtami o{this, DM};
+            korumali([&] { k->isle(o); });
+        }
+    });
     return tab;
 }
 

@@ -1,0 +1,75 @@
+#include "onbeyanname/formOBTasimaSenediGir.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/TDM1.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/FormKit.h"
+
+TfrmOBTasimaSenediGir::TfrmOBTasimaSenediGir(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Taşıma Senedi Giriş & Güncelleme"));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
+                   ~Qt::WindowContextHelpButtonHint);
+    DBEditTasimaSenediNo = new QLineEdit(this);
+    DBEditTasimaSenediNo->setObjectName(QStringLiteral("DBEditTasimaSenediNo"));
+    BitBtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
+    BitBtnKaydet->setObjectName(QStringLiteral("BitBtnKaydet"));
+    BitBtnKaydet->setDefault(true);
+    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    BitBtnKapat->setObjectName(QStringLiteral("BitBtnKapat"));
+    BitBtnKapat->setAutoDefault(false);
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(new QLabel(QStringLiteral("Taşıma Senedi No"), this));
+    satir->addWidget(DBEditTasimaSenediNo, 1);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    alt->addWidget(BitBtnKaydet);
+    alt->addWidget(BitBtnKapat);
+    auto* ana = new QVBoxLayout(this);
+    ana->addLayout(satir);
+    ana->addStretch(1);
+    ana->addLayout(alt);
+    baglayici_.addText(DBEditTasimaSenediNo, DM1->AQOV_OBTasimaSenetleri.get(),
+                       QStringLiteral("TasimaSenediNo"));
+    resize(420, sizeHint().height());
+    connect(BitBtnKaydet, &QPushButton::clicked, this, [this] {
+        korumali([this] {
+            DM1->AQOV_OBTasimaSenetleri->post();
+            accept();
+        });
+    });
+    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmOBTasimaSenediGir::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (gosterildi_)
+        return;
+    gosterildi_ = true;
+    korumali([this] { FormShow(); });
+}
+
+void TfrmOBTasimaSenediGir::FormShow() {
+    ov::Dataset& belgeler = *DM1->AQOV_OBTasimaSenetleri;
+    if (YeniOBTasimaSenedi) {
+        const int acma =
+            DM1->AQOV_OzetBeyanAcma->fieldByName(QStringLiteral("OzetBeyanID")).asInteger();
+        belgeler.append();
+        belgeler.fieldByName(QStringLiteral("OzetBeyanID")).setAsInteger(acma);
+    } else {
+        belgeler.edit();
+    }
+    baglayici_.toWidgets();
+    DBEditTasimaSenediNo->setFocus();
+}
+
+void TfrmOBTasimaSenediGir::done(int r) {
+    ov::Dataset& belgeler = *DM1->AQOV_OBTasimaSenetleri;
+    if (r == QDialog::Rejected && belgeler.active() && belgeler.state() != ov::DatasetState::Browse)
+        belgeler.cancel();
+    QDialog::done(r);
+}
