@@ -66,8 +66,11 @@ void satirSutunlari(ov::DataGrid& g) {
     g.setItems(
         {QStringLiteral("SatirNo"), QStringLiteral("AcmaMiktari"), QStringLiteral("AmbarKodu")});
     const char* const basliklar[] = {"Taş.Sen. Satır No", "Açma Miktarı", "Ambar Kodu"};
-    for (int i = 0; i < 3; ++i)
-        g.setColumnCaption(g.itemColumn(i), QString::fromUtf8(basliklar[i]));
+    for (int i = 0; i < 3; ++i) {
+        const QString baslik = QString::fromUtf8(basliklar[i]);
+        g.setColumnCaption(g.itemColumn(i), baslik);
+        g.setColumnWidth(g.itemColumn(i), g.fontMetrics().horizontalAdvance(baslik) + 24);
+    }
 }
 
 void yenidenAc(ov::Dataset& ds, const QString& param, const QVariant& deger) {
