@@ -242,6 +242,12 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Guncelleme, &QPushButton::clicked, this,
             [this] { BitBtn_OB_GuncellemeClick(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+    // Several lines of an opened pre-declaration may be selected for its copy.
+    connect(cxGrid3DBBandedTableView1, &ov::DataGrid::expandedChanged, this,
+            [this](int r, bool on) {
+                if (ov::DataGrid* d = on ? cxGrid3DBBandedTableView1->detailGrid(r) : nullptr)
+                    d->setMultiSelection(true);
+            });
     connect(BitBtn_OB_Kopyala, &QPushButton::clicked, this, [this] {
         if (const TKomutKaydi* k =
                 TKomutKayitlari::genel().bul(QStringLiteral("BitBtn_OB_KopyalaClick"))) {
