@@ -10,7 +10,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
 
-TfrmOBTasimaSenediGir::TfrmOBTasimaSenediGir(QWidget* parent) : QDialog(parent) {
+TfrmOBTasimaSenediGir::TfrmOBTasimaSenediGir(QWidget* parent) : TIlkGosterimDialogu(parent) {
     setWindowTitle(QStringLiteral("Taşıma Senedi Giriş & Güncelleme"));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
@@ -45,14 +45,6 @@ TfrmOBTasimaSenediGir::TfrmOBTasimaSenediGir(QWidget* parent) : QDialog(parent) 
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmOBTasimaSenediGir::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    korumali([this] { FormShow(); });
-}
-
 void TfrmOBTasimaSenediGir::FormShow() {
     ov::Dataset& belgeler = *DM1->AQOV_OBTasimaSenetleri;
     if (YeniOBTasimaSenedi) {
@@ -68,8 +60,7 @@ void TfrmOBTasimaSenediGir::FormShow() {
 }
 
 void TfrmOBTasimaSenediGir::done(int r) {
-    ov::Dataset& belgeler = *DM1->AQOV_OBTasimaSenetleri;
-    if (r == QDialog::Rejected && belgeler.active() && belgeler.state() != ov::DatasetState::Browse)
-        belgeler.cancel();
+    if (r == QDialog::Rejected)
+        DuzenlemeyiBirak(*DM1->AQOV_OBTasimaSenetleri);
     QDialog::done(r);
 }

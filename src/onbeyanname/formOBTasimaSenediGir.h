@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "onbeyanname/IlkGosterimDialogu.h"
 
 #include "platform/ui/FieldBinder.h"
 
@@ -9,7 +9,7 @@ class QPushButton;
 
 // "Taşıma Senedi Giriş & Güncelleme": one of several transport documents of the current opening
 // (AQOV_OBTasimaSenetleri), appended or changed in place.
-class TfrmOBTasimaSenediGir : public QDialog {
+class TfrmOBTasimaSenediGir : public TIlkGosterimDialogu {
     Q_OBJECT
 public:
     explicit TfrmOBTasimaSenediGir(QWidget* parent = nullptr);
@@ -23,12 +23,8 @@ public:
 
     void done(int r) override;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
 
     ov::FieldBinder baglayici_;
-    bool gosterildi_ = false;
 };

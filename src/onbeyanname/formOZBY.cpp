@@ -16,7 +16,7 @@
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
-TfrmOZBY::TfrmOZBY(QWidget* parent) : QDialog(parent) {
+TfrmOZBY::TfrmOZBY(QWidget* parent) : TIlkGosterimDialogu(parent) {
     setWindowTitle(QStringLiteral("Özet Beyan Açmaları"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ov::Dataset* acmalar = DM1->AQOV_OzetBeyanAcma.get();
@@ -75,14 +75,6 @@ TfrmOZBY::TfrmOZBY(QWidget* parent) : QDialog(parent) {
     connect(BitBtnSil, &QPushButton::clicked, this, sil);
     connect(KayitSil1, &QAction::triggered, this, sil);
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TfrmOZBY::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    korumali([this] { FormShow(); });
 }
 
 void TfrmOZBY::FormShow() {

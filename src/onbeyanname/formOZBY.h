@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "onbeyanname/IlkGosterimDialogu.h"
 
 class QAction;
 class QMenu;
@@ -13,7 +13,7 @@ class DataGrid;
 // "Özet Beyan Açmaları": the summary-declaration openings of the data module's current
 // pre-declaration (AQOV_OnBeyanname), with new, change and a delete that takes the opening's
 // transport documents and lines with it.
-class TfrmOZBY : public QDialog {
+class TfrmOZBY : public TIlkGosterimDialogu {
     Q_OBJECT
 public:
     explicit TfrmOZBY(QWidget* parent = nullptr);
@@ -34,10 +34,6 @@ public:
 
     void done(int r) override;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    void FormShow();
-    bool gosterildi_ = false;
+    void FormShow() override;
 };

@@ -88,7 +88,7 @@ void boya(QWidget* w, const QColor& renk) {
 
 }  // namespace
 
-TfrmOZBYGir::TfrmOZBYGir(QWidget* parent) : QDialog(parent) {
+TfrmOZBYGir::TfrmOZBYGir(QWidget* parent) : TIlkGosterimDialogu(parent) {
     setWindowTitle(QStringLiteral("Özet Beyan Açmaları Giriş & Güncelleme"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ov::Dataset* a = DM1->AQOV_OzetBeyanAcma.get();
@@ -261,14 +261,6 @@ TfrmOZBYGir::TfrmOZBYGir(QWidget* parent) : QDialog(parent) {
     });
 }
 
-void TfrmOZBYGir::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    korumali([this] { FormShow(); });
-}
-
 void TfrmOZBYGir::FormShow() {
     ov::Dataset& a = acma();
     if (YeniOzetBeyan) {
@@ -436,11 +428,7 @@ void TfrmOZBYGir::belgeSatiriAc(bool yeni) {
 
 void TfrmOZBYGir::done(int r) {
     // "&Kapat" drops what was changed since the last save; the transport rows stay as posted.
-    korumali([] {
-        ov::Dataset& a = acma();
-        if (a.active() && a.state() != ov::DatasetState::Browse)
-            a.cancel();
-    });
+    korumali([] { DuzenlemeyiBirak(acma()); });
     DM1->AQOV_TasimaSenediSatirlari->close();
     DM1->AQOV_OBTasimaSenetleri->close();
     DM1->AQOV_OBTSTasimaSenediSatirlari->close();

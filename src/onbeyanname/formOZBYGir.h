@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "onbeyanname/IlkGosterimDialogu.h"
 
 #include "platform/ui/FieldBinder.h"
 
@@ -21,7 +21,7 @@ class DataGrid;
 // pre-declaration (AQOV_OzetBeyanAcma) with its transport documents, entered either as one single
 // document with its lines or as several documents each with its lines. The opening stays in edit
 // state between saves; the transport parts open once it is saved.
-class TfrmOZBYGir : public QDialog {
+class TfrmOZBYGir : public TIlkGosterimDialogu {
     Q_OBJECT
 public:
     explicit TfrmOZBYGir(QWidget* parent = nullptr);
@@ -68,11 +68,8 @@ public:
 
     void done(int r) override;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void Kaydet();
     void acmayiKaydet();  // posts the opening and goes on editing it
     void kutulariGoster();
@@ -83,7 +80,6 @@ private:
     void belgeSatiriAc(bool yeni);
 
     ov::FieldBinder baglayici_;
-    bool gosterildi_ = false;
     bool yukleniyor_ = false;
     int girisTipi_ = -1;  // the kind the parts were last set up for
 };

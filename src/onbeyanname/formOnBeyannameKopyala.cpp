@@ -83,7 +83,7 @@ QString kimlikListesi(const QList<int>& idler, QVariantList& degerler) {
 
 }  // namespace
 
-TfrmOnBeyannameKopyala::TfrmOnBeyannameKopyala(QWidget* parent) : QDialog(parent) {
+TfrmOnBeyannameKopyala::TfrmOnBeyannameKopyala(QWidget* parent) : TIlkGosterimDialogu(parent) {
     setWindowTitle(QStringLiteral("Ön Beyanname Kopyalama"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     LAQOV_OnBeyanname = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
@@ -236,14 +236,6 @@ TfrmOnBeyannameKopyala::TfrmOnBeyannameKopyala(QWidget* parent) : QDialog(parent
 }
 
 TfrmOnBeyannameKopyala::~TfrmOnBeyannameKopyala() = default;
-
-void TfrmOnBeyannameKopyala::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    korumali([this] { FormShow(); });
-}
 
 void TfrmOnBeyannameKopyala::FormShow() {
     SabitleriYukle(*DM1->TesnarDB, *DM1);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "onbeyanname/IlkGosterimDialogu.h"
+
 #include <QList>
 #include <memory>
 
@@ -20,7 +21,7 @@ class DatasetModel;
 // "Ön Beyanname Kopyalama": one new pre-declaration from the pre-declarations in DM1->master,
 // with the header values the user may change and every line of every source. Opened modally by
 // the main window; it reports nothing back.
-class TfrmOnBeyannameKopyala : public QDialog {
+class TfrmOnBeyannameKopyala : public TIlkGosterimDialogu {
     Q_OBJECT
 public:
     explicit TfrmOnBeyannameKopyala(QWidget* parent = nullptr);
@@ -56,11 +57,8 @@ public:
 
     void BitBtn1Click();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    void FormShow();
+    void FormShow() override;
     void adGoster(const QString& tablo, QLineEdit* kod, QLabel* ad);
     void kaynakBilgisi();
 
@@ -68,5 +66,4 @@ private:
     ov::DatasetModel* kaynakModel_ = nullptr;
     ov::DatasetModel* kalemModel_ = nullptr;
     bool DegerBulundu = false;
-    bool gosterildi_ = false;
 };

@@ -18,7 +18,7 @@
 TTasimaSenediSatirFormu::TTasimaSenediSatirFormu(const QString& Baslik, ov::Dataset* Satirlar,
                                                  ov::Dataset* Sahip, const QString& SahipAlani,
                                                  QWidget* parent)
-    : QDialog(parent), satirlar_(Satirlar), sahip_(Sahip), sahipAlani_(SahipAlani) {
+    : TIlkGosterimDialogu(parent), satirlar_(Satirlar), sahip_(Sahip), sahipAlani_(SahipAlani) {
     setWindowTitle(Baslik);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) &
                    ~Qt::WindowContextHelpButtonHint);
@@ -103,14 +103,6 @@ bool TTasimaSenediSatirFormu::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void TTasimaSenediSatirFormu::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (gosterildi_)
-        return;
-    gosterildi_ = true;
-    korumali([this] { FormShow(); });
-}
-
 void TTasimaSenediSatirFormu::FormShow() {
     if (yeni_) {
         const int sahip = sahip_->fieldByName(sahipAlani_).asInteger();
@@ -157,9 +149,8 @@ void TTasimaSenediSatirFormu::Kaydet() {
 }
 
 void TTasimaSenediSatirFormu::done(int r) {
-    if (r == QDialog::Rejected && satirlar_->active() &&
-        satirlar_->state() != ov::DatasetState::Browse)
-        satirlar_->cancel();
+    if (r == QDialog::Rejected)
+        DuzenlemeyiBirak(*satirlar_);
     QDialog::done(r);
 }
 

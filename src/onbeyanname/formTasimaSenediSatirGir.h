@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "onbeyanname/IlkGosterimDialogu.h"
+
 #include <QString>
 
 #include "platform/ui/FieldBinder.h"
@@ -16,7 +17,7 @@ class Dataset;
 // A line of a transport document (line number, quantity opened, warehouse code) on a dataset of
 // the data module, appended for the document that is current in its owner dataset or changed in
 // place. The warehouse code is kept only while the opening's goods are inside the warehouse.
-class TTasimaSenediSatirFormu : public QDialog {
+class TTasimaSenediSatirFormu : public TIlkGosterimDialogu {
     Q_OBJECT
 public:
     // `Satirlar` the line dataset, `Sahip` the dataset whose current row owns a new line, and
@@ -36,13 +37,12 @@ public:
     void done(int r) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     // True: append a new line; false: change the current one. Set before the dialog is shown.
     bool& yeni() { return yeni_; }
 
 private:
-    void FormShow();
+    void FormShow() override;
     void AmbarKoduExit();
     void AmbarSec();
     void Kaydet();
@@ -52,7 +52,6 @@ private:
     QString sahipAlani_;
     ov::FieldBinder baglayici_;
     bool yeni_ = true;
-    bool gosterildi_ = false;
 };
 
 // "Taşıma Senedi Satırları Giriş & Güncelleme": a line of the opening's single transport

@@ -411,6 +411,7 @@ TEST_F(OzetBeyanTest, SwitchingToSeveralDocumentsHidesTheSingleLinesWithoutDelet
         onModal<TfrmOBTasimaSenediSatirGir>([&](TfrmOBTasimaSenediSatirGir& d) {
             EXPECT_EQ(d.windowTitle(), "Taşıma Senedi Satır Giriş & Güncelleme");
             yaz(d.DBEditSatirNo, QStringLiteral("7"));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));  // shortcuts go to the active window
             d.DBEditAmbarKodu->setFocus();
             QTest::keyClick(d.DBEditAmbarKodu, Qt::Key_F4);
             EXPECT_EQ(d.DBEditAmbarKodu->text(), "34000001");
@@ -501,6 +502,7 @@ TEST_F(OzetBeyanTest, DeletingAnOpeningRemovesBothKindsOfDocumentOrNothingAtAll)
             EXPECT_EQ(say(tablolar[i]), hepsi[i]) << tablolar[i];
     }
     ui->expectAsk(soru, Ui::Answer::Yes);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&liste));
     QTest::keyClick(liste.cxGrid1DBTableView1->view(), Qt::Key_F9);
     ui.verify();
     EXPECT_EQ(liste.cxGrid1DBTableView1->rowCount(), 0);
