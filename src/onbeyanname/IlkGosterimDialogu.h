@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
+class QPushButton;
+
 namespace ov {
 class Dataset;
 }
@@ -16,6 +19,8 @@ public:
 protected:
     virtual void FormShow() = 0;
     void showEvent(QShowEvent* e) override;
+    // The entry dialogs' "Ka&ydet" (the default button) and "&Kapat" at the right of a row.
+    QHBoxLayout* KaydetKapatSatiri(QPushButton*& Kaydet, QPushButton*& Kapat);
 
 private:
     bool gosterildi_ = false;

@@ -175,20 +175,10 @@ TfrmOZBYGir::TfrmOZBYGir(QWidget* parent) : TIlkGosterimDialogu(parent) {
     cokl->addWidget(PanelTasimaSenetleri, 1);
     cokl->addWidget(PanelOBTSSatirlari, 1);
 
-    BitBtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    BitBtnKaydet->setObjectName(QStringLiteral("BitBtnKaydet"));
-    BitBtnKaydet->setDefault(true);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKapat->setObjectName(QStringLiteral("BitBtnKapat"));
-    BitBtnKapat->setAutoDefault(false);
-
     auto* orta = new QHBoxLayout;
     orta->addWidget(GroupBoxTekliTS, 1);
     orta->addWidget(GroupBoxCokluTS, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(BitBtnKaydet);
-    alt->addWidget(BitBtnKapat);
+    QHBoxLayout* alt = KaydetKapatSatiri(BitBtnKaydet, BitBtnKapat);
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(ust);
     ana->addLayout(orta, 1);

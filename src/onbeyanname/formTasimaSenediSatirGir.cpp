@@ -41,12 +41,6 @@ TTasimaSenediSatirFormu::TTasimaSenediSatirFormu(const QString& Baslik, ov::Data
                           this);
     LabelNot->setWordWrap(true);
     ikincilYazi(LabelNot);
-    BitBtnKaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
-    BitBtnKaydet->setObjectName(QStringLiteral("BitBtnKaydet"));
-    BitBtnKaydet->setDefault(true);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    BitBtnKapat->setObjectName(QStringLiteral("BitBtnKapat"));
-    BitBtnKapat->setAutoDefault(false);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Satır No"), this), 0, 0);
@@ -61,10 +55,7 @@ TTasimaSenediSatirFormu::TTasimaSenediSatirFormu(const QString& Baslik, ov::Data
     g->addLayout(ambar, 2, 1);
     g->addWidget(LabelNot, 3, 0, 1, 2);
     g->setColumnStretch(1, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(BitBtnKaydet);
-    alt->addWidget(BitBtnKapat);
+    QHBoxLayout* alt = KaydetKapatSatiri(BitBtnKaydet, BitBtnKapat);
     auto* ana = new QVBoxLayout(this);
     ana->addLayout(g);
     ana->addStretch(1);
