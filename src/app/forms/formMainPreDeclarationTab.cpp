@@ -197,9 +197,11 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     BitBtn_OB_Sil = new QPushButton(QStringLiteral("Sil"), tab);
     BitBtn_OB_Kopyala = new QPushButton(QStringLiteral("Kopyala"), tab);
     BitBtn11 = new QPushButton(QStringLiteral("ÖB Excel Liste"), tab);
-    // The copy is the pre-declarations' own command: offered once it is registered.
-    BitBtn_OB_Kopyala->setEnabled(
-        TKomutKayitlari::genel().kayitli(QStringLiteral("BitBtn_OB_KopyalaClick")));
+    // The copy is a command of the catalogue: enabled while its handler is registered.
+    QAction* kopyaKomutu = komut(QStringLiteral("BitBtn_OB_KopyalaClick"));
+    BitBtn_OB_Kopyala->setEnabled(kopyaKomutu->isEnabled());
+    connect(kopyaKomutu, &QAction::changed, BitBtn_OB_Kopyala,
+            [this, kopyaKomutu] { BitBtn_OB_Kopyala->setEnabled(kopyaKomutu->isEnabled()); });
     for (QPushButton* b : {BitBtn_OB_Guncelleme, BitBtn_OB_Sil, BitBtn_OB_Kopyala, BitBtn11})
         alt->addWidget(b);
     alt->addStretch(1);
@@ -212,6 +214,8 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     QAction* kopyala = PopupMenuOnBeyanname->addAction(QStringLiteral("Ön Beyanname Kopyala"));
     kopyala->setObjectName(QStringLiteral("BitBtn_OB_KopyalaClick_popup"));
     kopyala->setEnabled(BitBtn_OB_Kopyala->isEnabled());
+    connect(kopyaKomutu, &QAction::changed, kopyala,
+            [kopyala, kopyaKomutu] { kopyala->setEnabled(kopyaKomutu->isEnabled()); });
     connect(kopyala, &QAction::triggered, BitBtn_OB_Kopyala, &QPushButton::click);
     QAction* pdf = PopupMenuOnBeyanname->addAction(QStringLiteral("Toplu Fatura PDF Gönder"));
     pdf->setObjectName(QStringLiteral("opluPDFGnder1Click"));
@@ -248,13 +252,7 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
                 if (ov::DataGrid* d = on ? cxGrid3DBBandedTableView1->detailGrid(r) : nullptr)
                     d->setMultiSelection(true);
             });
-    connect(BitBtn_OB_Kopyala, &QPushButton::clicked, this, [this] {
-        if (const TKomutKaydi* k =
-                TKomutKayitlari::genel().bul(QStringLiteral("BitBtn_OB_KopyalaClick"))) {
-            TKomutOrtami o{this, DM};
-            korumali([&] { k->isle(o); });
-        }
-    });
+    connect(BitBtn_OB_Kopyala, &QPushButton::clicked, kopyaKomutu, &QAction::trigger);
     return tab;
 }
 
