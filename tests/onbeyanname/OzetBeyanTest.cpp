@@ -180,6 +180,17 @@ TEST_F(OzetBeyanTest, TheListShowsThisPreDeclarationsOpeningsWithTheirMarks) {
             EXPECT_EQ(g->value(s, c, Qt::DisplayRole).toString(), QString::fromUtf8(beklenen[s][i]))
                 << s << " " << i;
         }
+    // Enter on the list changes the opening it stands on, once.
+    int acilan = 0;
+    onModal<TfrmOZBYGir>([&](TfrmOZBYGir& e) {
+        ++acilan;
+        EXPECT_EQ(e.DBEditOzetBeyanNo->text(), "MRN2");
+        tikla(e.BitBtnKapat);
+    });
+    satiraTikla(g, 1);
+    QTest::keyClick(g->view(), Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(acilan, 1);
     f.close();
     EXPECT_FALSE(dm->AQOV_OzetBeyanAcma->active());
 }
