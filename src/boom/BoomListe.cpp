@@ -66,6 +66,11 @@ QString BOOMListeGUIDSQL(const TSqlKosul& kosul) {
     return QStringLiteral("SELECT DISTINCT YuklemeGUID FROM OV_BOOM WITH(NOLOCK) ") + kosul.sql;
 }
 
+QStringList BOOMListeGizliAlanlar() {
+    return {QStringLiteral("Miktar"), QStringLiteral("MiktarBirimi"), QStringLiteral("YuklemeGUID"),
+            QStringLiteral("YuklemeZamani"), QStringLiteral("KullaniciIdStr")};
+}
+
 TSqlKosul BOOMParcaListesiSQL(int FirmaID, const TBOOMKartFiltre& f) {
     TSqlKosul c{QStringLiteral("SELECT DISTINCT ParcaKodu FROM OV_BOOM WITH(NOLOCK) WHERE "
                                "FIRMAID = ?"),

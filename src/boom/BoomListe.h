@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/SqlCondition.h"
@@ -42,6 +43,9 @@ TSqlKosul BOOMListeKosulu(const TBOOMListeKriter& k);
 QString BOOMListeSQL(const TSqlKosul& kosul);
 // The distinct upload ids under the same condition.
 QString BOOMListeGUIDSQL(const TSqlKosul& kosul);
+
+// The fields both BOOM list screens leave out of their file export.
+QStringList BOOMListeGizliAlanlar();
 
 // The card filters of the part list.
 struct TBOOMKartFiltre {

@@ -23,12 +23,17 @@
 #include <QVBoxLayout>
 
 #include "boom/BoomDagitim.h"
+#include "boom/BoomGridKaydet.h"
 #include "boom/BoomKart.h"
+#include "boom/BoomRapor.h"
 #include "boom/BoomYukleme.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBOOMGir.h"
+#include "boom/formBOOMRaporYeni.h"
+#include "boom/formBOOMRaporYeni2.h"
 #include "boom/formBOOMSilOnay.h"
 #include "boom/formBOOMTesnarHareketDagitimSil.h"
+#include "boom/formBoomIslemlerParcaBakiyeRaporu.h"
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
@@ -166,6 +171,9 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
         islemler->addAction(QStringLiteral("YÜKLEME: Yükleme GUID'den Toplu Kayıt Sil..."));
     islemler->addSeparator();
     DAITIMDatmSil1 = islemler->addAction(QStringLiteral("DAĞITIM: Dağıtım Sil..."));
+    islemler->addSeparator();
+    BOOMRapor1 = islemler->addAction(QStringLiteral("BOOM Rapor..."));
+    BOOMRaporTest1 = islemler->addAction(QStringLiteral("BOOM Rapor Test..."));
     ana->setMenuBar(menu);
 
     auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), this);
@@ -223,6 +231,12 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
             [this] { korumali([&] { topluSil(QStringLiteral("GUID")); }); });
     connect(BitBtn10, &QPushButton::clicked, this, g(&TfrmBoomIslemler::BitBtn10Click));
     connect(DAITIMDatmSil1, &QAction::triggered, this, g(&TfrmBoomIslemler::DAITIMDatmSil1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, g(&TfrmBoomIslemler::BitBtn2Click));
+    connect(BitBtnBOOMRapor, &QPushButton::clicked, this,
+            g(&TfrmBoomIslemler::BitBtnBOOMRaporClick));
+    connect(BOOMRapor1, &QAction::triggered, this, g(&TfrmBoomIslemler::BitBtnBOOMRaporClick));
+    connect(AracBOOMRapor1, &QAction::triggered, this, g(&TfrmBoomIslemler::BitBtnBOOMRaporClick));
+    connect(BOOMRaporTest1, &QAction::triggered, this, g(&TfrmBoomIslemler::BOOMRaporTest1Click));
     connect(BitBtn8, &QPushButton::clicked, this, &QDialog::reject);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         const bool liste = PageControl1->widget(i) == TabSheetBOOMListeYukleme;
@@ -296,6 +310,21 @@ QWidget* TfrmBoomIslemler::kartSekmesi() {
     dl->addWidget(LabelKalan, 3, 2);
     dl->addWidget(LabelCalisma, 4, 0, 1, 3);
     sl->addWidget(dagitim);
+    auto* rapor = new QGroupBox(sol);
+    auto* rl = new QGridLayout(rapor);
+    BitBtn2 = dugme(QStringLiteral("BOOM Parça Bakiye Raporu"), rapor);
+    CheckBoxBOOMGiris = new QCheckBox(QStringLiteral("BOOM Giriş"), rapor);
+    CheckBoxBOOMCikis = new QCheckBox(QStringLiteral("BOOM Çıkış"), rapor);
+    ProgressBarRapor = new QProgressBar(rapor);
+    LabelRaporSira = new QLabel(QStringLiteral(". . / . ."), rapor);
+    BitBtnBOOMRapor = dugme(QStringLiteral("BOOM Rapor"), rapor);
+    rl->addWidget(BitBtn2, 0, 0, 1, 2);
+    rl->addWidget(CheckBoxBOOMGiris, 1, 0);
+    rl->addWidget(CheckBoxBOOMCikis, 1, 1);
+    rl->addWidget(ProgressBarRapor, 2, 0);
+    rl->addWidget(LabelRaporSira, 2, 1);
+    rl->addWidget(BitBtnBOOMRapor, 3, 0, 1, 2);
+    sl->addWidget(rapor);
     sol->setMaximumWidth(340);
     l->addWidget(sol);
 
@@ -456,7 +485,9 @@ QWidget* TfrmBoomIslemler::listeSekmesi() {
     ParaKodundanSorgula1 = new QAction(QStringLiteral("Parça Kodu'ndan Sorgula"), this);
     YklemeGUIDdenSorgula1 = new QAction(QStringLiteral("Yükleme GUID'den Sorgula"), this);
     cxGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    cxGrid1->addActions({AraNodanSorgula1, ParaKodundanSorgula1, YklemeGUIDdenSorgula1});
+    AracBOOMRapor1 = new QAction(QStringLiteral("Araç BOOM Rapor..."), this);
+    cxGrid1->addActions(
+        {AraNodanSorgula1, ParaKodundanSorgula1, YklemeGUIDdenSorgula1, AracBOOMRapor1});
     auto sorgula = [this](const char* alan) {
         return [this, alan] {
             korumali([&] {
@@ -799,38 +830,10 @@ void TfrmBoomIslemler::BitBtn7Click() {
             QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'e veri çıkarma yapılamaz."));
         return;
     }
-    const QString dosya =
-        ov::ui().saveFileName(QStringLiteral("Excel Dosyası Olarak Kaydet"),
-                              QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
-                                  ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
-                              QStringLiteral("Excel Dosyaları (*.xlsx)"));
-    if (dosya.isEmpty())
-        return;
-    ov::Dataset& d = *DM1->AQOV_BOOM;
-    const char* gizli[] = {"Miktar", "MiktarBirimi", "YuklemeGUID", "YuklemeZamani",
-                           "KullaniciIdStr"};
-    QList<ov::Field*> gizlenen;
-    for (const char* a : gizli)
-        if (ov::Field* f = d.findField(QString::fromLatin1(a)); f && f->visible()) {
-            f->setVisible(false);
-            gizlenen << f;
-        }
-    QString yazilan;
-    bool yazildi = false;
-    try {
-        yazildi = ExportViewToExcel(d, dosya, &yazilan);
-    } catch (...) {
-        for (ov::Field* f : gizlenen)
-            f->setVisible(true);
-        throw;
-    }
-    for (ov::Field* f : gizlenen)
-        f->setVisible(true);
-    if (!yazildi)
-        return;
-    ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + yazilan +
-                     QStringLiteral(" adıyla kaydedilmiştir."));
-    ov::ui().openWithAssociatedProgram(yazilan);
+    BOOMVeriKaydet(*DM1->AQOV_BOOM,
+                   QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
+                       ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
+                   BOOMListeGizliAlanlar());
 }
 
 void TfrmBoomIslemler::ParaySilTekKaytSil1Click() {
@@ -1011,4 +1014,87 @@ void TfrmBoomIslemler::DAITIMDatmSil1Click() {
     f.exec();
     if (f.SilmeYapildi)
         AQBOOMParcaAfterScroll();
+}
+
+void TfrmBoomIslemler::BitBtn2Click() {
+    if (ov::ui().ask(QStringLiteral("ONAY: BOOM parça bakiye raporunun hazırlanması biraz zaman "
+                                    "alacaktır. Devam edilsin mi?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    const QList<QWidget*> kilitli{BitBtn10, BitBtnBOOMRapor,   BitBtn2,
+                                  BitBtn8,  CheckBoxBOOMGiris, CheckBoxBOOMCikis};
+    for (QWidget* w : kilitli)
+        w->setEnabled(false);
+    // Whatever happens, the controls come back and the bar and label are reset.
+    struct Geri {
+        TfrmBoomIslemler* f;
+        QList<QWidget*> w;
+        ~Geri() {
+            f->ProgressBarRapor->setValue(0);
+            f->LabelRaporSira->setText(QStringLiteral(". . / . ."));
+            for (QWidget* x : w)
+                x->setEnabled(true);
+        }
+    } geri{this, kilitli};
+    ov::Dataset& rapor = *DM1->AQOV_BOOMRapor;
+    rapor.close();
+    const QString arac = EditSaseNo->text().trimmed().isEmpty() ? QString() : EditSaseNo->text();
+    QStringList parcalar;
+    if (FirmaID != u"0") {
+        const TSqlKosul s = BOOMParcaListesiSQL(
+            FirmaID.toInt(), {EditSaseNo->text(), EditParcaKodu->text(), EditParcaTanimi->text()});
+        auto c = DM1->TesnarDB->cursor(s.sql, s.params);
+        while (c->next())
+            parcalar << c->text(0).toString();
+    }
+    ProgressBarRapor->setRange(0, static_cast<int>(parcalar.size()));
+    ProgressBarRapor->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString hata;
+    try {
+        BOOMParcaBakiyeRaporuYaz(
+            *DM1->TesnarDB, DM1->KullaniciId,
+            {FirmaID.toInt(), arac, CheckBoxBOOMGiris->isChecked(), CheckBoxBOOMCikis->isChecked()},
+            parcalar, [this](int sira, int sayi) {
+                ProgressBarRapor->setValue(sira);
+                LabelRaporSira->setText(QString::number(sira) + QStringLiteral(" / ") +
+                                        QString::number(sayi));
+                QApplication::processEvents();
+            });
+    } catch (const ov::DbError& e) {
+        hata = hataMetni(e);
+    }
+    QApplication::restoreOverrideCursor();
+    rapor.paramByName(QStringLiteral("KullaniciID")).setValue(DM1->KullaniciId);
+    rapor.open();
+    if (!hata.isEmpty()) {
+        // The rows written so far stay in the table until the next run.
+        rapor.close();
+        hataGoster(hata);
+        return;
+    }
+    rapor.first();
+    TfrmBoomIslemlerParcaBakiyeRaporu f(this);
+    f.ChkBOOMGiris = CheckBoxBOOMGiris->isChecked();
+    f.ChkBOOMCikis = CheckBoxBOOMCikis->isChecked();
+    f.exec();
+    rapor.close();
+}
+
+void TfrmBoomIslemler::BitBtnBOOMRaporClick() {
+    TfrmBOOMRaporYeni2 f(this);
+    f.FirmaID = FirmaID;
+    f.AracNo = EditSaseNo->text();
+    f.ParcaKodu = EditParcaKodu->text();
+    f.ParcaTanimi = EditParcaTanimi->text();
+    f.exec();
+}
+
+void TfrmBoomIslemler::BOOMRaporTest1Click() {
+    TfrmBOOMRaporYeni f(this);
+    f.AQBOOMParcaSQLText = BOOMParcaListesiSQL(
+        FirmaID.toInt(), {EditSaseNo->text(), EditParcaKodu->text(), EditParcaTanimi->text()});
+    f.FirmaID = FirmaID;
+    f.AracNo = EditSaseNo->text();
+    f.exec();
 }
