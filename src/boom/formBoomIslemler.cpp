@@ -25,6 +25,7 @@
 #include "boom/BoomDagitim.h"
 #include "boom/BoomGridKaydet.h"
 #include "boom/BoomKart.h"
+#include "boom/BoomListeKomutlari.h"
 #include "boom/BoomRapor.h"
 #include "boom/BoomYukleme.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
@@ -646,12 +647,8 @@ TBOOMListeKriter TfrmBoomIslemler::kriter() const {
 
 void TfrmBoomIslemler::BitBtnSorguClick() {
     LabelDonenKayit->setText(QStringLiteral("0"));
-    ov::Dataset& d = *DM1->AQOV_BOOM;
-    d.close();
-    const TBOOMListeKriter k = kriter();
-    if (const auto ret = BOOMListeSorguDenetle(k)) {
-        ov::ui().message(ret->Metin);
-        switch (ret->Odak) {
+    const int n = BOOMListeSorgula(kriter(), ComboBox1, [this](TBOOMListeOdak odak) {
+        switch (odak) {
             case TBOOMListeOdak::Firma:
                 Button5->setFocus();
                 break;
@@ -665,27 +662,9 @@ void TfrmBoomIslemler::BitBtnSorguClick() {
                 DateTimePicker2->setFocus();
                 break;
         }
-        return;
-    }
-    const TSqlKosul kosul = BOOMListeKosulu(k);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        d.setSql(BOOMListeSQL(kosul));
-        d.setParams(kosul.params);
-        d.open();
-        QApplication::restoreOverrideCursor();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    LabelDonenKayit->setText(QString::number(d.recordCount()));
-    const QString guid = ComboBox1->currentText();
-    ComboBox1->clear();
-    ComboBox1->addItem(QString());
-    auto c = DM1->TesnarDB->cursor(BOOMListeGUIDSQL(kosul), kosul.params);
-    while (c->next())
-        ComboBox1->addItem(c->text(0).toString());
-    ComboBox1->setCurrentText(guid);
+    });
+    if (n >= 0)
+        LabelDonenKayit->setText(QString::number(n));
 }
 
 void TfrmBoomIslemler::listeDegisti() {
@@ -770,58 +749,16 @@ void TfrmBoomIslemler::BitBtn4Click() {
         kolon = z.Secim == 1 ? kBOOMYediKolon : kBOOMSekizKolon;
         secilenZaman = BOOMZamanMetni(z.DateTimePicker1->dateTime());
     }
-    const QString dosya =
-        ov::ui().openFileName(QStringLiteral("MasterData Yükleme (Excel formatı)"), QString(),
-                              QStringLiteral("Excel Dosyaları (*.xls*);;Tüm Dosyalar (*.*)"));
-    if (dosya.isEmpty() || !QFileInfo::exists(dosya))
-        return;
-    if (ov::ui().ask(dosya + QStringLiteral(" Dosyasından \"BOOM Liste\" verileriniz "
-                                            "yüklenecektir. Onaylıyor musunuz?"),
-                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
-        return;
-    bool ok = false;
-    const int ilkSatir = EditBaslangicSatir->text().trimmed().toInt(&ok);
-    if (!ok) {
-        hataGoster(QStringLiteral("'") + EditBaslangicSatir->text() +
-                   QStringLiteral("' geçerli bir tam sayı değil."));
-        return;
-    }
-    TBOOMYukleme y;
-    y.FirmaID = FirmaID.toInt();
-    y.KullaniciId = DM1->KullaniciId;
-    y.YuklemeGUID = GUIDTiresiz(QUuid::createUuid());
-    y.Baslangic = ov::clock().now();
-    QList<TPLVBOOMType> satirlar;
-    try {
-        satirlar = BOOMListeOku(ov::WorkbookReader::open(dosya), ilkSatir, kolon, secilenZaman,
-                                BOOMZamanMetni(y.Baslangic));
-    } catch (const ov::SheetError& e) {
-        hataGoster(e.message());
-        return;
-    }
-    BitBtn4->setEnabled(false);
-    BitBtn8->setEnabled(false);
-    ExcelDosyasindanYukle1->setEnabled(false);
-    TBOOMYuklemeSonuc sonuc;
-    QString hata;
-    try {
-        BOOMListeYaz(*DM1->TesnarDB, satirlar, y, sonuc,
-                     [](int) { QApplication::processEvents(); });
-    } catch (const ov::DbError& e) {
-        hata = e.text();
-    }
-    BitBtn4->setEnabled(true);
-    BitBtn8->setEnabled(true);
-    ExcelDosyasindanYukle1->setEnabled(true);
-    korumali([&] {
-        DM1->AQOV_BOOM->close();
-        DM1->AQOV_BOOM->open();
-    });
-    if (!hata.isEmpty()) {
-        hataGoster(hata);
-        return;
-    }
-    ov::ui().message(BOOMYuklemeSonucMetni(sonuc));
+    BOOMExceldenYukle({FirmaID.toInt(), EditBaslangicSatir->text(), kolon, secilenZaman,
+                       [this](bool kilitli) {
+                           BitBtn4->setEnabled(!kilitli);
+                           BitBtn8->setEnabled(!kilitli);
+                           ExcelDosyasindanYukle1->setEnabled(!kilitli);
+                       },
+                       [] {
+                           DM1->AQOV_BOOM->close();
+                           DM1->AQOV_BOOM->open();
+                       }});
 }
 
 void TfrmBoomIslemler::BitBtn7Click() {
