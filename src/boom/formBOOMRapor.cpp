@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "boom/BoomGridKaydet.h"
@@ -329,11 +330,10 @@ void TfrmBOOMRapor::showEvent(QShowEvent* event) {
     gosterildi_ = true;
     const int h = bolucu_->height();
     bolucu_->setSizes({h / 3, 2 * h / 9, h - h / 3 - 2 * h / 9});
-    korumali([&] {
-        LabelFirma->setText(QStringLiteral("Firma: ") + AdresAdiGetir(FirmaID));
-        if (!MemoParcaKodu->toPlainText().isEmpty())
-            BitBtnSorgulaClick();
-    });
+    korumali([&] { LabelFirma->setText(QStringLiteral("Firma: ") + AdresAdiGetir(FirmaID)); });
+    // The run starts once the window is up, so its progress shows.
+    if (!MemoParcaKodu->toPlainText().isEmpty())
+        QTimer::singleShot(0, this, [this] { korumali([&] { BitBtnSorgulaClick(); }); });
 }
 
 void TfrmBOOMRapor::done(int result) {
