@@ -1,6 +1,9 @@
 #include "boom/BoomGridKaydet.h"
 
+#include <QAbstractItemModel>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
 
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
@@ -58,4 +61,26 @@ bool BOOMVeriKaydet(ov::Dataset& d, const QString& onerilen, const QStringList& 
                      QStringLiteral(" adıyla kaydedilmiştir."));
     ov::ui().openWithAssociatedProgram(yazilan);
     return true;
+}
+
+void BOOMGridSutunlari(ov::DataGrid* grid,
+                       std::initializer_list<std::pair<const char*, const char*>> sutunlar) {
+    QList<int> gosterilen;
+    int sira = 0;
+    for (const auto& [alan, baslik] : sutunlar) {
+        const int c = grid->columnByName(QString::fromLatin1(alan));
+        if (c < 0)
+            continue;
+        gosterilen << c;
+        grid->setColumnHidden(c, false);
+        grid->setColumnCaption(c, QString::fromUtf8(baslik));
+        grid->moveColumn(c, sira++);
+    }
+    for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c)
+        if (!gosterilen.contains(c))
+            grid->setColumnHidden(c, true);
+    // A stretched last column keeps its width when it moves: widths follow the contents.
+    grid->view()->horizontalHeader()->setStretchLastSection(false);
+    for (int c : gosterilen)
+        grid->view()->resizeColumnToContents(c);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 namespace ov {
 class DataGrid;
@@ -20,3 +22,9 @@ bool BOOMGridKaydet(const ov::DataGrid& grid, const QString& baslik, const QStri
 // `onerilen`; the fields named in `gizli` are left out of the file and shown again afterwards,
 // also when the export fails; then the "BİLGİ:" message and the file opened.
 bool BOOMVeriKaydet(ov::Dataset& d, const QString& onerilen, const QStringList& gizli = {});
+
+// The columns a BOOM grid shows of its dataset's visible fields: these, in this order, under
+// these captions; the other visible fields stay in the dataset (and its file export) but not on
+// screen. Call after the dataset opened.
+void BOOMGridSutunlari(ov::DataGrid* grid,
+                       std::initializer_list<std::pair<const char*, const char*>> sutunlar);

@@ -203,12 +203,6 @@ TfrmBOOM::TfrmBOOM(QWidget* parent) : QDialog(parent) {
     ana->addLayout(ust);
 
     cxGrid1 = SaltOkunurListe(&liste, this);
-    cxGrid1->setItems(
-        {QStringLiteral("YuklemeZamani"), QStringLiteral("Arac"), QStringLiteral("ParcaKodu"),
-         QStringLiteral("ParcaTanimi"), QStringLiteral("Miktar"), QStringLiteral("MiktarBirimi"),
-         QStringLiteral("ZEVMiktar"), QStringLiteral("ZEVMiktarBirimi"),
-         QStringLiteral("TedarikciKodu"), QStringLiteral("TedarikciAdi"),
-         QStringLiteral("KullaniciIdStr"), QStringLiteral("YuklemeGUID"), QStringLiteral("MDStr")});
     ana->addWidget(cxGrid1, 1);
 
     auto* kart = new QHBoxLayout;
@@ -289,7 +283,23 @@ TfrmBOOM::TfrmBOOM(QWidget* parent) : QDialog(parent) {
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
     connect(&liste, &ov::Dataset::currentChanged, this,
             [this] { korumali([&] { satirKarti(); }); });
-    connect(&liste, &ov::Dataset::reset, this, [this] { korumali([&] { satirKarti(); }); });
+    connect(&liste, &ov::Dataset::reset, this, [this] {
+        if (DM1->AQOV_BOOM->active())
+            BOOMGridSutunlari(cxGrid1, {{"YuklemeZamani", "Yükleme Zamanı"},
+                                        {"Arac", "Vehicle(Araç)"},
+                                        {"ParcaKodu", "Item(Parça Kodu)"},
+                                        {"ParcaTanimi", "Item Description (ParçaTanımı)"},
+                                        {"Miktar", "Miktar"},
+                                        {"MiktarBirimi", "Birimi"},
+                                        {"ZEVMiktar", "ZEV Miktar"},
+                                        {"ZEVMiktarBirimi", "ZEV Birimi"},
+                                        {"TedarikciKodu", "Tedarikçi Kodu"},
+                                        {"TedarikciAdi", "Tedarikçi Adı"},
+                                        {"KullaniciIdStr", "Yükleme Yapan Kullanıcı"},
+                                        {"YuklemeGUID", "Yükleme GUID"},
+                                        {"MDStr", "MDStr"}});
+        korumali([&] { satirKarti(); });
+    });
 
     resize(FormGenislikSiniri(1366), FormYukseklikSiniri(900));
     FirmaID = QString::number(DM1->SBT_GenelCalisilanFirmaID);

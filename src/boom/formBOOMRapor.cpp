@@ -13,10 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "boom/BoomGridKaydet.h"
+#include "boom/BoomListe.h"
 #include "boom/BoomRapor.h"
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
@@ -40,17 +42,6 @@ QPushButton* dugme(const QString& metin, const QString& ipucu, QWidget* parent) 
     b->setAutoDefault(false);
     b->setToolTip(ipucu);
     return b;
-}
-
-// The grid's items with their captions (fields the dataset hides included).
-void sutunlar(ov::DataGrid* g, std::initializer_list<std::pair<const char*, const char*>> v) {
-    QStringList adlar;
-    for (const auto& [alan, baslik] : v)
-        adlar << QString::fromLatin1(alan);
-    g->setItems(adlar);
-    for (const auto& [alan, baslik] : v)
-        if (const int c = g->columnByName(QString::fromLatin1(alan)); c >= 0)
-            g->setColumnCaption(c, QString::fromUtf8(baslik));
 }
 
 // Visible fields of a dataset (the file export's columns) with their labels, in field order.
@@ -117,13 +108,19 @@ TfrmBOOMRapor::TfrmBOOMRapor(QWidget* parent) : QDialog(parent) {
             korumali([&] { detaylariDoldur(); });
     };
     AQOV_BOOM_->afterOpen = [](ov::Dataset& d) {
+        // The grid's fields besides these are left out of the file export.
         etiketler(d, {{"Arac", "Araç"},
                       {"ParcaKodu", "Parça Kodu"},
                       {"ParcaTanimi", "Parça Tanımı"},
+                      {"Miktar", "Miktar"},
+                      {"MiktarBirimi", "MiktarBirimi"},
                       {"ZEVMiktar", "ZEV Miktar"},
                       {"ZEVMiktarBirimi", "ZEV MiktarBirimi"},
                       {"TedarikciKodu", "Tedarikçi Kodu"},
-                      {"TedarikciAdi", "Tedarikçi Adı"}});
+                      {"TedarikciAdi", "Tedarikçi Adı"},
+                      {"YuklemeGUID", "YuklemeGUID"},
+                      {"YuklemeZamani", "YuklemeZamani"},
+                      {"KullaniciIdStr", "KullaniciIdStr"}});
     };
     AQTesnarDosya_->afterOpen = [](ov::Dataset& d) {
         etiketler(d, {{"STOKKODU", "Parça Kodu"},
@@ -280,8 +277,9 @@ TfrmBOOMRapor::TfrmBOOMRapor(QWidget* parent) : QDialog(parent) {
     });
     connect(BitBtnExcelRapor, &QPushButton::clicked, this,
             [this] { korumali([&] { disaAktar(*AQOV_BOOMRapor_, "BOOM_Liste_BakiyeRapor_"); }); });
-    connect(BitBtnExcelBOOM, &QPushButton::clicked, this,
-            [this] { korumali([&] { disaAktar(*AQOV_BOOM_, "BOOM_Liste_"); }); });
+    connect(BitBtnExcelBOOM, &QPushButton::clicked, this, [this] {
+        korumali([&] { disaAktar(*AQOV_BOOM_, "BOOM_Liste_", BOOMListeGizliAlanlar()); });
+    });
     connect(BitBtnExcelBeyanname, &QPushButton::clicked, this,
             [this] { korumali([&] { disaAktar(*AQTesnarDosya_, "BOOM_BeyannameIslem_"); }); });
     connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
@@ -307,20 +305,23 @@ void TfrmBOOMRapor::raporuAc() {
     r.close();
     r.paramByName(QStringLiteral("KullaniciID")).setValue(DM1->KullaniciId);
     r.open();
-    sutunlar(cxGridRapor, {{"ParcaKodu", "ParcaKodu"},
-                           {"ParcaTanimi", "ParcaTanimi"},
-                           {"ToplamGirisMiktar", "Toplam BOOM Miktar"},
-                           {"MiktarBirimi", "Birim"},
-                           {"ToplamGirisMiktarZEV", "Toplam BOOM Miktar ZEV"},
-                           {"MiktarBirimiZEV", "Birim ZEV"},
-                           {"EskiIslemMiktar", "Eski İşlem"},
-                           {"TarihliToplamIslemMiktar", ""},
-                           {"ToplamIslemMiktar", "İşlem Miktar"},
-                           {"Bakiye", "Bakiye"},
-                           {"BOOMGiris", "BOOM Giriş"},
-                           {"BOOMCikis", "BOOM Çıkış"}});
-    if (const int c = cxGridRapor->columnByName(QStringLiteral("TarihliToplamIslemMiktar")); c >= 0)
+    BOOMGridSutunlari(cxGridRapor, {{"ParcaKodu", "ParcaKodu"},
+                                    {"ParcaTanimi", "ParcaTanimi"},
+                                    {"ToplamGirisMiktar", "Toplam BOOM Miktar"},
+                                    {"MiktarBirimi", "Birim"},
+                                    {"ToplamGirisMiktarZEV", "Toplam BOOM Miktar ZEV"},
+                                    {"MiktarBirimiZEV", "Birim ZEV"},
+                                    {"EskiIslemMiktar", "Eski İşlem"},
+                                    {"TarihliToplamIslemMiktar", ""},
+                                    {"ToplamIslemMiktar", "İşlem Miktar"},
+                                    {"Bakiye", "Bakiye"},
+                                    {"BOOMGiris", "BOOM Giriş"},
+                                    {"BOOMCikis", "BOOM Çıkış"}});
+    if (const int c = cxGridRapor->columnByName(QStringLiteral("TarihliToplamIslemMiktar"));
+        c >= 0) {
         cxGridRapor->setColumnCaption(c, tarihliEtiket_);
+        cxGridRapor->view()->resizeColumnToContents(c);
+    }
 }
 
 void TfrmBOOMRapor::showEvent(QShowEvent* event) {
@@ -418,18 +419,18 @@ void TfrmBOOMRapor::detaylariDoldur() {
         b.setParams({parca});
     }
     b.open();
-    sutunlar(cxGridBOOM, {{"YuklemeZamani", "Yükleme Zamanı"},
-                          {"Arac", "Vehicle(Araç)"},
-                          {"ParcaKodu", "Item(Parça Kodu)"},
-                          {"ParcaTanimi", "Item Description (ParçaTanımı)"},
-                          {"Miktar", "Miktar"},
-                          {"MiktarBirimi", "Birimi"},
-                          {"ZEVMiktar", "ZEVMiktar"},
-                          {"ZEVMiktarBirimi", "ZEV Birimi"},
-                          {"TedarikciKodu", "TedarikciKodu"},
-                          {"TedarikciAdi", "TedarikciAdi"},
-                          {"KullaniciIdStr", "Yükleme Yapan Kullanıcı"},
-                          {"YuklemeGUID", "Yükleme GUID"}});
+    BOOMGridSutunlari(cxGridBOOM, {{"YuklemeZamani", "Yükleme Zamanı"},
+                                   {"Arac", "Vehicle(Araç)"},
+                                   {"ParcaKodu", "Item(Parça Kodu)"},
+                                   {"ParcaTanimi", "Item Description (ParçaTanımı)"},
+                                   {"Miktar", "Miktar"},
+                                   {"MiktarBirimi", "Birimi"},
+                                   {"ZEVMiktar", "ZEVMiktar"},
+                                   {"ZEVMiktarBirimi", "ZEV Birimi"},
+                                   {"TedarikciKodu", "TedarikciKodu"},
+                                   {"TedarikciAdi", "TedarikciAdi"},
+                                   {"KullaniciIdStr", "Yükleme Yapan Kullanıcı"},
+                                   {"YuklemeGUID", "Yükleme GUID"}});
     PanelBOOM->setTitle(QStringLiteral("BOOM Liste Girişler - Adet: ") +
                         QString::number(b.recordCount()));
     AQTesnarDosyaFiltreDuzenle();
@@ -454,20 +455,20 @@ void TfrmBOOMRapor::AQTesnarDosyaFiltreDuzenle() {
     t.setSql(s.sql);
     t.setParams(s.params);
     t.open();
-    sutunlar(cxGridBeyanname, {{"STOKKODU", "Parça Kodu (Stok Kodu)"},
-                               {"STOKPARCAADETI", "STOKPARCAADETI"},
-                               {"BOOMStr", "BOOMStr"},
-                               {"KALEMSIRANO", "Kal.Sıra No"},
-                               {"GTIP", "GTIP"},
-                               {"MIKTAR31", "Kalem Toplam Miktar"},
-                               {"OLCUBIRIMI31", "K.Birim"},
-                               {"TESCILNO", "TESCILNO"},
-                               {"TESCILTARIHI", "TESCILTARIHI"},
-                               {"BEYANTURU", "BEYANTURU"},
-                               {"REJIMKODU", "REJIMKODU"},
-                               {"GONDERILENGUMRUKKODU", "GONDERILENGUMRUKKODU"},
-                               {"GONDERICIADRESIDSTR", "GONDERICIADRESIDSTR"},
-                               {"ALICIADRESIDSTR", "Alıcı Firma"}});
+    BOOMGridSutunlari(cxGridBeyanname, {{"STOKKODU", "Parça Kodu (Stok Kodu)"},
+                                        {"STOKPARCAADETI", "STOKPARCAADETI"},
+                                        {"BOOMStr", "BOOMStr"},
+                                        {"KALEMSIRANO", "Kal.Sıra No"},
+                                        {"GTIP", "GTIP"},
+                                        {"MIKTAR31", "Kalem Toplam Miktar"},
+                                        {"OLCUBIRIMI31", "K.Birim"},
+                                        {"TESCILNO", "TESCILNO"},
+                                        {"TESCILTARIHI", "TESCILTARIHI"},
+                                        {"BEYANTURU", "BEYANTURU"},
+                                        {"REJIMKODU", "REJIMKODU"},
+                                        {"GONDERILENGUMRUKKODU", "GONDERILENGUMRUKKODU"},
+                                        {"GONDERICIADRESIDSTR", "GONDERICIADRESIDSTR"},
+                                        {"ALICIADRESIDSTR", "Alıcı Firma"}});
     PanelBeyanname->setTitle(QStringLiteral("Beyanname İşlemler - Adet: ") +
                              QString::number(t.recordCount()));
 }
@@ -518,11 +519,13 @@ void TfrmBOOMRapor::filtreUygula() {
                          QString::number(r.active() ? r.recordCount() : 0));
 }
 
-void TfrmBOOMRapor::disaAktar(ov::Dataset& d, const char* kok) {
+void TfrmBOOMRapor::disaAktar(ov::Dataset& d, const char* kok, const QStringList& gizli) {
     if (!d.active() || d.isEmpty()) {
         ov::ui().message(QStringLiteral("HATA: Excel'e çıkartılacak kayıt yok!"));
         return;
     }
-    BOOMVeriKaydet(d, QString::fromLatin1(kok) + FirmaID + u'_' +
-                          ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"));
+    BOOMVeriKaydet(d,
+                   QString::fromLatin1(kok) + FirmaID + u'_' +
+                       ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
+                   gizli);
 }

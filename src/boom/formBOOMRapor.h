@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QCheckBox;
@@ -72,7 +73,7 @@ private:
     void parcalariDoldur(bool aracli);
     void filtreUygula();
     void detaylariDoldur();
-    void disaAktar(ov::Dataset& d, const char* kok);
+    void disaAktar(ov::Dataset& d, const char* kok, const QStringList& gizli = {});
     void parcaSayisiGoster();
     void raporuAc();
 

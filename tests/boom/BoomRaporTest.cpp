@@ -216,7 +216,10 @@ TEST_F(BoomRaporTest, ARunLeavesOtherUsersRows) {
     const int baska = 99;
     const QList<std::pair<const char*, std::function<void()>>> raporlar = {
         {"part balance",
-         [&] { BOOMParcaBakiyeRaporuYaz(*dm->TesnarDB, dm->KullaniciId, {firma}, {"P1"}); }},
+         [&] {
+             BOOMParcaBakiyeRaporuYaz(*dm->TesnarDB, dm->KullaniciId, {firma, {}, false, false},
+                                      {"P1"});
+         }},
         {"older balance",
          [&] {
              BOOMEskiBakiyeRaporuYaz(*dm->TesnarDB, dm->KullaniciId,

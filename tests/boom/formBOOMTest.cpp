@@ -305,9 +305,10 @@ TEST_F(BOOMListeTest, ExportsTenColumnsAndShowsThemAllAgain) {
     ui->expectOpenWith(yazilan);
     f.PageControl1->setCurrentIndex(2);
     tikla(f.BitBtnExcel);
-    ui.verify();
+    ASSERT_EQ(ui->shown().size(), 3);
     EXPECT_EQ(ui->shown()[0].arguments.value(0),
               "BOOM_Liste_" + QString::number(firma) + "_20.03.2024.xls");
+    ui.verify();
     const ov::WorkbookReader w = ov::WorkbookReader::open(yazilan);
     QStringList baslik;
     for (int c = 1; c <= w.usedRange().lastColumn; ++c)
