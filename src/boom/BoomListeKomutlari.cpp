@@ -1,11 +1,21 @@
 #include "boom/BoomListeKomutlari.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QUuid>
 
 #include "boom/BoomYukleme.h"
+#include "core/ListScreenKit.h"
+#include "core/Lookups.h"
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "platform/db/Connection.h"
@@ -99,4 +109,96 @@ int BOOMListeSorgula(const TBOOMListeKriter& k, QComboBox* guidKutusu,
         guidKutusu->addItem(c->text(0).toString());
     guidKutusu->setCurrentText(guid);
     return n;
+}
+
+TBOOMListeKutulari BOOMListeKutulariKur(QWidget* parent, const QString& baslangic,
+                                        const QString& bitis, const std::function<void()>& enter) {
+    TBOOMListeKutulari k;
+    QGridLayout* tl = nullptr;
+    k.Tarih = tarihKutusu(QString(), baslangic, bitis, k.Baslangic, k.Bitis, parent, tl);
+    k.TarihAraligi = new QCheckBox(QStringLiteral("Tarih aralığı sorgulamaya dahil olsun"), parent);
+    k.TarihAraligi->setChecked(true);
+    tl->addWidget(k.TarihAraligi, tl->rowCount(), 0, 1, 2);
+    k.Kriter = new QGroupBox(parent);
+    auto* kf = new QFormLayout(k.Kriter);
+    k.GUID = new QComboBox(k.Kriter);
+    k.GUID->setEditable(true);
+    k.GUID->setMinimumWidth(260);
+    k.Arac = new QLineEdit(k.Kriter);
+    k.ParcaKodu = new QLineEdit(k.Kriter);
+    for (QLineEdit* e : {k.Arac, k.ParcaKodu}) {
+        TurkceBuyukHarfGir(e);
+        QObject::connect(e, &QLineEdit::returnPressed, e, enter);
+    }
+    kf->addRow(QStringLiteral("Yükleme GUID"), k.GUID);
+    kf->addRow(QStringLiteral("Araç (Vehicle)"), k.Arac);
+    kf->addRow(QStringLiteral("Parça Kodu (Item)"), k.ParcaKodu);
+    k.MasterData = new TRadioGroup(
+        QStringLiteral(" Master Data'da Var mı? "),
+        {QStringLiteral("Tümü"), QStringLiteral("Var"), QStringLiteral("YOK")}, parent);
+    k.MasterData->setItemIndex(0);
+    return k;
+}
+
+TBOOMListeKriter TBOOMListeKutulari::kriter(const QString& FirmaID) const {
+    return {FirmaID,           TarihAraligi->isChecked(), Baslangic->date(),
+            Bitis->date(),     GUID->currentText(),       Arac->text(),
+            ParcaKodu->text(), MasterData->itemIndex()};
+}
+
+int TBOOMListeKutulari::sorgula(const QString& FirmaID, QWidget* firmaDugmesi) const {
+    return BOOMListeSorgula(kriter(FirmaID), GUID, [&](TBOOMListeOdak odak) {
+        QWidget* w = odak == TBOOMListeOdak::Firma       ? firmaDugmesi
+                     : odak == TBOOMListeOdak::Baslangic ? static_cast<QWidget*>(Baslangic)
+                     : odak == TBOOMListeOdak::Arac      ? static_cast<QWidget*>(Arac)
+                                                         : Bitis;
+        w->setFocus();
+    });
+}
+
+void TBOOMListeKutulari::temizle() const {
+    TarihAraligi->setChecked(true);
+    GUID->setCurrentText(QString());
+    Arac->clear();
+    ParcaKodu->clear();
+}
+
+void TBOOMListeKutulari::yalniz(const QString& alan, const QString& deger) const {
+    TarihAraligi->setChecked(false);
+    GUID->setCurrentText(alan == u"YuklemeGUID" ? deger : QString());
+    Arac->setText(alan == u"Arac" ? deger : QString());
+    ParcaKodu->setText(alan == u"ParcaKodu" ? deger : QString());
+    MasterData->setItemIndex(0);
+}
+
+QGroupBox* BOOMFirmaKutusu(QWidget* parent, QLineEdit*& adi, QLineEdit*& vergiNo, QPushButton*& sec,
+                           QPushButton*& iptal) {
+    auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), parent);
+    auto* fl = new QHBoxLayout(firma);
+    adi = SaltOkunurKutu(firma);
+    vergiNo = SaltOkunurKutu(firma);
+    vergiNo->setMaximumWidth(140);
+    sec = new QPushButton(QStringLiteral(">"), firma);
+    sec->setToolTip(QStringLiteral("Listeden seç"));
+    iptal = new QPushButton(QStringLiteral("X"), firma);
+    iptal->setToolTip(QStringLiteral("Seçim iptal"));
+    for (QPushButton* b : {sec, iptal}) {
+        b->setAutoDefault(false);
+        b->setFixedWidth(32);
+    }
+    fl->addWidget(adi, 1);
+    fl->addWidget(vergiNo);
+    fl->addWidget(sec);
+    fl->addWidget(iptal);
+    return firma;
+}
+
+void BOOMFirmaGoster(const QString& FirmaID, QLineEdit* adi, QLineEdit* vergiNo) {
+    if (FirmaID == u"0") {
+        adi->clear();
+        vergiNo->clear();
+        return;
+    }
+    adi->setText(AdresAdiGetir(FirmaID));
+    vergiNo->setText(AdresVergiNoGetir(FirmaID));
 }

@@ -5,7 +5,14 @@
 
 #include "boom/BoomListe.h"
 
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TRadioGroup;
 
 // The commands both BOOM list screens run on the data module's list (TDM1.AQOV_BOOM).
 
@@ -32,3 +39,36 @@ void BOOMExceldenYukle(const TBOOMYuklemeKomutu& k);
 // text. Returns the number of rows, or -1 after a refusal.
 int BOOMListeSorgula(const TBOOMListeKriter& k, QComboBox* guidKutusu,
                      const std::function<void(TBOOMListeOdak)>& odakla);
+
+// The criteria boxes both list screens show: the upload date range with its check box, the
+// upload id, vehicle and part code (Enter queries, typed letters become Turkish capitals) and
+// the master-data choice.
+struct TBOOMListeKutulari {
+    QGroupBox* Tarih = nullptr;
+    QDateEdit* Baslangic = nullptr;
+    QDateEdit* Bitis = nullptr;
+    QCheckBox* TarihAraligi = nullptr;
+    QGroupBox* Kriter = nullptr;
+    QComboBox* GUID = nullptr;
+    QLineEdit* Arac = nullptr;
+    QLineEdit* ParcaKodu = nullptr;
+    TRadioGroup* MasterData = nullptr;
+
+    TBOOMListeKriter kriter(const QString& FirmaID) const;
+    // BOOMListeSorgula under these criteria; a refusal about the firm focuses `firmaDugmesi`.
+    int sorgula(const QString& FirmaID, QWidget* firmaDugmesi) const;
+    // "X": the date range ticked, upload id, vehicle and part code emptied.
+    void temizle() const;
+    // A query by one value of the current row ("Arac", "ParcaKodu", "YuklemeGUID"): the date
+    // range unticked, that criterion alone, master data "Tümü".
+    void yalniz(const QString& alan, const QString& deger) const;
+};
+TBOOMListeKutulari BOOMListeKutulariKur(QWidget* parent, const QString& baslangic,
+                                        const QString& bitis, const std::function<void()>& enter);
+
+// The " Çalışılan Firma " box of the BOOM screens: name and tax number, ">" ("Listeden seç") and
+// "X" ("Seçim iptal").
+QGroupBox* BOOMFirmaKutusu(QWidget* parent, QLineEdit*& adi, QLineEdit*& vergiNo, QPushButton*& sec,
+                           QPushButton*& iptal);
+// The firm's name and tax number in the box; both empty for firm "0".
+void BOOMFirmaGoster(const QString& FirmaID, QLineEdit* adi, QLineEdit* vergiNo);

@@ -100,22 +100,7 @@ TfrmBOOM::TfrmBOOM(QWidget* parent) : QDialog(parent) {
         islemler->addAction(QStringLiteral("Yükleme GUID'den Toplu Kayıt Sil..."));
     ana->setMenuBar(menu);
 
-    auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), this);
-    auto* fl = new QHBoxLayout(firma);
-    Edit3 = SaltOkunurKutu(firma);
-    Edit21 = SaltOkunurKutu(firma);
-    Edit21->setMaximumWidth(140);
-    BitBtnFirmaSec = dugme(QStringLiteral(">"), firma);
-    BitBtnFirmaSec->setToolTip(QStringLiteral("Listeden seç"));
-    BitBtnFirmaIptal = dugme(QStringLiteral("X"), firma);
-    BitBtnFirmaIptal->setToolTip(QStringLiteral("Seçim iptal"));
-    BitBtnFirmaSec->setFixedWidth(32);
-    BitBtnFirmaIptal->setFixedWidth(32);
-    fl->addWidget(Edit3, 1);
-    fl->addWidget(Edit21);
-    fl->addWidget(BitBtnFirmaSec);
-    fl->addWidget(BitBtnFirmaIptal);
-    ana->addWidget(firma);
+    ana->addWidget(BOOMFirmaKutusu(this, Edit3, Edit21, BitBtnFirmaSec, BitBtnFirmaIptal));
 
     auto* ust = new QHBoxLayout;
     PageControl1 = new QTabWidget(this);
@@ -123,35 +108,18 @@ TfrmBOOM::TfrmBOOM(QWidget* parent) : QDialog(parent) {
     {
         auto* s = new QWidget(PageControl1);
         auto* l = new QHBoxLayout(s);
-        QGridLayout* tl = nullptr;
-        QGroupBox* tarih = tarihKutusu(QString(), QStringLiteral("Yükleme Tarih Başlangıç"),
-                                       QStringLiteral("Yükleme Tarih Bitiş"), DateTimePicker1,
-                                       DateTimePicker2, s, tl);
-        CheckBoxTarihAraligi =
-            new QCheckBox(QStringLiteral("Tarih aralığı sorgulamaya dahil olsun"), s);
-        CheckBoxTarihAraligi->setChecked(true);
-        tl->addWidget(CheckBoxTarihAraligi, tl->rowCount(), 0, 1, 2);
-        l->addWidget(tarih);
-        auto* kriter = new QGroupBox(s);
-        auto* kf = new QFormLayout(kriter);
-        ComboBox1 = new QComboBox(kriter);
-        ComboBox1->setEditable(true);
-        ComboBox1->setMinimumWidth(260);
-        EditArac = new QLineEdit(kriter);
-        EditParcaKodu = new QLineEdit(kriter);
-        for (QLineEdit* e : {EditArac, EditParcaKodu}) {
-            TurkceBuyukHarfGir(e);
-            connect(e, &QLineEdit::returnPressed, this,
-                    [this] { korumali([&] { BitBtnSorgulaClick(); }); });
-        }
-        kf->addRow(QStringLiteral("Yükleme GUID"), ComboBox1);
-        kf->addRow(QStringLiteral("Araç (Vehicle)"), EditArac);
-        kf->addRow(QStringLiteral("Parça Kodu (Item)"), EditParcaKodu);
-        l->addWidget(kriter);
-        RadioGroup1 = new TRadioGroup(
-            QStringLiteral(" Master Data'da Var mı? "),
-            {QStringLiteral("Tümü"), QStringLiteral("Var"), QStringLiteral("YOK")}, s);
-        RadioGroup1->setItemIndex(0);
+        kutular_ = BOOMListeKutulariKur(s, QStringLiteral("Yükleme Tarih Başlangıç"),
+                                        QStringLiteral("Yükleme Tarih Bitiş"),
+                                        [this] { korumali([&] { BitBtnSorgulaClick(); }); });
+        DateTimePicker1 = kutular_.Baslangic;
+        DateTimePicker2 = kutular_.Bitis;
+        CheckBoxTarihAraligi = kutular_.TarihAraligi;
+        ComboBox1 = kutular_.GUID;
+        EditArac = kutular_.Arac;
+        EditParcaKodu = kutular_.ParcaKodu;
+        RadioGroup1 = kutular_.MasterData;
+        l->addWidget(kutular_.Tarih);
+        l->addWidget(kutular_.Kriter);
         l->addWidget(RadioGroup1);
         auto* sorgu = new QVBoxLayout;
         BitBtnTemizle = dugme(QStringLiteral("X"), s);
@@ -329,13 +297,7 @@ void TfrmBOOM::done(int result) {
 }
 
 void TfrmBOOM::firmaGoster() {
-    if (FirmaID == u"0") {
-        Edit3->clear();
-        Edit21->clear();
-        return;
-    }
-    Edit3->setText(AdresAdiGetir(FirmaID));
-    Edit21->setText(AdresVergiNoGetir(FirmaID));
+    BOOMFirmaGoster(FirmaID, Edit3, Edit21);
 }
 
 void TfrmBOOM::BitBtnFirmaSecClick() {
@@ -353,44 +315,15 @@ void TfrmBOOM::BitBtnFirmaIptalClick() {
     EditDonenKayit->setText(QStringLiteral("0"));
 }
 
-TBOOMListeKriter TfrmBOOM::kriter() const {
-    return {FirmaID,
-            CheckBoxTarihAraligi->isChecked(),
-            DateTimePicker1->date(),
-            DateTimePicker2->date(),
-            ComboBox1->currentText(),
-            EditArac->text(),
-            EditParcaKodu->text(),
-            RadioGroup1->itemIndex()};
-}
-
 void TfrmBOOM::BitBtnSorgulaClick() {
     EditDonenKayit->setText(QStringLiteral("0"));
-    const int n = BOOMListeSorgula(kriter(), ComboBox1, [this](TBOOMListeOdak odak) {
-        switch (odak) {
-            case TBOOMListeOdak::Firma:
-                BitBtnFirmaSec->setFocus();
-                break;
-            case TBOOMListeOdak::Baslangic:
-                DateTimePicker1->setFocus();
-                break;
-            case TBOOMListeOdak::Arac:
-                EditArac->setFocus();
-                break;
-            case TBOOMListeOdak::Bitis:
-                DateTimePicker2->setFocus();
-                break;
-        }
-    });
+    const int n = kutular_.sorgula(FirmaID, BitBtnFirmaSec);
     if (n >= 0)
         EditDonenKayit->setText(QString::number(n));
 }
 
 void TfrmBOOM::BitBtnTemizleClick() {
-    CheckBoxTarihAraligi->setChecked(true);
-    ComboBox1->setCurrentText(QString());
-    EditArac->clear();
-    EditParcaKodu->clear();
+    kutular_.temizle();
     BitBtnSorgulaClick();
 }
 
@@ -398,12 +331,7 @@ void TfrmBOOM::satirdanSorgula(const char* alan) {
     const QString deger = satirDegeri(alan);
     if (deger.isEmpty())
         return;
-    const QString a = QString::fromLatin1(alan);
-    CheckBoxTarihAraligi->setChecked(false);
-    ComboBox1->setCurrentText(a == u"YuklemeGUID" ? deger : QString());
-    EditArac->setText(a == u"Arac" ? deger : QString());
-    EditParcaKodu->setText(a == u"ParcaKodu" ? deger : QString());
-    RadioGroup1->setItemIndex(0);
+    kutular_.yalniz(QString::fromLatin1(alan), deger);
     BitBtnSorgulaClick();
 }
 

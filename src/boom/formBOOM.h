@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "boom/BoomListe.h"
+#include "boom/BoomListeKomutlari.h"
 
 class QAction;
 class QCheckBox;
@@ -103,8 +103,8 @@ private:
     void BitBtnTemizleClick();
     void satirdanSorgula(const char* alan);
     void satirKarti();
-    TBOOMListeKriter kriter() const;
 
     QString FirmaID = QStringLiteral("0");
     bool gosterildi_ = false;
+    TBOOMListeKutulari kutular_;
 };

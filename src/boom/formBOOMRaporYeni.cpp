@@ -42,9 +42,7 @@ void baglaAlt(ov::DataGrid& g, const std::shared_ptr<ov::KeyedRowIndex>& index, 
 
 }  // namespace
 
-TfrmBOOMRaporYeni::TfrmBOOMRaporYeni(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("BOOM Rapor"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+TfrmBOOMRaporYeni::TfrmBOOMRaporYeni(QWidget* parent) : TBOOMGrupluRapor(parent, 1366, 900) {
     ov::Connection* db = DM1->TesnarDB.get();
     AQBOOMParca_ = std::make_unique<ov::Dataset>(db);
     AQOV_BOOM_ = std::make_unique<ov::Dataset>(db);
@@ -79,36 +77,8 @@ TfrmBOOMRaporYeni::TfrmBOOMRaporYeni(QWidget* parent) : QDialog(parent) {
         d.enableControls();
     };
 
-    auto* l = new QVBoxLayout(this);
-    auto* ust = new QHBoxLayout;
-    BitBtnAc = new QPushButton(QStringLiteral("+"), this);
-    BitBtnAc->setToolTip(QStringLiteral("Tümünü aç"));
-    BitBtnKapa = new QPushButton(QStringLiteral("-"), this);
-    BitBtnKapa->setToolTip(QStringLiteral("Tümünü kapat"));
-    BitBtnExcel = new QPushButton(QStringLiteral("Excel Dosyası Olarak Kaydet (.xlsx)"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    for (QPushButton* b : {BitBtnAc, BitBtnKapa, BitBtnExcel, BitBtnKapat})
-        b->setAutoDefault(false);
-    BitBtnAc->setFixedWidth(32);
-    BitBtnKapa->setFixedWidth(32);
-    ust->addWidget(BitBtnAc);
-    ust->addWidget(BitBtnKapa);
-    ust->addStretch(1);
-    ust->addWidget(BitBtnExcel);
-    l->addLayout(ust);
-    cxGrid1 = SaltOkunurListe(AQBOOMParca_.get(), this);
-    l->addWidget(cxGrid1, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(BitBtnKapat);
-    l->addLayout(alt);
-    resize(FormGenislikSiniri(1366), FormYukseklikSiniri(900));
-
-    connect(BitBtnAc, &QPushButton::clicked, this, [this] { ov::expandAll(*cxGrid1); });
-    connect(BitBtnKapa, &QPushButton::clicked, this, [this] { cxGrid1->collapseAll(); });
-    connect(BitBtnExcel, &QPushButton::clicked, this,
-            [this] { korumali([&] { BitBtnExcelClick(); }); });
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+    // The part list is the top level: the grid follows its dataset.
+    cxGrid1->setModel(new ov::DatasetModel(AQBOOMParca_.get(), cxGrid1));
 }
 
 TfrmBOOMRaporYeni::~TfrmBOOMRaporYeni() = default;
@@ -158,10 +128,6 @@ void TfrmBOOMRaporYeni::ac() {
             GridSatirRenklendir(h);
         });
     });
-}
-
-void TfrmBOOMRaporYeni::BitBtnExcelClick() {
-    BOOMGridKaydet(*cxGrid1, QStringLiteral("BOOM Hareket Kaydet"), BOOMRaporDosyaAdi(AracNo));
 }
 
 void TfrmBOOMRaporYeni::done(int result) {

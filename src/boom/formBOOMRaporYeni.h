@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
+#include "boom/formBOOMRaporYeni2.h"
 #include "core/SqlCondition.h"
 
 class QPushButton;
@@ -14,7 +14,7 @@ class Dataset;
 
 // "BOOM Rapor" in three levels: the parts of the operations screen's part list, each part's BOOM
 // rows of the firm, each row's declaration movements.
-class TfrmBOOMRaporYeni : public QDialog {
+class TfrmBOOMRaporYeni : public TBOOMGrupluRapor {
     Q_OBJECT
 public:
     explicit TfrmBOOMRaporYeni(QWidget* parent = nullptr);
@@ -22,20 +22,12 @@ public:
 
     // The part list's query with its values.
     TSqlKosul AQBOOMParcaSQLText;
-    QString FirmaID = QStringLiteral("0");
-    QString AracNo;
 
     ov::Dataset* AQBOOMParca() const { return AQBOOMParca_.get(); }
     ov::Dataset* AQOV_BOOM() const { return AQOV_BOOM_.get(); }
     ov::Dataset* AQOV_BOOMTesnarHareket() const { return AQOV_BOOMTesnarHareket_.get(); }
 
-    ov::DataGrid* cxGrid1;  // "Parça Listesi" > "BOOM Liste" > "Beyanname Bilgileri"
-    QPushButton* BitBtnAc;
-    QPushButton* BitBtnKapa;
-    QPushButton* BitBtnExcel;
-    QPushButton* BitBtnKapat;
-
-    void BitBtnExcelClick();
+    // cxGrid1: "Parça Listesi" > "BOOM Liste" > "Beyanname Bilgileri".
     void done(int result) override;
 
 protected:

@@ -22,9 +22,47 @@ QString BOOMRaporDosyaAdi(const QString& AracNo) {
                : QStringLiteral("BOOM_Rapor_Detaylı_") + AracNo + QStringLiteral("_Liste");
 }
 
-TfrmBOOMRaporYeni2::TfrmBOOMRaporYeni2(QWidget* parent) : QDialog(parent) {
+TBOOMGrupluRapor::TBOOMGrupluRapor(QWidget* parent, int genislik, int yukseklik) : QDialog(parent) {
     setWindowTitle(QStringLiteral("BOOM Rapor"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    auto* l = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    BitBtnAc = new QPushButton(QStringLiteral("+"), this);
+    BitBtnAc->setToolTip(QStringLiteral("Tümünü aç"));
+    BitBtnKapa = new QPushButton(QStringLiteral("-"), this);
+    BitBtnKapa->setToolTip(QStringLiteral("Tümünü kapat"));
+    BitBtnExcel = new QPushButton(QStringLiteral("Excel Dosyası Olarak Kaydet (.xlsx)"), this);
+    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    for (QPushButton* b : {BitBtnAc, BitBtnKapa, BitBtnExcel, BitBtnKapat})
+        b->setAutoDefault(false);
+    BitBtnAc->setFixedWidth(32);
+    BitBtnKapa->setFixedWidth(32);
+    ust->addWidget(BitBtnAc);
+    ust->addWidget(BitBtnKapa);
+    ust->addStretch(1);
+    ust->addWidget(BitBtnExcel);
+    l->addLayout(ust);
+    cxGrid1 = new ov::DataGrid(this);
+    GridSatirRenklendir(*cxGrid1);
+    l->addWidget(cxGrid1, 1);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    alt->addWidget(BitBtnKapat);
+    l->addLayout(alt);
+    resize(FormGenislikSiniri(genislik), FormYukseklikSiniri(yukseklik));
+
+    connect(BitBtnAc, &QPushButton::clicked, this, [this] { ov::expandAll(*cxGrid1); });
+    connect(BitBtnKapa, &QPushButton::clicked, this, [this] { cxGrid1->collapseAll(); });
+    connect(BitBtnExcel, &QPushButton::clicked, this,
+            [this] { korumali([&] { BitBtnExcelClick(); }); });
+    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TBOOMGrupluRapor::BitBtnExcelClick() {
+    BOOMGridKaydet(*cxGrid1, QStringLiteral("BOOM Hareket Kaydet"), BOOMRaporDosyaAdi(AracNo));
+}
+
+TfrmBOOMRaporYeni2::TfrmBOOMRaporYeni2(QWidget* parent) : TBOOMGrupluRapor(parent, 1800, 1000) {
     AQOV_BOOM_ = std::make_unique<ov::Dataset>(DM1->TesnarDB.get());
     AQOV_BOOM_->addCalcField(
         QStringLiteral("Bakiye"), ov::FieldType::Float, 0, [](ov::Dataset& d) -> QVariant {
@@ -57,37 +95,6 @@ TfrmBOOMRaporYeni2::TfrmBOOMRaporYeni2(QWidget* parent) : QDialog(parent) {
                            {"BeyanMiktar", "Beyan Miktar"}});
         d.enableControls();
     };
-
-    auto* l = new QVBoxLayout(this);
-    auto* ust = new QHBoxLayout;
-    BitBtnAc = new QPushButton(QStringLiteral("+"), this);
-    BitBtnAc->setToolTip(QStringLiteral("Tümünü aç"));
-    BitBtnKapa = new QPushButton(QStringLiteral("-"), this);
-    BitBtnKapa->setToolTip(QStringLiteral("Tümünü kapat"));
-    BitBtnExcel = new QPushButton(QStringLiteral("Excel Dosyası Olarak Kaydet (.xlsx)"), this);
-    BitBtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
-    for (QPushButton* b : {BitBtnAc, BitBtnKapa, BitBtnExcel, BitBtnKapat})
-        b->setAutoDefault(false);
-    BitBtnAc->setFixedWidth(32);
-    BitBtnKapa->setFixedWidth(32);
-    ust->addWidget(BitBtnAc);
-    ust->addWidget(BitBtnKapa);
-    ust->addStretch(1);
-    ust->addWidget(BitBtnExcel);
-    l->addLayout(ust);
-    cxGrid1 = new ov::DataGrid(this);
-    l->addWidget(cxGrid1, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(BitBtnKapat);
-    l->addLayout(alt);
-    resize(FormGenislikSiniri(1800), FormYukseklikSiniri(1000));
-
-    connect(BitBtnAc, &QPushButton::clicked, this, [this] { ov::expandAll(*cxGrid1); });
-    connect(BitBtnKapa, &QPushButton::clicked, this, [this] { cxGrid1->collapseAll(); });
-    connect(BitBtnExcel, &QPushButton::clicked, this,
-            [this] { korumali([&] { BitBtnExcelClick(); }); });
-    connect(BitBtnKapat, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmBOOMRaporYeni2::~TfrmBOOMRaporYeni2() = default;
@@ -116,10 +123,6 @@ void TfrmBOOMRaporYeni2::showEvent(QShowEvent* event) {
         });
         ov::expandAll(*cxGrid1);
     });
-}
-
-void TfrmBOOMRaporYeni2::BitBtnExcelClick() {
-    BOOMGridKaydet(*cxGrid1, QStringLiteral("BOOM Hareket Kaydet"), BOOMRaporDosyaAdi(AracNo));
 }
 
 void TfrmBOOMRaporYeni2::done(int result) {

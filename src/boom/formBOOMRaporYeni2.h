@@ -10,20 +10,13 @@ class DataGrid;
 class Dataset;
 }  // namespace ov
 
-// "BOOM Rapor": every BOOM row of the firm with each of its declaration movements, grouped by
-// vehicle and then part code.
-class TfrmBOOMRaporYeni2 : public QDialog {
+// The window of the two grouped BOOM reports ("BOOM Rapor"): the grid with "+" (expand all),
+// "-" (collapse all), the xlsx export of every level and "&Kapat".
+class TBOOMGrupluRapor : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmBOOMRaporYeni2(QWidget* parent = nullptr);
-    ~TfrmBOOMRaporYeni2() override;
-
     QString FirmaID = QStringLiteral("0");
     QString AracNo;
-    QString ParcaKodu;
-    QString ParcaTanimi;
-
-    ov::Dataset* AQOV_BOOM() const { return AQOV_BOOM_.get(); }
 
     ov::DataGrid* cxGrid1;
     QPushButton* BitBtnAc;     // "+"
@@ -32,6 +25,24 @@ public:
     QPushButton* BitBtnKapat;
 
     void BitBtnExcelClick();
+
+protected:
+    TBOOMGrupluRapor(QWidget* parent, int genislik, int yukseklik);
+};
+
+// "BOOM Rapor": every BOOM row of the firm with each of its declaration movements, grouped by
+// vehicle and then part code.
+class TfrmBOOMRaporYeni2 : public TBOOMGrupluRapor {
+    Q_OBJECT
+public:
+    explicit TfrmBOOMRaporYeni2(QWidget* parent = nullptr);
+    ~TfrmBOOMRaporYeni2() override;
+
+    QString ParcaKodu;
+    QString ParcaTanimi;
+
+    ov::Dataset* AQOV_BOOM() const { return AQOV_BOOM_.get(); }
+
     void done(int result) override;
 
 protected:

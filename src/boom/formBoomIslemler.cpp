@@ -177,22 +177,7 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
     BOOMRaporTest1 = islemler->addAction(QStringLiteral("BOOM Rapor Test..."));
     ana->setMenuBar(menu);
 
-    auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), this);
-    auto* fl = new QHBoxLayout(firma);
-    EditFirmaAdi = SaltOkunurKutu(firma);
-    EditFirmaVergiNo = SaltOkunurKutu(firma);
-    EditFirmaVergiNo->setMaximumWidth(140);
-    Button5 = dugme(QStringLiteral(">"), firma);
-    Button5->setToolTip(QStringLiteral("Listeden seç"));
-    Button6 = dugme(QStringLiteral("X"), firma);
-    Button6->setToolTip(QStringLiteral("Seçim iptal"));
-    Button5->setFixedWidth(32);
-    Button6->setFixedWidth(32);
-    fl->addWidget(EditFirmaAdi, 1);
-    fl->addWidget(EditFirmaVergiNo);
-    fl->addWidget(Button5);
-    fl->addWidget(Button6);
-    ana->addWidget(firma);
+    ana->addWidget(BOOMFirmaKutusu(this, EditFirmaAdi, EditFirmaVergiNo, Button5, Button6));
 
     PageControl1 = new QTabWidget(this);
     TabSheetBOOMParcaKart = kartSekmesi();
@@ -407,35 +392,19 @@ QWidget* TfrmBoomIslemler::listeSekmesi() {
     auto* s = new QWidget(this);
     auto* l = new QVBoxLayout(s);
     auto* ust = new QHBoxLayout;
-    QGridLayout* tl = nullptr;
-    QGroupBox* tarih =
-        tarihKutusu(QString(), QStringLiteral("Banda Alış Başlangıç"),
-                    QStringLiteral("Banda Alış Bitiş"), DateTimePicker1, DateTimePicker2, s, tl);
-    CheckBoxTarihAraligi =
-        new QCheckBox(QStringLiteral("Tarih aralığı sorgulamaya dahil olsun"), s);
-    CheckBoxTarihAraligi->setChecked(true);
-    tl->addWidget(CheckBoxTarihAraligi, tl->rowCount(), 0, 1, 2);
-    ust->addWidget(tarih);
-    auto* kriter = new QGroupBox(s);
-    auto* kf = new QFormLayout(kriter);
-    ComboBox1 = new QComboBox(kriter);
-    ComboBox1->setEditable(true);
+    kutular_ = BOOMListeKutulariKur(s, QStringLiteral("Banda Alış Başlangıç"),
+                                    QStringLiteral("Banda Alış Bitiş"),
+                                    [this] { korumali([&] { BitBtnSorguClick(); }); });
+    DateTimePicker1 = kutular_.Baslangic;
+    DateTimePicker2 = kutular_.Bitis;
+    CheckBoxTarihAraligi = kutular_.TarihAraligi;
+    ComboBox1 = kutular_.GUID;
     ComboBox1->setMinimumWidth(280);
-    EditArac = new QLineEdit(kriter);
-    EditListeParcaKodu = new QLineEdit(kriter);
-    for (QLineEdit* e : {EditArac, EditListeParcaKodu}) {
-        TurkceBuyukHarfGir(e);
-        connect(e, &QLineEdit::returnPressed, this,
-                [this] { korumali([&] { BitBtnSorguClick(); }); });
-    }
-    kf->addRow(QStringLiteral("Yükleme GUID"), ComboBox1);
-    kf->addRow(QStringLiteral("Araç (Vehicle)"), EditArac);
-    kf->addRow(QStringLiteral("Parça Kodu (Item)"), EditListeParcaKodu);
-    ust->addWidget(kriter);
-    RadioGroupMD =
-        new TRadioGroup(QStringLiteral(" Master Data'da Var mı? "),
-                        {QStringLiteral("Tümü"), QStringLiteral("Var"), QStringLiteral("YOK")}, s);
-    RadioGroupMD->setItemIndex(0);
+    EditArac = kutular_.Arac;
+    EditListeParcaKodu = kutular_.ParcaKodu;
+    RadioGroupMD = kutular_.MasterData;
+    ust->addWidget(kutular_.Tarih);
+    ust->addWidget(kutular_.Kriter);
     ust->addWidget(RadioGroupMD);
     auto* sorgu = new QVBoxLayout;
     BitBtn6 = dugme(QStringLiteral("X"), s);
@@ -533,13 +502,7 @@ void TfrmBoomIslemler::done(int result) {
 }
 
 void TfrmBoomIslemler::firmaGoster() {
-    if (FirmaID == u"0") {
-        EditFirmaAdi->clear();
-        EditFirmaVergiNo->clear();
-        return;
-    }
-    EditFirmaAdi->setText(AdresAdiGetir(FirmaID));
-    EditFirmaVergiNo->setText(AdresVergiNoGetir(FirmaID));
+    BOOMFirmaGoster(FirmaID, EditFirmaAdi, EditFirmaVergiNo);
 }
 
 void TfrmBoomIslemler::Button5Click() {
@@ -634,35 +597,9 @@ void TfrmBoomIslemler::AQBOOMParcaAfterScroll() {
                                                               : QString());
 }
 
-TBOOMListeKriter TfrmBoomIslemler::kriter() const {
-    return {FirmaID,
-            CheckBoxTarihAraligi->isChecked(),
-            DateTimePicker1->date(),
-            DateTimePicker2->date(),
-            ComboBox1->currentText(),
-            EditArac->text(),
-            EditListeParcaKodu->text(),
-            RadioGroupMD->itemIndex()};
-}
-
 void TfrmBoomIslemler::BitBtnSorguClick() {
     LabelDonenKayit->setText(QStringLiteral("0"));
-    const int n = BOOMListeSorgula(kriter(), ComboBox1, [this](TBOOMListeOdak odak) {
-        switch (odak) {
-            case TBOOMListeOdak::Firma:
-                Button5->setFocus();
-                break;
-            case TBOOMListeOdak::Baslangic:
-                DateTimePicker1->setFocus();
-                break;
-            case TBOOMListeOdak::Arac:
-                EditArac->setFocus();
-                break;
-            case TBOOMListeOdak::Bitis:
-                DateTimePicker2->setFocus();
-                break;
-        }
-    });
+    const int n = kutular_.sorgula(FirmaID, Button5);
     if (n >= 0)
         LabelDonenKayit->setText(QString::number(n));
 }
@@ -685,21 +622,14 @@ void TfrmBoomIslemler::listeyiGetir(const QString& alan, const QString& deger,
                                     bool listeSekmesine) {
     if (deger.trimmed().isEmpty())
         return;
-    CheckBoxTarihAraligi->setChecked(false);
-    ComboBox1->setCurrentText(alan == u"YuklemeGUID" ? deger : QString());
-    EditArac->setText(alan == u"Arac" ? deger : QString());
-    EditListeParcaKodu->setText(alan == u"ParcaKodu" ? deger : QString());
-    RadioGroupMD->setItemIndex(0);
+    kutular_.yalniz(alan, deger);
     if (listeSekmesine)
         PageControl1->setCurrentWidget(TabSheetBOOMListeYukleme);
     BitBtnSorguClick();
 }
 
 void TfrmBoomIslemler::BitBtn6Click() {
-    CheckBoxTarihAraligi->setChecked(true);
-    ComboBox1->setCurrentText(QString());
-    EditArac->clear();
-    EditListeParcaKodu->clear();
+    kutular_.temizle();
     BitBtnSorguClick();
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "boom/BoomListe.h"
+#include "boom/BoomListeKomutlari.h"
 
 class QAction;
 class QCheckBox;
@@ -158,10 +158,10 @@ private:
     void BitBtn7Click();
     void ParaySilTekKaytSil1Click();
     void topluSil(const QString& alan);
-    TBOOMListeKriter kriter() const;
 
     QString FirmaID = QStringLiteral("0");
     std::unique_ptr<ov::Dataset> AQBOOMParca_;
     std::unique_ptr<ov::Dataset> AQOV_BOOM_;
     bool gosterildi_ = false;
+    TBOOMListeKutulari kutular_;
 };
