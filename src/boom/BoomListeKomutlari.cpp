@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "boom/BoomGridKaydet.h"
 #include "boom/BoomYukleme.h"
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
@@ -24,6 +25,7 @@
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/ui/Clock.h"
+#include "platform/ui/DatasetExport.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
 
@@ -201,4 +203,18 @@ void BOOMFirmaGoster(const QString& FirmaID, QLineEdit* adi, QLineEdit* vergiNo)
     }
     adi->setText(AdresAdiGetir(FirmaID));
     vergiNo->setText(AdresVergiNoGetir(FirmaID));
+}
+
+QString BOOMListeDosyaAdi(const QString& FirmaID) {
+    return QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
+           ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls");
+}
+
+void BOOMListeDosyayaKaydet(const QString& FirmaID) {
+    if (FirmaID == u"0") {
+        ov::ui().message(
+            QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'e veri çıkarma yapılamaz."));
+        return;
+    }
+    BOOMVeriKaydet(*DM1->AQOV_BOOM, BOOMListeDosyaAdi(FirmaID), BOOMListeGizliAlanlar());
 }

@@ -72,3 +72,9 @@ QGroupBox* BOOMFirmaKutusu(QWidget* parent, QLineEdit*& adi, QLineEdit*& vergiNo
                            QPushButton*& iptal);
 // The firm's name and tax number in the box; both empty for firm "0".
 void BOOMFirmaGoster(const QString& FirmaID, QLineEdit* adi, QLineEdit* vergiNo);
+
+// "BOOM_Liste_" + firm + "_" + today's date + ".xls": the proposed name of the list exports.
+QString BOOMListeDosyaAdi(const QString& FirmaID);
+// The file export of the list (TDM1.AQOV_BOOM) without the fields of BOOMListeGizliAlanlar;
+// refused without a firm. Runs on an empty list too.
+void BOOMListeDosyayaKaydet(const QString& FirmaID);

@@ -395,23 +395,13 @@ void TfrmBOOM::BitBtnYukleClick() {
 }
 
 void TfrmBOOM::BitBtnExcelClick() {
-    if (FirmaID == u"0") {
-        ov::ui().message(
-            QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'e veri çıkarma yapılamaz."));
-        return;
-    }
-    BOOMVeriKaydet(*DM1->AQOV_BOOM,
-                   QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
-                       ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
-                   BOOMListeGizliAlanlar());
+    BOOMListeDosyayaKaydet(FirmaID);
 }
 
 void TfrmBOOM::BitBtnAlternatifExcelClick() {
-    const QString dosya =
-        ov::ui().saveFileName(QStringLiteral("Excel Dosyası Olarak Kaydet"),
-                              QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
-                                  ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
-                              QStringLiteral("Excel Dosyaları (*.xlsx)"));
+    const QString dosya = ov::ui().saveFileName(QStringLiteral("Excel Dosyası Olarak Kaydet"),
+                                                BOOMListeDosyaAdi(FirmaID),
+                                                QStringLiteral("Excel Dosyaları (*.xlsx)"));
     if (dosya.trimmed().isEmpty())
         return;
     ov::Dataset& d = *DM1->AQOV_BOOM;

@@ -692,15 +692,7 @@ void TfrmBoomIslemler::BitBtn4Click() {
 }
 
 void TfrmBoomIslemler::BitBtn7Click() {
-    if (FirmaID == u"0") {
-        ov::ui().message(
-            QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'e veri çıkarma yapılamaz."));
-        return;
-    }
-    BOOMVeriKaydet(*DM1->AQOV_BOOM,
-                   QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
-                       ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
-                   BOOMListeGizliAlanlar());
+    BOOMListeDosyayaKaydet(FirmaID);
 }
 
 void TfrmBoomIslemler::ParaySilTekKaytSil1Click() {
