@@ -318,8 +318,10 @@ void TfrmBOOM::BitBtnFirmaIptalClick() {
 void TfrmBOOM::BitBtnSorgulaClick() {
     EditDonenKayit->setText(QStringLiteral("0"));
     const int n = kutular_.sorgula(FirmaID, BitBtnFirmaSec);
-    if (n >= 0)
+    if (n >= 0) {
+        sorgulandi_ = true;
         EditDonenKayit->setText(QString::number(n));
+    }
 }
 
 void TfrmBOOM::BitBtnTemizleClick() {
@@ -386,10 +388,11 @@ void TfrmBOOM::BitBtnYukleClick() {
                            BitBtnYukle->setEnabled(!kilitli);
                            BitBtnKapat->setEnabled(!kilitli);
                        },
-                       [] {
+                       [this] {
+                           // The list comes back under the last query of this screen.
                            ov::Dataset& d = *DM1->AQOV_BOOM;
                            d.close();
-                           if (!d.sql().isEmpty())
+                           if (sorgulandi_)
                                d.open();
                        }});
 }

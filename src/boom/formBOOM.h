@@ -106,5 +106,6 @@ private:
 
     QString FirmaID = QStringLiteral("0");
     bool gosterildi_ = false;
+    bool sorgulandi_ = false;
     TBOOMListeKutulari kutular_;
 };
