@@ -7,6 +7,8 @@
 #include "core/TDM1.h"
 #include "invoices/FaturaMesajFormu.h"
 #include "invoices/formFatura.h"
+#include "invoices/formMasterData.h"
+#include "invoices/formSepetData.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
@@ -63,6 +65,17 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                      return false;
                  TfrmFatura f(o.pencere);
                  f.YeniKayit = false;
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Master Data" (full rights, checked by the catalogue) and "Sepet Data".
+    k.kaydet(QStringLiteral("AdvGlowButton2Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmMasterData f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    k.kaydet(QStringLiteral("AdvGlowButton5Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmSepetData f(o.pencere);
                  korumali([&] { f.exec(); });
                  return false;
              }));

@@ -31,6 +31,7 @@
 #include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaMasraf.h"
 #include "invoices/formFaturaYanMasraflar.h"
+#include "invoices/formHizliGuncelleme.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
@@ -585,6 +586,17 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
             [this] { korumali([&] { yanMasraflar(); }); });
     connect(BtnVeriGonderWS, &QPushButton::clicked, this, [this] { VeriGonderWS(); });
     connect(BtnKalemSil, &QPushButton::clicked, this, [this] { korumali([&] { kalemSil(); }); });
+    connect(BtnHizliGuncelle, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            if (!fatura_->active() || fatura_->isEmpty())
+                return;
+            TfrmHizliGuncelleme f(this);
+            f.FaturaID = fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger();
+            f.exec();
+            if (DM1->AQOV_FaturaKalem->active())
+                DM1->AQOV_FaturaKalem->requery();  // the lines as they now stand
+        });
+    });
     connect(BtnSirala, &QPushButton::clicked, this, [] {
         korumali([&] {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -837,6 +849,9 @@ void TfrmFatura::listeDugmeleri() {
     }
     for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BitBtn3, BtnParcaKoduZEV, BtnHizliGuncelle})
         b->setEnabled(false);
+    // The quick update edits the lines of a saved invoice; an approved one stays locked.
+    BtnHizliGuncelle->setEnabled(fatura_->active() && !fatura_->isEmpty() && !kilitli &&
+                                 fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger() > 0);
     BtnVeriGonderWS->setEnabled(FaturaMesajFormuVar());
 }
 
