@@ -1,13 +1,18 @@
 #include "invoices/ParcaEkranlari.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemEditorFactory>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/ListScreenKit.h"
@@ -24,29 +29,75 @@ namespace {
 
 const QString kFirmaYok = QStringLiteral("0");
 
-QPushButton* kucukDugme(const QString& yazi, const QString& ipucu, const char* ad,
-                        QWidget* parent) {
+}  // namespace
+
+QPushButton* ParcaDugmesi(const QString& yazi, const char* ad, QWidget* parent,
+                          const QString& ipucu, int genislik) {
     auto* b = new QPushButton(yazi, parent);
-    b->setToolTip(ipucu);
     b->setObjectName(QString::fromLatin1(ad));
+    b->setToolTip(ipucu);
     b->setAutoDefault(false);
-    b->setFixedWidth(28);
+    if (genislik > 0)
+        b->setFixedWidth(genislik);
     return b;
 }
 
-}  // namespace
+bool Duzenleniyor(const ov::Dataset& ds) {
+    return ds.state() == ov::DatasetState::Edit || ds.state() == ov::DatasetState::Insert;
+}
+
+TYuklemeSekmesi YuklemeSekmesiEkle(QTabWidget* sekmeler) {
+    auto* sayfa = new QWidget(sekmeler);
+    TYuklemeSekmesi t;
+    t.dugmeler = new QHBoxLayout(sayfa);
+    t.dugmeler->addWidget(new QLabel(QStringLiteral("Excel İçin İlk Satır:"), sayfa));
+    t.EditIlkSatir = new QLineEdit(QStringLiteral("2"), sayfa);
+    t.EditIlkSatir->setObjectName(QStringLiteral("EditIlkSatir"));
+    t.EditIlkSatir->setMaximumWidth(50);
+    t.dugmeler->addWidget(t.EditIlkSatir);
+    t.secenekler = new QVBoxLayout;
+    t.CheckOncedenSil =
+        new QCheckBox(QStringLiteral("Yükleme öncesi mevcut kayıtlar silinsin"), sayfa);
+    t.secenekler->addWidget(t.CheckOncedenSil);
+    t.dugmeler->addLayout(t.secenekler);
+    t.BtnYukle =
+        ParcaDugmesi(QStringLiteral("Excel Dosyasından Yükle (.xls,.xlsx)"), "BtnYukle", sayfa);
+    t.dugmeler->addWidget(t.BtnYukle);
+    t.dugmeler->addStretch(1);
+    sekmeler->addTab(sayfa, QStringLiteral("Yükleme"));
+    return t;
+}
+
+QPushButton* CikarmaSekmesiEkle(QTabWidget* sekmeler, const QString& sekmeBasligi) {
+    auto* sayfa = new QWidget(sekmeler);
+    auto* l = new QHBoxLayout(sayfa);
+    QPushButton* b =
+        ParcaDugmesi(QStringLiteral("Excel Dosyası Olarak Kaydet (.xls)"), "BtnExcelKaydet", sayfa);
+    l->addWidget(b);
+    l->addStretch(1);
+    sekmeler->addTab(sayfa, sekmeBasligi);
+    return b;
+}
+
+void AramaDugmeleriEkle(QHBoxLayout* satir, QWidget* sayfa, QPushButton*& bul,
+                        QPushButton*& temizle) {
+    bul = ParcaDugmesi(QStringLiteral("BUL"), "BtnBul", sayfa);
+    temizle = ParcaDugmesi(QStringLiteral("X"), "BtnAraTemizle", sayfa, {}, 28);
+    satir->addWidget(bul, 0, Qt::AlignBottom);
+    satir->addWidget(temizle, 0, Qt::AlignBottom);
+}
 
 TParcaFirmaKutusu::TParcaFirmaKutusu(QWidget* parent)
     : QGroupBox(QStringLiteral(" Çalışılan Firma "), parent) {
     BtnFirmaSec =
-        kucukDugme(QStringLiteral(">"), QStringLiteral("Listeden seç"), "BtnFirmaSec", this);
+        ParcaDugmesi(QStringLiteral(">"), "BtnFirmaSec", this, QStringLiteral("Listeden seç"), 28);
     Edit3 = SaltOkunurKutu(this);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit21 = SaltOkunurKutu(this);
     Edit21->setObjectName(QStringLiteral("Edit21"));
     Edit21->setMaximumWidth(120);
     BtnFirmaIptal =
-        kucukDugme(QStringLiteral("X"), QStringLiteral("Seçim iptal"), "BtnFirmaIptal", this);
+        ParcaDugmesi(QStringLiteral("X"), "BtnFirmaIptal", this, QStringLiteral("Seçim iptal"), 28);
     auto* l = new QHBoxLayout(this);
     l->addWidget(BtnFirmaSec);
     l->addWidget(Edit3, 1);
@@ -180,6 +231,21 @@ bool TDuzenlenirListeModeli::setData(const QModelIndex& index, const QVariant& v
             degisti();
     }
     return yazildi;
+}
+
+void ListeSutunlariniGoster(ov::Dataset& ds, ov::DataGrid* grid,
+                            const QList<std::pair<QString, QString>>& alanBasliklari) {
+    QStringList adlar;
+    for (const auto& [alan, baslik] : alanBasliklari) {
+        adlar << alan;
+        if (ov::Field* f = ds.findField(alan))
+            f->setDisplayLabel(baslik);
+    }
+    grid->setItems(adlar);
+    QHeaderView* h = grid->view()->horizontalHeader();
+    for (int i = 0; i < adlar.size(); ++i)
+        if (const int c = grid->columnByName(adlar[i]); c >= 0)
+            h->moveSection(h->visualIndex(c), i);
 }
 
 void TMetinHucreEditoru::setDeger(const QVariant& v) {

@@ -8,11 +8,16 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/db/DatasetModel.h"
 #include "platform/sheet/WorkbookReader.h"
 
+class QCheckBox;
+class QHBoxLayout;
 class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace ov {
@@ -50,6 +55,28 @@ signals:
 // name followed by `onay`. Empty when any of them failed.
 QString YuklenecekParcaKitabi(const QString& baslik, const QString& onay);
 
+// A button that is no default button; `genislik` 0 keeps its own width.
+QPushButton* ParcaDugmesi(const QString& yazi, const char* ad, QWidget* parent,
+                          const QString& ipucu = {}, int genislik = 0);
+
+bool Duzenleniyor(const ov::Dataset& ds);
+
+// The "Yükleme" tab: "Excel İçin İlk Satır:" ("2"), "Yükleme öncesi mevcut kayıtlar silinsin"
+// and "Excel Dosyasından Yükle (.xls,.xlsx)"; a form adds its own options and buttons.
+struct TYuklemeSekmesi {
+    QLineEdit* EditIlkSatir;
+    QCheckBox* CheckOncedenSil;
+    QPushButton* BtnYukle;
+    QVBoxLayout* secenekler;
+    QHBoxLayout* dugmeler;
+};
+TYuklemeSekmesi YuklemeSekmesiEkle(QTabWidget* sekmeler);
+// The export tab and its one button "Excel Dosyası Olarak Kaydet (.xls)".
+QPushButton* CikarmaSekmesiEkle(QTabWidget* sekmeler, const QString& sekmeBasligi);
+// "BUL" and "X" closing a row of search boxes.
+void AramaDugmeleriEkle(QHBoxLayout* satir, QWidget* sayfa, QPushButton*& bul,
+                        QPushButton*& temizle);
+
 // The workbook of a load, or nothing after the message why it cannot be read.
 std::optional<ov::WorkbookReader> ParcaKitabiAc(const QString& dosya);
 
@@ -85,6 +112,11 @@ public:
 private:
     std::function<bool(const QString&)> duzenlenir_;
 };
+
+// After each opening of `ds`: the list shows these fields only, in this order, under these
+// captions.
+void ListeSutunlariniGoster(ov::Dataset& ds, ov::DataGrid* grid,
+                            const QList<std::pair<QString, QString>>& alanBasliklari);
 
 // The cell editor of the edited lists: a text box with the value in the regional format, given
 // back as text for the field to parse (a weight keeps its four decimals).

@@ -14,74 +14,74 @@ namespace {
 using K = TMDKural;
 
 const QList<TMDSutun> kMasterDataSutunlari = {
-    {"PARCAKODU", K::Anahtar},
-    {"PARCAKODU2", K::Metin},
-    {"PARCATANIMIORJ", K::Metin},
-    {"PARCATANIMITR", K::Metin},
-    {"GTIP", K::Metin},
-    {"TICARITANIMI", K::Metin},
-    {"MENSEIULKE", K::Metin},
-    {"TARIFEMENSEIULKE", K::Metin},
-    {"IHRBEYANTIPI", K::Metin},
-    {"IHRBEYANNO", K::Metin},
-    {"IHRBEYANTARIHI", K::Tarih},
-    {"KDVORANI", K::Sayi},
-    {"KISITLAMALAR", K::Metin},
-    {"DIIBYAPILMAYACAK", K::Bayrak},
-    {"GOZETIMBELGESINO", K::Metin},
-    {"GOZETIMBELGESITARIHI", K::Tarih},
-    {"GOZETIMGRUBU", K::Metin},
-    {"DIIBVAR", K::Bayrak},
-    {"ACIKLAMA1", K::Metin},
-    {"ACIKLAMA2", K::Metin},
-    {"EKLEMETARIH", K::Tarih},
-    {"IRISKAPSAMIESYA", K::Metin},
-    {"TAHLIL", K::Metin},
-    {"GOZETIM", K::Metin},
-    {"OLCUAYAR", K::Metin},
-    {"KAYITBELGESI", K::Metin},
-    {"ZIRAIKARANTINAGIDATEMAS", K::Metin},
-    {"IHTISASTEBLIG", K::Metin},
-    {"YETKILIITHALATCI", K::Metin},
-    {"GAZYAZISIGEREKENLER", K::Metin},
-    {"MENSEIBELGESIGEREKENLER", K::Metin},
-    {"BANDROLGEREKENLER", K::Metin},
-    {"ISGUM", K::Metin},
-    {"HARITABILGISIICERENLER", K::Metin},
-    {"IMEIKAYDIGEREKENLER", K::Metin},
-    {"ASKERIESYAKAPSAMIPARCALAR", K::Metin},
-    {"TAREKSTEBLIG", K::Metin},
-    {"TAREKSNO", K::Metin},
-    {"TAREKSTARIH", K::Tarih},
-    {"TAREKSIZINKODU", K::Metin},
-    {"DAGGTIP", K::Metin},
-    {"SFTP", K::Metin},
-    {"KKDFMUAFPARCALAR", K::Bayrak},
-    {"DAMPING", K::Bayrak},
-    {"DAMPINGULKELER", K::Metin},
-    {"EKMALIYUKUMLULUK", K::Bayrak},
-    {"KOTA", K::Bayrak},
-    {"AMBARGOLU", K::Bayrak},
-    {"IRISNO", K::Metin},
-    {"IRISTARIH", K::Tarih},
-    {"GECERLILIKTARIH", K::Tarih},
-    {"ITKIBDENETLEME", K::Bayrak},
-    {"SATIRKODU", K::Metin},
-    {"DIIBISMI", K::Metin},
-    {"SATIRKODU2", K::Metin},
-    {"DIIBISMI2", K::Metin},
-    {"SATIRKODU3", K::Metin},
-    {"DIIBISMI3", K::Metin},
-    {"SATIRKODU4", K::Metin},
-    {"DIIBISMI4", K::Metin},
-    {"SATIRKODU5", K::Metin},
-    {"DIIBISMI5", K::Metin},
-    {"LISTENUMARASI", K::Metin},
-    {"DEGISTIRMETARIHI", K::Tarih},
-    {"ONCEKIGTIP", K::Metin},
-    {"NKIST", K::Bayrak},
-    {"AKTIFPARCA", K::Bayrak},
-    {"KAST", K::Bayrak},
+    {"PARCAKODU", K::Anahtar, "Parça Kodu"},
+    {"PARCAKODU2", K::Metin, "Parça Kodu 2"},
+    {"PARCATANIMIORJ", K::Metin, "Parça Tanımı (Orjinal)"},
+    {"PARCATANIMITR", K::Metin, "Parça Tanımı (Türkçe)"},
+    {"GTIP", K::Metin, "GTİP"},
+    {"TICARITANIMI", K::Metin, "Ticari Tanım"},
+    {"MENSEIULKE", K::Metin, "Menşei Ülke"},
+    {"TARIFEMENSEIULKE", K::Metin, "Tarife Menşei Ülke"},
+    {"IHRBEYANTIPI", K::Metin, "İhr. Beyan Tipi"},
+    {"IHRBEYANNO", K::Metin, "İhr. Beyan No"},
+    {"IHRBEYANTARIHI", K::Tarih, "İhr. Beyan Tarihi"},
+    {"KDVORANI", K::Sayi, "KDV Oranı"},
+    {"KISITLAMALAR", K::Metin, "Kısıtlamalar"},
+    {"DIIBYAPILMAYACAK", K::Bayrak, "DİİB'den yapılmayacak"},
+    {"GOZETIMBELGESINO", K::Metin, "Gözetim Belgesi No"},
+    {"GOZETIMBELGESITARIHI", K::Tarih, "Gözetim Belgesi Tarihi"},
+    {"GOZETIMGRUBU", K::Metin, "Gözetim Grubu"},
+    {"DIIBVAR", K::Bayrak, "DİİB'e girer"},
+    {"ACIKLAMA1", K::Metin, "Açıklama 1"},
+    {"ACIKLAMA2", K::Metin, "Açıklama 2"},
+    {"EKLEMETARIH", K::Tarih, "Ekleme Tarihi"},
+    {"IRISKAPSAMIESYA", K::Metin, "İris Kapsamı Eşya"},
+    {"TAHLIL", K::Metin, "Tahlil"},
+    {"GOZETIM", K::Metin, "Gözetim"},
+    {"OLCUAYAR", K::Metin, "Ölçü Ayar"},
+    {"KAYITBELGESI", K::Metin, "Kayıt Belgesi"},
+    {"ZIRAIKARANTINAGIDATEMAS", K::Metin, "Zirai Karantina / Gıda Temas"},
+    {"IHTISASTEBLIG", K::Metin, "İhtisas Tebliğ"},
+    {"YETKILIITHALATCI", K::Metin, "Yetkili İthalatçı"},
+    {"GAZYAZISIGEREKENLER", K::Metin, "Gaz Yazısı Gerekenler"},
+    {"MENSEIBELGESIGEREKENLER", K::Metin, "Menşei Belgesi Gerekenler"},
+    {"BANDROLGEREKENLER", K::Metin, "Bandrol Gerekenler"},
+    {"ISGUM", K::Metin, "İSGÜM"},
+    {"HARITABILGISIICERENLER", K::Metin, "Harita Bilgisi İçerenler"},
+    {"IMEIKAYDIGEREKENLER", K::Metin, "IMEI Kaydı Gerekenler"},
+    {"ASKERIESYAKAPSAMIPARCALAR", K::Metin, "Askeri Eşya Kapsamı Parçalar"},
+    {"TAREKSTEBLIG", K::Metin, "TAREKS Tebliğ"},
+    {"TAREKSNO", K::Metin, "TAREKS No"},
+    {"TAREKSTARIH", K::Tarih, "TAREKS Tarih"},
+    {"TAREKSIZINKODU", K::Metin, "TAREKS İzin Kodu"},
+    {"DAGGTIP", K::Metin, "Dağ. GTİP"},
+    {"SFTP", K::Metin, "SFTP"},
+    {"KKDFMUAFPARCALAR", K::Bayrak, "KKDF Muaf Parça"},
+    {"DAMPING", K::Bayrak, "Damping"},
+    {"DAMPINGULKELER", K::Metin, "Damping Ülkeler"},
+    {"EKMALIYUKUMLULUK", K::Bayrak, "Ek Mali Yükümlülük"},
+    {"KOTA", K::Bayrak, "Kota"},
+    {"AMBARGOLU", K::Bayrak, "Ambargolu"},
+    {"IRISNO", K::Metin, "İris No"},
+    {"IRISTARIH", K::Tarih, "İris Tarih"},
+    {"GECERLILIKTARIH", K::Tarih, "Geçerlilik Tarih"},
+    {"ITKIBDENETLEME", K::Bayrak, "ITKIB Denetleme"},
+    {"SATIRKODU", K::Metin, "Satır Kodu"},
+    {"DIIBISMI", K::Metin, "DİİB İsmi"},
+    {"SATIRKODU2", K::Metin, "Satır Kodu (2)"},
+    {"DIIBISMI2", K::Metin, "DİİB İsmi (2)"},
+    {"SATIRKODU3", K::Metin, "Satır Kodu (3)"},
+    {"DIIBISMI3", K::Metin, "DİİB İsmi (3)"},
+    {"SATIRKODU4", K::Metin, "Satır Kodu (4)"},
+    {"DIIBISMI4", K::Metin, "DİİB İsmi (4)"},
+    {"SATIRKODU5", K::Metin, "Satır Kodu (5)"},
+    {"DIIBISMI5", K::Metin, "DİİB İsmi (5)"},
+    {"LISTENUMARASI", K::Metin, "Liste Numarası"},
+    {"DEGISTIRMETARIHI", K::Tarih, "Değiştirme Tarihi"},
+    {"ONCEKIGTIP", K::Metin, "Önceki GTİP"},
+    {"NKIST", K::Bayrak, "NKIST"},
+    {"AKTIFPARCA", K::Bayrak, "Aktif Parça"},
+    {"KAST", K::Bayrak, "KAST"},
 };
 
 QString satirHatasi(int satir, const QString& neden) {
@@ -98,6 +98,14 @@ QVariant tarihDegeri(ov::TDateTime t) {
 QVariant birinciDeger(ov::Connection& db, const QString& sql, const QVariantList& degerler) {
     const QVariant v = db.scalar(sql, degerler);
     return v.isValid() && !v.isNull() ? v : QVariant();
+}
+
+// The firm's part by its trimmed code (the first row); invalid when there is none.
+QVariant masterDataID(ov::Connection& db, const QString& parcaKodu, int firmaID) {
+    return birinciDeger(db,
+                        QStringLiteral("SELECT MASTERDATAID FROM OV_MasterData WITH(NOLOCK) WHERE "
+                                       "PARCAKODU = ? AND FIRMAID = ? ORDER BY MASTERDATAID"),
+                        {parcaKodu, firmaID});
 }
 
 // Writes one row; throws ov::DbError to end the load.
@@ -205,11 +213,7 @@ TParcaYuklemeSonucu MasterDataYukle(const ov::WorkbookReader& kitap, ov::Connect
         const QString parcaKodu = satir.cell(1).trimmed();
         if (parcaKodu.isEmpty())
             return;
-        const QVariant id =
-            birinciDeger(db,
-                         QStringLiteral("SELECT MASTERDATAID FROM OV_MasterData WITH(NOLOCK) WHERE "
-                                        "PARCAKODU = ? AND FIRMAID = ? ORDER BY MASTERDATAID"),
-                         {parcaKodu, ayar.FirmaID});
+        const QVariant id = masterDataID(db, parcaKodu, ayar.FirmaID);
         QStringList adlar;
         QVariantList degerler;
         for (int i = 1; i < sutunlar.size(); ++i) {
@@ -266,11 +270,7 @@ TParcaYuklemeSonucu IhrBeyanBilgiYukle(const ov::WorkbookReader& kitap, ov::Conn
         const QString parcaKodu = satir.cell(1).trimmed();
         if (parcaKodu.isEmpty())
             return;
-        const QVariant id =
-            birinciDeger(db,
-                         QStringLiteral("SELECT MASTERDATAID FROM OV_MasterData WITH(NOLOCK) WHERE "
-                                        "PARCAKODU = ? AND FIRMAID = ? ORDER BY MASTERDATAID"),
-                         {parcaKodu, ayar.FirmaID});
+        const QVariant id = masterDataID(db, parcaKodu, ayar.FirmaID);
         if (!id.isValid()) {
             ++s.Atlanan;
             return;

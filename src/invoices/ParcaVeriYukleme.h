@@ -24,6 +24,7 @@ enum class TMDKural { Anahtar, Metin, Sayi, Bayrak, Tarih };
 struct TMDSutun {
     const char* alan;
     TMDKural kural;
+    const char* baslik;  // the caption on the list and the entry form (UTF-8)
 };
 
 // The 68 columns in sheet order: column 1 is PARCAKODU.

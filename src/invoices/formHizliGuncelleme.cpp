@@ -82,10 +82,6 @@ bool duzenlenir(const QString& alan) {
     return false;
 }
 
-bool duzenleniyor(const ov::Dataset& ds) {
-    return ds.state() == ov::DatasetState::Edit || ds.state() == ov::DatasetState::Insert;
-}
-
 ov::Dataset& fatura() {
     return *DM1->AQOV_Fatura;
 }
@@ -99,13 +95,6 @@ QLineEdit* baslikKutusu(const char* ad, QWidget* parent, bool saltOkunur = true)
     e->setObjectName(QString::fromLatin1(ad));
     e->setReadOnly(saltOkunur);
     return e;
-}
-
-QPushButton* dugme(const QString& yazi, const char* ad, QWidget* parent) {
-    auto* b = new QPushButton(yazi, parent);
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setAutoDefault(false);
-    return b;
 }
 
 // The error text of a failed bulk step, a line break and the step's own sentence.
@@ -174,19 +163,20 @@ TfrmHizliGuncelleme::TfrmHizliGuncelleme(QWidget* parent)
         ul->setColumnStretch(i, kutu == EditFaturaGUID ? 3 : 1);
         ++i;
     }
-    BtnMenseKopyala = dugme(QStringLiteral("Menşe Kopyala"), "BtnMenseKopyala", ust);
+    BtnMenseKopyala = ParcaDugmesi(QStringLiteral("Menşe Kopyala"), "BtnMenseKopyala", ust);
     ul->addWidget(BtnMenseKopyala, 0, i++, Qt::AlignBottom);
 
     auto* islemler = new QHBoxLayout;
-    BtnBrutNet = dugme(QStringLiteral("Brüt Ağırlık --> Net Agırlık"), "BtnBrutNet", this);
-    BtnNetBrut = dugme(QStringLiteral("Net Agırlık --> Brüt Ağırlık"), "BtnNetBrut", this);
-    BtnAgirlikDagit = dugme(QStringLiteral("Brüt/Net Ağırlık Dağıt"), "BtnAgirlikDagit", this);
-    BtnFOBDagit = dugme(QStringLiteral("Fatura FOB Tutarını Dağıt"), "BtnFOBDagit", this);
-    BtnCikar = dugme(QStringLiteral("Çıkar"), "BtnCikar", this);
+    BtnBrutNet = ParcaDugmesi(QStringLiteral("Brüt Ağırlık --> Net Agırlık"), "BtnBrutNet", this);
+    BtnNetBrut = ParcaDugmesi(QStringLiteral("Net Agırlık --> Brüt Ağırlık"), "BtnNetBrut", this);
+    BtnAgirlikDagit =
+        ParcaDugmesi(QStringLiteral("Brüt/Net Ağırlık Dağıt"), "BtnAgirlikDagit", this);
+    BtnFOBDagit = ParcaDugmesi(QStringLiteral("Fatura FOB Tutarını Dağıt"), "BtnFOBDagit", this);
+    BtnCikar = ParcaDugmesi(QStringLiteral("Çıkar"), "BtnCikar", this);
     EditIlkSatir = baslikKutusu("EditIlkSatir", this, false);
     EditIlkSatir->setText(QStringLiteral("2"));
     EditIlkSatir->setMaximumWidth(50);
-    BtnYukle = dugme(QStringLiteral("Yükle"), "BtnYukle", this);
+    BtnYukle = ParcaDugmesi(QStringLiteral("Yükle"), "BtnYukle", this);
     for (QWidget* w : std::initializer_list<QWidget*>{BtnBrutNet, BtnNetBrut, BtnAgirlikDagit,
                                                       BtnFOBDagit, BtnCikar})
         islemler->addWidget(w);
@@ -217,8 +207,8 @@ TfrmHizliGuncelleme::TfrmHizliGuncelleme(QWidget* parent)
             s.foreground = QColor(Qt::black);
     });
 
-    BtnKaydet = dugme(QStringLiteral("Ka&ydet"), "BtnKaydet", this);
-    BtnKapat = dugme(QStringLiteral("&Kapat"), "BtnKapat", this);
+    BtnKaydet = ParcaDugmesi(QStringLiteral("Ka&ydet"), "BtnKaydet", this);
+    BtnKapat = ParcaDugmesi(QStringLiteral("&Kapat"), "BtnKapat", this);
     Navigator = new QLabel(this);
     Navigator->setObjectName(QStringLiteral("Navigator"));
     auto* alt = new QHBoxLayout;
@@ -257,7 +247,7 @@ TfrmHizliGuncelleme::~TfrmHizliGuncelleme() {
     // Never leave the shared connection inside this form's transaction.
     if (!bitti_ && DM1 && DM1->TesnarDB && DM1->TesnarDB->inTransaction()) {
         try {
-            if (kalemler_->active() && duzenleniyor(*kalemler_))
+            if (kalemler_->active() && Duzenleniyor(*kalemler_))
                 kalemler_->cancel();
             DM1->TesnarDB->rollback();
         } catch (const ov::DbError&) {
@@ -363,44 +353,54 @@ void TfrmHizliGuncelleme::degisti() {
 }
 
 void TfrmHizliGuncelleme::MenseKopyala() {
-    try {
-        if (duzenleniyor(*kalemler_))
-            kalemler_->post();
+    topluIslem(kKopyalamaHata, [&]() -> std::optional<QString> {
         // Bound: an apostrophe in the typed origin is a value, not SQL.
         DM1->TesnarDB->exec(
             QStringLiteral("UPDATE OV_FaturaKalem SET MenseiUlke = ? WHERE FaturaID = ?"),
             {EditMense->text(), FaturaID});
-        kalemleriAc();
-        ov::ui().message(kKopyalamaTamam);
-        degisiklikVar_ = true;
+        return kKopyalamaTamam;
+    });
+}
+
+void TfrmHizliGuncelleme::topluIslem(const QString& hataCumlesi,
+                                     const std::function<std::optional<QString>()>& islem) {
+    ov::Dataset& k = *kalemler_;
+    try {
+        if (Duzenleniyor(k))
+            k.post();
+        if (const std::optional<QString> tamam = islem()) {
+            ov::ui().message(*tamam);
+            degisiklikVar_ = true;
+        } else {
+            ov::ui().message(kGerekYok);
+        }
     } catch (const ov::DbError& e) {
-        ov::ui().message(hataIle(ov::userMessage(e), kKopyalamaHata));
+        if (Duzenleniyor(k))
+            k.cancel();
+        ov::ui().message(hataIle(ov::userMessage(e), hataCumlesi));
+    } catch (const std::domain_error& e) {
+        ov::ui().message(hataIle(QString::fromUtf8(e.what()), hataCumlesi));
     }
+    korumali([&] { kalemleriAc(); });
     Guncelle();
 }
 
-void TfrmHizliGuncelleme::agirlikKopyala(const char* hedef, const char* kaynak) {
+void TfrmHizliGuncelleme::herKalemde(const std::function<void(ov::Dataset&)>& islem) {
     ov::Dataset& k = *kalemler_;
-    try {
-        if (duzenleniyor(k))
-            k.post();
-        k.first();
-        while (!k.eof()) {
+    for (k.first(); !k.eof(); k.next())
+        islem(k);
+}
+
+void TfrmHizliGuncelleme::agirlikKopyala(const char* hedef, const char* kaynak) {
+    topluIslem(kKopyalamaHata, [&]() -> std::optional<QString> {
+        herKalemde([&](ov::Dataset& k) {
             k.edit();
             k.fieldByName(QString::fromLatin1(hedef))
                 .setValue(k.fieldByName(QString::fromLatin1(kaynak)).value());
             k.post();
-            k.next();
-        }
-        ov::ui().message(kKopyalamaTamam);
-        degisiklikVar_ = true;
-    } catch (const ov::DbError& e) {
-        if (duzenleniyor(k))
-            k.cancel();
-        ov::ui().message(hataIle(ov::userMessage(e), kKopyalamaHata));
-    }
-    korumali([&] { kalemleriAc(); });
-    Guncelle();
+        });
+        return kKopyalamaTamam;
+    });
 }
 
 // Kept as labelled in the form: "Brüt Ağırlık --> Net Agırlık" writes the net weight into the
@@ -414,85 +414,52 @@ void TfrmHizliGuncelleme::BrutuNeteKopyala() {
 }
 
 void TfrmHizliGuncelleme::AgirlikDagit() {
-    ov::Dataset& k = *kalemler_;
     ov::Dataset& f = fatura();
-    try {
-        if (duzenleniyor(k))
-            k.post();
+    topluIslem(kDagitimHata, [&]() -> std::optional<QString> {
         QList<TKalemAgirligi> kalemler;
-        k.first();
-        while (!k.eof()) {
+        herKalemde([&](ov::Dataset& k) {
             kalemler.append({k.fieldByName(QStringLiteral("Tutari")).asCurrency(),
                              k.fieldByName(QStringLiteral("BrutKG")).asFloat(),
                              k.fieldByName(QStringLiteral("NetKG")).asFloat()});
-            k.next();
-        }
+        });
         const auto yeni =
             AgirlikDagitimi(kalemler, f.fieldByName(QStringLiteral("BrutKG")).asFloat(),
                             f.fieldByName(QStringLiteral("NetKG")).asFloat(),
                             f.fieldByName(QStringLiteral("FaturaTutari")).asCurrency());
-        if (!yeni) {
-            ov::ui().message(kGerekYok);
-        } else {
-            k.first();
-            for (const TKalemAgirligi& a : *yeni) {
-                k.edit();
-                k.fieldByName(QStringLiteral("BrutKG")).setAsFloat(a.BrutKG);
-                k.fieldByName(QStringLiteral("NetKG")).setAsFloat(a.NetKG);
-                k.post();
-                k.next();
-            }
-            ov::ui().message(kDagitimTamam);
-            degisiklikVar_ = true;
-        }
-    } catch (const ov::DbError& e) {
-        if (duzenleniyor(k))
-            k.cancel();
-        ov::ui().message(hataIle(ov::userMessage(e), kDagitimHata));
-    } catch (const std::domain_error& e) {
-        ov::ui().message(hataIle(QString::fromUtf8(e.what()), kDagitimHata));
-    }
-    korumali([&] { kalemleriAc(); });
-    Guncelle();
+        if (!yeni)
+            return std::nullopt;
+        int i = 0;
+        herKalemde([&](ov::Dataset& k) {
+            k.edit();
+            k.fieldByName(QStringLiteral("BrutKG")).setAsFloat(yeni->at(i).BrutKG);
+            k.fieldByName(QStringLiteral("NetKG")).setAsFloat(yeni->at(i).NetKG);
+            k.post();
+            ++i;
+        });
+        return kDagitimTamam;
+    });
 }
 
 void TfrmHizliGuncelleme::FOBDagit() {
-    ov::Dataset& k = *kalemler_;
     ov::Dataset& f = fatura();
-    try {
-        if (duzenleniyor(k))
-            k.post();
+    topluIslem(kDagitimHata, [&]() -> std::optional<QString> {
         QList<ov::Currency> tutarlar;
-        k.first();
-        while (!k.eof()) {
+        herKalemde([&](ov::Dataset& k) {
             tutarlar.append(k.fieldByName(QStringLiteral("Tutari")).asCurrency());
-            k.next();
-        }
+        });
         const auto yeni =
             FOBDagitimi(tutarlar, f.fieldByName(QStringLiteral("FaturaTutari")).asCurrency(),
                         f.fieldByName(QStringLiteral("FaturaTutariFOB")).asCurrency());
-        if (!yeni) {
-            ov::ui().message(kGerekYok);
-        } else {
-            k.first();
-            for (const ov::Currency t : *yeni) {
-                k.edit();
-                k.fieldByName(QStringLiteral("Tutari")).setAsCurrency(t);
-                k.post();
-                k.next();
-            }
-            ov::ui().message(kDagitimTamam);
-            degisiklikVar_ = true;
-        }
-    } catch (const ov::DbError& e) {
-        if (duzenleniyor(k))
-            k.cancel();
-        ov::ui().message(hataIle(ov::userMessage(e), kDagitimHata));
-    } catch (const std::domain_error& e) {
-        ov::ui().message(hataIle(QString::fromUtf8(e.what()), kDagitimHata));
-    }
-    korumali([&] { kalemleriAc(); });
-    Guncelle();
+        if (!yeni)
+            return std::nullopt;
+        int i = 0;
+        herKalemde([&](ov::Dataset& k) {
+            k.edit();
+            k.fieldByName(QStringLiteral("Tutari")).setAsCurrency(yeni->at(i++));
+            k.post();
+        });
+        return kDagitimTamam;
+    });
 }
 
 void TfrmHizliGuncelleme::Cikar() {
@@ -532,7 +499,7 @@ void TfrmHizliGuncelleme::Yukle() {
     if (!kitap)
         return;
     ov::Dataset& k = *kalemler_;
-    if (duzenleniyor(k))
+    if (Duzenleniyor(k))
         k.post();
     const int menseGenisligi = k.fieldByName(QStringLiteral("MenseiUlke")).size();
     bool tamam = false;
@@ -569,7 +536,7 @@ void TfrmHizliGuncelleme::Yukle() {
         }
         tamam = true;
     } catch (...) {
-        if (duzenleniyor(k))
+        if (Duzenleniyor(k))
             k.cancel();
         ac();
         // what was posted before stays in the transaction with the other changes
@@ -588,12 +555,12 @@ void TfrmHizliGuncelleme::Yukle() {
 void TfrmHizliGuncelleme::bitir(bool kaydet) {
     ov::Connection& db = *DM1->TesnarDB;
     if (kaydet) {
-        if (duzenleniyor(*kalemler_))
+        if (Duzenleniyor(*kalemler_))
             kalemler_->post();
         if (db.inTransaction())
             db.commit();
     } else {
-        if (duzenleniyor(*kalemler_))
+        if (Duzenleniyor(*kalemler_))
             kalemler_->cancel();
         db.rollback();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -71,6 +74,11 @@ private:
     void bitir(bool kaydet);
     void degisti();
     void agirlikKopyala(const char* hedef, const char* kaynak);
+    // A bulk step: the pending edit posted, `islem` run (its success sentence, or nothing when
+    // nothing needed doing), its error shown with `hataCumlesi`; the lines read again.
+    void topluIslem(const QString& hataCumlesi,
+                    const std::function<std::optional<QString>()>& islem);
+    void herKalemde(const std::function<void(ov::Dataset&)>& islem);
     QList<QPushButton*> islemDugmeleri() const;
     std::unique_ptr<ov::Dataset> kalemler_;
     bool degisiklikVar_ = false;

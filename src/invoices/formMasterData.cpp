@@ -63,56 +63,25 @@ TfrmMasterData::TfrmMasterData(QWidget* parent) : QDialog(parent), ds_(*DM1->AQO
     al->addWidget(etiketli(QStringLiteral("GTIP"), EditGTIP, arama), 1);
     al->addWidget(etiketli(QStringLiteral("Ticari Tanımı"), EditTicariTanimi, arama), 1);
     al->addWidget(etiketli(QStringLiteral("Belge/Beyan Tipi"), ComboBeyanTipi, arama));
-    BtnBul = new QPushButton(QStringLiteral("BUL"), arama);
-    BtnBul->setObjectName(QStringLiteral("BtnBul"));
-    BtnAraTemizle = new QPushButton(QStringLiteral("X"), arama);
-    BtnAraTemizle->setObjectName(QStringLiteral("BtnAraTemizle"));
-    BtnAraTemizle->setFixedWidth(28);
-    al->addWidget(BtnBul, 0, Qt::AlignBottom);
-    al->addWidget(BtnAraTemizle, 0, Qt::AlignBottom);
+    AramaDugmeleriEkle(al, arama, BtnBul, BtnAraTemizle);
     PageControl1->addTab(arama, QStringLiteral("Sorgulama"));
 
-    auto* yukleme = new QWidget(PageControl1);
-    auto* yl = new QHBoxLayout(yukleme);
-    yl->addWidget(new QLabel(QStringLiteral("Excel İçin İlk Satır:"), yukleme));
-    EditIlkSatir = new QLineEdit(QStringLiteral("2"), yukleme);
-    EditIlkSatir->setObjectName(QStringLiteral("EditIlkSatir"));
-    EditIlkSatir->setMaximumWidth(50);
-    yl->addWidget(EditIlkSatir);
-    auto* secenekler = new QVBoxLayout;
-    CheckOncedenSil =
-        new QCheckBox(QStringLiteral("Yükleme öncesi mevcut kayıtlar silinsin"), yukleme);
+    const TYuklemeSekmesi yukleme = YuklemeSekmesiEkle(PageControl1);
+    EditIlkSatir = yukleme.EditIlkSatir;
+    CheckOncedenSil = yukleme.CheckOncedenSil;
+    BtnYukle = yukleme.BtnYukle;
     CheckSadeceSatirKodu = new QCheckBox(
         QStringLiteral("Excel dosyasından yükleme işleminde sadece SATIRKODU ve DİİB İsmi dolu "
                        "olan satırlar yüklensin"),
-        yukleme);
-    secenekler->addWidget(CheckOncedenSil);
-    secenekler->addWidget(CheckSadeceSatirKodu);
-    yl->addLayout(secenekler);
-    BtnYukle = new QPushButton(QStringLiteral("Excel Dosyasından Yükle (.xls,.xlsx)"), yukleme);
-    BtnYukle->setObjectName(QStringLiteral("BtnYukle"));
-    BtnIhrBeyanYukle =
-        new QPushButton(QStringLiteral("Excel'den İhracatçı Beyan Yükle (.xls,.xlsx)"), yukleme);
-    BtnIhrBeyanYukle->setObjectName(QStringLiteral("BtnIhrBeyanYukle"));
-    yl->addWidget(BtnYukle);
-    yl->addWidget(BtnIhrBeyanYukle);
-    yl->addStretch(1);
-    PageControl1->addTab(yukleme, QStringLiteral("Yükleme"));
-
-    auto* cikarma = new QWidget(PageControl1);
-    auto* cl = new QHBoxLayout(cikarma);
-    BtnExcelKaydet = new QPushButton(QStringLiteral("Excel Dosyası Olarak Kaydet (.xls)"), cikarma);
-    BtnExcelKaydet->setObjectName(QStringLiteral("BtnExcelKaydet"));
-    cl->addWidget(BtnExcelKaydet);
-    cl->addStretch(1);
-    PageControl1->addTab(cikarma, QStringLiteral("Veri Çıkartma"));
+        BtnYukle->parentWidget());
+    yukleme.secenekler->addWidget(CheckSadeceSatirKodu);
+    BtnIhrBeyanYukle = ParcaDugmesi(QStringLiteral("Excel'den İhracatçı Beyan Yükle (.xls,.xlsx)"),
+                                    "BtnIhrBeyanYukle", BtnYukle->parentWidget());
+    yukleme.dugmeler->insertWidget(yukleme.dugmeler->indexOf(BtnYukle) + 1, BtnIhrBeyanYukle);
+    BtnExcelKaydet = CikarmaSekmesiEkle(PageControl1, QStringLiteral("Veri Çıkartma"));
     PageControl1->setMaximumHeight(PageControl1->sizeHint().height());
 
     cxGrid1 = SaltOkunurListe(&ds_, this);
-    QStringList adlar;
-    for (const TMDSutun& s : MasterDataSutunlari())
-        adlar << QString::fromLatin1(s.alan);
-    cxGrid1->setItems(adlar);
 
     BtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
     BtnYeniParca = new QPushButton(QStringLiteral("&Yeni Parça"), this);
@@ -178,6 +147,10 @@ void TfrmMasterData::FirmaYenile() {
     ds_.setSql(QStringLiteral("SELECT * FROM OV_MasterData WITH(NOLOCK)\nWHERE FIRMAID = ?"));
     ds_.setParams({GroupFirma->FirmaID.toInt()});
     ds_.open();
+    QList<std::pair<QString, QString>> sutunlar;
+    for (const TMDSutun& s : MasterDataSutunlari())
+        sutunlar.append({QString::fromLatin1(s.alan), QString::fromUtf8(s.baslik)});
+    ListeSutunlariniGoster(ds_, cxGrid1, sutunlar);
     AramaTemizle();
 }
 

@@ -18,102 +18,15 @@
 #include "core/TDM1.h"
 #include "core/TextHelpers.h"
 #include "invoices/AlanBaglayici.h"
+#include "invoices/ParcaEkranlari.h"
 #include "invoices/ParcaVeriYukleme.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/FormKit.h"
 
 namespace {
 
-struct TBaslik {
-    const char* alan;
-    const char* baslik;
-};
-
-// The captions of the entry form, in the layout's column order.
-const TBaslik kBasliklar[] = {
-    {"PARCAKODU", "Parça Kodu"},
-    {"PARCAKODU2", "Parça Kodu 2"},
-    {"PARCATANIMIORJ", "Parça Tanımı (Orjinal)"},
-    {"PARCATANIMITR", "Parça Tanımı (Türkçe)"},
-    {"GTIP", "GTİP"},
-    {"TICARITANIMI", "Ticari Tanım"},
-    {"MENSEIULKE", "Menşei Ülke"},
-    {"TARIFEMENSEIULKE", "Tarife Menşei Ülke"},
-    {"IHRBEYANTIPI", "İhr. Beyan Tipi"},
-    {"IHRBEYANNO", "İhr. Beyan No"},
-    {"IHRBEYANTARIHI", "İhr. Beyan Tarihi"},
-    {"KDVORANI", "KDV Oranı"},
-    {"KISITLAMALAR", "Kısıtlamalar"},
-    {"DIIBYAPILMAYACAK", "DİİB'den yapılmayacak"},
-    {"GOZETIMBELGESINO", "Gözetim Belgesi No"},
-    {"GOZETIMBELGESITARIHI", "Gözetim Belgesi Tarihi"},
-    {"GOZETIMGRUBU", "Gözetim Grubu"},
-    {"DIIBVAR", "DİİB'e girer"},
-    {"ACIKLAMA1", "Açıklama 1"},
-    {"ACIKLAMA2", "Açıklama 2"},
-    {"EKLEMETARIH", "Ekleme Tarihi"},
-    {"IRISKAPSAMIESYA", "İris Kapsamı Eşya"},
-    {"TAHLIL", "Tahlil"},
-    {"GOZETIM", "Gözetim"},
-    {"OLCUAYAR", "Ölçü Ayar"},
-    {"KAYITBELGESI", "Kayıt Belgesi"},
-    {"ZIRAIKARANTINAGIDATEMAS", "Zirai Karantina / Gıda Temas"},
-    {"IHTISASTEBLIG", "İhtisas Tebliğ"},
-    {"YETKILIITHALATCI", "Yetkili İthalatçı"},
-    {"GAZYAZISIGEREKENLER", "Gaz Yazısı Gerekenler"},
-    {"MENSEIBELGESIGEREKENLER", "Menşei Belgesi Gerekenler"},
-    {"BANDROLGEREKENLER", "Bandrol Gerekenler"},
-    {"ISGUM", "İSGÜM"},
-    {"HARITABILGISIICERENLER", "Harita Bilgisi İçerenler"},
-    {"IMEIKAYDIGEREKENLER", "IMEI Kaydı Gerekenler"},
-    {"ASKERIESYAKAPSAMIPARCALAR", "Askeri Eşya Kapsamı Parçalar"},
-    {"TAREKSTEBLIG", "TAREKS Tebliğ"},
-    {"TAREKSNO", "TAREKS No"},
-    {"TAREKSTARIH", "TAREKS Tarih"},
-    {"TAREKSIZINKODU", "TAREKS İzin Kodu"},
-    {"DAGGTIP", "Dağ. GTİP"},
-    {"SFTP", "SFTP"},
-    {"KKDFMUAFPARCALAR", "KKDF Muaf Parça"},
-    {"DAMPING", "Damping"},
-    {"DAMPINGULKELER", "Damping Ülkeler"},
-    {"EKMALIYUKUMLULUK", "Ek Mali Yükümlülük"},
-    {"KOTA", "Kota"},
-    {"AMBARGOLU", "Ambargolu"},
-    {"IRISNO", "İris No"},
-    {"IRISTARIH", "İris Tarih"},
-    {"GECERLILIKTARIH", "Geçerlilik Tarih"},
-    {"ITKIBDENETLEME", "ITKIB Denetleme"},
-    {"SATIRKODU", "Satır Kodu"},
-    {"DIIBISMI", "DİİB İsmi"},
-    {"SATIRKODU2", "Satır Kodu (2)"},
-    {"DIIBISMI2", "DİİB İsmi (2)"},
-    {"SATIRKODU3", "Satır Kodu (3)"},
-    {"DIIBISMI3", "DİİB İsmi (3)"},
-    {"SATIRKODU4", "Satır Kodu (4)"},
-    {"DIIBISMI4", "DİİB İsmi (4)"},
-    {"SATIRKODU5", "Satır Kodu (5)"},
-    {"DIIBISMI5", "DİİB İsmi (5)"},
-    {"LISTENUMARASI", "Liste Numarası"},
-    {"DEGISTIRMETARIHI", "Değiştirme Tarihi"},
-    {"ONCEKIGTIP", "Önceki GTİP"},
-    {"NKIST", "NKIST"},
-    {"AKTIFPARCA", "Aktif Parça"},
-    {"KAST", "KAST"},
-};
-
-QString baslikOf(const char* alan) {
-    for (const TBaslik& b : kBasliklar)
-        if (qstrcmp(b.alan, alan) == 0)
-            return QString::fromUtf8(b.baslik);
-    return QString::fromLatin1(alan);
-}
-
 const QString kBayrakVar = QStringLiteral("X");
 const QString kBayrakYok = QStringLiteral(".");
-
-bool duzenleniyor(const ov::Dataset& ds) {
-    return ds.state() == ov::DatasetState::Edit || ds.state() == ov::DatasetState::Insert;
-}
 
 }  // namespace
 
@@ -133,7 +46,7 @@ TfrmMasterDataGir::TfrmMasterDataGir(QWidget* parent) : QDialog(parent) {
     int sira = 0, bayrakSira = 0;
     for (const TMDSutun& s : MasterDataSutunlari()) {
         const QString alan = QString::fromLatin1(s.alan);
-        const QString baslik = baslikOf(s.alan);
+        const QString baslik = QString::fromUtf8(s.baslik);
         if (s.kural == TMDKural::Bayrak) {
             auto* c = new QCheckBox(baslik, bayraklar);
             c->setObjectName(QStringLiteral("DBCheck_") + alan);
@@ -141,7 +54,7 @@ TfrmMasterDataGir::TfrmMasterDataGir(QWidget* parent) : QDialog(parent) {
                 korumali([&] {
                     if (!ds->active())
                         return;
-                    if (!duzenleniyor(*ds))
+                    if (!Duzenleniyor(*ds))
                         ds->edit();
                     ds->fieldByName(alan).setAsString(on ? kBayrakVar : kBayrakYok);
                 });
@@ -186,7 +99,7 @@ TfrmMasterDataGir::TfrmMasterDataGir(QWidget* parent) : QDialog(parent) {
                         AyarSecimYap(secimBasligi, QStringLiteral("ULKELER"),
                                      QStringLiteral("KODU,ADI,ISO_KOD_A2,ISO_KOD_A3"),
                                      QStringLiteral("KODU"), e->text(), true, 9);
-                    if (!duzenleniyor(*ds))
+                    if (!Duzenleniyor(*ds))
                         ds->edit();
                     ds->fieldByName(alan).setAsString(kod);
                     e->setText(kod);
@@ -213,7 +126,7 @@ TfrmMasterDataGir::TfrmMasterDataGir(QWidget* parent) : QDialog(parent) {
             const QString yeni = ParcaKoduFormatla(NoktaSil(EditParcaKodu->text()));
             if (yeni == EditParcaKodu->text())
                 return;
-            if (!duzenleniyor(*ds))
+            if (!Duzenleniyor(*ds))
                 ds->edit();
             ds->fieldByName(QStringLiteral("PARCAKODU")).setAsString(yeni);
             EditParcaKodu->setText(yeni);
@@ -234,7 +147,7 @@ TfrmMasterDataGir::TfrmMasterDataGir(QWidget* parent) : QDialog(parent) {
 
     connect(BtnKaydet, &QPushButton::clicked, this, [this, ds] {
         korumali([&] {
-            if (duzenleniyor(*ds))
+            if (Duzenleniyor(*ds))
                 ds->post();
             accept();
         });
@@ -300,7 +213,7 @@ bool TfrmMasterDataGir::eventFilter(QObject* o, QEvent* e) {
 void TfrmMasterDataGir::done(int result) {
     ov::Dataset& ds = *DM1->AQOV_MasterData;
     korumali([&] {
-        if (duzenleniyor(ds))
+        if (Duzenleniyor(ds))
             ds.cancel();
     });
     QDialog::done(result);

@@ -24,21 +24,12 @@
 
 namespace {
 
-const char* const kSutunlar[] = {"PARCAKODU", "GTIP", "SEPETKG", "TICARITANIMI", "KDVORANI"};
-
-bool duzenleniyor(const ov::Dataset& ds) {
-    return ds.state() == ov::DatasetState::Edit || ds.state() == ov::DatasetState::Insert;
-}
-
-QPushButton* gezginDugmesi(const QString& yazi, const QString& ipucu, const char* ad,
-                           QWidget* parent) {
-    auto* b = new QPushButton(yazi, parent);
-    b->setToolTip(ipucu);
-    b->setObjectName(QString::fromLatin1(ad));
-    b->setAutoDefault(false);
-    b->setFixedWidth(60);
-    return b;
-}
+const QList<std::pair<QString, QString>> kSutunlar = {
+    {QStringLiteral("PARCAKODU"), QStringLiteral("Sepet (Parça) Kodu")},
+    {QStringLiteral("GTIP"), QStringLiteral("GTİP")},
+    {QStringLiteral("SEPETKG"), QStringLiteral("Sepet KG")},
+    {QStringLiteral("TICARITANIMI"), QStringLiteral("Ticari Tanımı")},
+    {QStringLiteral("KDVORANI"), QStringLiteral("KDV Oranı")}};
 
 }  // namespace
 
@@ -59,39 +50,15 @@ TfrmSepetData::TfrmSepetData(QWidget* parent) : QDialog(parent), ds_(*DM1->AQOV_
     TurkceBuyukHarfGir(EditGTIP);
     al->addWidget(etiketli(QStringLiteral("Sepet (Parça) Kodu"), EditParcaKodu, arama), 1);
     al->addWidget(etiketli(QStringLiteral("GTİP"), EditGTIP, arama), 1);
-    BtnBul = new QPushButton(QStringLiteral("BUL"), arama);
-    BtnBul->setObjectName(QStringLiteral("BtnBul"));
-    BtnAraTemizle = new QPushButton(QStringLiteral("X"), arama);
-    BtnAraTemizle->setObjectName(QStringLiteral("BtnAraTemizle"));
-    BtnAraTemizle->setFixedWidth(28);
-    al->addWidget(BtnBul, 0, Qt::AlignBottom);
-    al->addWidget(BtnAraTemizle, 0, Qt::AlignBottom);
+    AramaDugmeleriEkle(al, arama, BtnBul, BtnAraTemizle);
     al->addStretch(2);
     PageControl1->addTab(arama, QStringLiteral("Sorgulama"));
 
-    auto* yukleme = new QWidget(PageControl1);
-    auto* yl = new QHBoxLayout(yukleme);
-    yl->addWidget(new QLabel(QStringLiteral("Excel İçin İlk Satır:"), yukleme));
-    EditIlkSatir = new QLineEdit(QStringLiteral("2"), yukleme);
-    EditIlkSatir->setObjectName(QStringLiteral("EditIlkSatir"));
-    EditIlkSatir->setMaximumWidth(50);
-    yl->addWidget(EditIlkSatir);
-    CheckOncedenSil =
-        new QCheckBox(QStringLiteral("Yükleme öncesi mevcut kayıtlar silinsin"), yukleme);
-    yl->addWidget(CheckOncedenSil);
-    BtnYukle = new QPushButton(QStringLiteral("Excel Dosyasından Yükle (.xls,.xlsx)"), yukleme);
-    BtnYukle->setObjectName(QStringLiteral("BtnYukle"));
-    yl->addWidget(BtnYukle);
-    yl->addStretch(1);
-    PageControl1->addTab(yukleme, QStringLiteral("Yükleme"));
-
-    auto* cikarma = new QWidget(PageControl1);
-    auto* cl = new QHBoxLayout(cikarma);
-    BtnExcelKaydet = new QPushButton(QStringLiteral("Excel Dosyası Olarak Kaydet (.xls)"), cikarma);
-    BtnExcelKaydet->setObjectName(QStringLiteral("BtnExcelKaydet"));
-    cl->addWidget(BtnExcelKaydet);
-    cl->addStretch(1);
-    PageControl1->addTab(cikarma, QStringLiteral("Veri Çıkarma"));
+    const TYuklemeSekmesi yukleme = YuklemeSekmesiEkle(PageControl1);
+    EditIlkSatir = yukleme.EditIlkSatir;
+    CheckOncedenSil = yukleme.CheckOncedenSil;
+    BtnYukle = yukleme.BtnYukle;
+    BtnExcelKaydet = CikarmaSekmesiEkle(PageControl1, QStringLiteral("Veri Çıkarma"));
     PageControl1->setMaximumHeight(PageControl1->sizeHint().height());
 
     cxGrid1 = new ov::DataGrid(this);
@@ -99,17 +66,13 @@ TfrmSepetData::TfrmSepetData(QWidget* parent) : QDialog(parent), ds_(*DM1->AQOV_
         &ds_, [](const QString&) { return true; }, cxGrid1));
     GridSatirRenklendir(*cxGrid1);
     HucreDuzenleyiciKur(cxGrid1);
-    QStringList adlar;
-    for (const char* a : kSutunlar)
-        adlar << QString::fromLatin1(a);
-    cxGrid1->setItems(adlar);
 
-    BtnEkle = gezginDugmesi(QStringLiteral("+"), QStringLiteral("Yeni kayıt"), "BtnEkle", this);
-    BtnSil = gezginDugmesi(QStringLiteral("-"), QStringLiteral("Kaydı sil"), "BtnSil", this);
-    BtnKaydet = gezginDugmesi(QStringLiteral("Kaydet"), QStringLiteral("Değişikliği kaydet"),
-                              "BtnKaydet", this);
-    BtnVazgec = gezginDugmesi(QStringLiteral("Vazgeç"), QStringLiteral("Değişiklikten vazgeç"),
-                              "BtnVazgec", this);
+    BtnEkle = ParcaDugmesi(QStringLiteral("+"), "BtnEkle", this, QStringLiteral("Yeni kayıt"), 60);
+    BtnSil = ParcaDugmesi(QStringLiteral("-"), "BtnSil", this, QStringLiteral("Kaydı sil"), 60);
+    BtnKaydet = ParcaDugmesi(QStringLiteral("Kaydet"), "BtnKaydet", this,
+                             QStringLiteral("Değişikliği kaydet"), 60);
+    BtnVazgec = ParcaDugmesi(QStringLiteral("Vazgeç"), "BtnVazgec", this,
+                             QStringLiteral("Değişiklikten vazgeç"), 60);
     BtnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
     BtnKapat->setAutoDefault(false);
     auto* alt = new QHBoxLayout;
@@ -148,13 +111,13 @@ TfrmSepetData::TfrmSepetData(QWidget* parent) : QDialog(parent), ds_(*DM1->AQOV_
     });
     connect(BtnKaydet, &QPushButton::clicked, this, [this] {
         korumali([&] {
-            if (duzenleniyor(ds_))
+            if (Duzenleniyor(ds_))
                 ds_.post();
         });
     });
     connect(BtnVazgec, &QPushButton::clicked, this, [this] {
         korumali([&] {
-            if (duzenleniyor(ds_))
+            if (Duzenleniyor(ds_))
                 ds_.cancel();
         });
     });
@@ -171,12 +134,13 @@ TfrmSepetData::TfrmSepetData(QWidget* parent) : QDialog(parent), ds_(*DM1->AQOV_
 }
 
 void TfrmSepetData::Ara() {
-    if (duzenleniyor(ds_))
+    if (Duzenleniyor(ds_))
         ds_.post();
     ds_.close();
     ds_.setSql(QStringLiteral("SELECT * FROM OV_Sepet WITH(NOLOCK)\nWHERE FIRMAID = ?"));
     ds_.setParams({GroupFirma->FirmaID.toInt()});
     ds_.open();
+    ListeSutunlariniGoster(ds_, cxGrid1, kSutunlar);
     const std::pair<QString, QString> aranan[] = {
         {QStringLiteral("PARCAKODU"), EditParcaKodu->text()},
         {QStringLiteral("GTIP"), EditGTIP->text()}};
@@ -228,7 +192,7 @@ void TfrmSepetData::ExceldenYukle() {
     std::optional<ov::WorkbookReader> kitap = ParcaKitabiAc(dosya);
     if (!kitap)
         return;
-    if (duzenleniyor(ds_))
+    if (Duzenleniyor(ds_))
         ds_.post();
     TParcaYuklemeAyari ayar;
     ayar.FirmaID = GroupFirma->FirmaID.toInt();
@@ -256,7 +220,7 @@ void TfrmSepetData::ExceleKaydet() {
 
 void TfrmSepetData::done(int result) {
     korumali([&] {
-        if (duzenleniyor(ds_))
+        if (Duzenleniyor(ds_))
             ds_.cancel();
         ds_.setFiltered(false);
         ds_.filterRecord = nullptr;
