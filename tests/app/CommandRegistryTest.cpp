@@ -44,16 +44,16 @@ void toolbarClick(TfrmMain& w, const QString& handler) {
 
 TEST(CommandRegistry, AnUnregisteredCommandIsDisabledAndDoesNothing) {
     MainFixture f;
-    ASSERT_FALSE(TKomutKayitlari::genel().kayitli("AdvGlowButton5Click"));  // Sepet Data
+    ASSERT_FALSE(TKomutKayitlari::genel().kayitli("AdvGlowButton6Click"));  // Genel İşlem Sorgu
     ScriptedUiGuard ui;                                                     // no dialog may show
     TfrmMain w(f.dm);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_FALSE(w.Komutlar.value("AdvGlowButton5Click")->isEnabled());
+    EXPECT_FALSE(w.Komutlar.value("AdvGlowButton6Click")->isEnabled());
     ASSERT_NE(menuItem(w, "AdvGlowButton6Click"), nullptr);
     EXPECT_FALSE(menuItem(w, "AdvGlowButton6Click")->isEnabled());
-    toolbarClick(w, "AdvGlowButton5Click");
-    w.KomutCalistir("AdvGlowButton5Click");
+    toolbarClick(w, "AdvGlowButton6Click");
+    w.KomutCalistir("AdvGlowButton6Click");
     w.KomutCalistir("NoSuchHandler");
 }
 

@@ -291,7 +291,7 @@ TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
     EXPECT_FALSE(w.FaturaButonlari.value("BitBtn5Click")->isEnabled());  // Kıymet Özeti
     ui->expectMessage(kTamYetkiIslemMesaji);
     w.KomutCalistir("T1Click");
-    w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message
+    w.KomutCalistir("AdvGlowButton6Click");  // Genel İşlem Sorgu is not built: nothing, no message
     ui->expectMessage(kTamYetkiMesaji);
     w.KomutCalistir("BitBtn1Click");  // Kullanıcı Firma Yetkilendirme: no form opens
     ui->expectMessage(kTamYetkiMesajiBanka);

@@ -9,6 +9,7 @@
 
 #include "invoices/HizliGuncellemeKurallari.h"
 #include "platform/db/AdHocQuery.h"
+#include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RegionalSettings.h"
@@ -212,9 +213,12 @@ TEST_F(ParcaYuklemeTest, AFailedLoadAfterTheDeleteGivesTheOldRowsBack) {
     t.insert("OV_MasterData", {{"FIRMAID", diger}, {"PARCAKODU", "BAŞKA"}});
     // A part code over the column's 30 characters fails in the database.
     const QString uzun(31, u'Z');
-    t.db().exec(QStringLiteral(
-        "CREATE TRIGGER md_uzun BEFORE INSERT ON OV_MasterData WHEN length(NEW.PARCAKODU) > 30 "
-        "BEGIN SELECT RAISE(ABORT, 'too long'); END"));
+    {
+        const UntracedSqlScope sqliteOnly;  // a SQLite trigger stands in for the failure
+        t.db().exec(QStringLiteral(
+            "CREATE TRIGGER md_uzun BEFORE INSERT ON OV_MasterData WHEN length(NEW.PARCAKODU) > 30 "
+            "BEGIN SELECT RAISE(ABORT, 'too long'); END"));
+    }
     const Sayfa s = {{2, mdSatiri("YENİ-1")}, {3, mdSatiri(uzun)}};
     ayar.OncedenSil = true;
     TParcaYuklemeSonucu r = MasterDataYukle(kitap(s), t.db(), ayar);

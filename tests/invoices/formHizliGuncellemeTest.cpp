@@ -325,6 +325,15 @@ TEST_F(HizliGuncellemeTest, TheInvoiceFormOpensItWithHGuncelle) {
     tikla(fatura.BtnHizliGuncelle);
     EXPECT_TRUE(acildi);
     EXPECT_FALSE(dm->TesnarDB->inTransaction());
+    fatura.reject();
+
+    // an approved invoice keeps its lines locked
+    t->db().exec(QStringLiteral("UPDATE OV_Fatura SET Onaylandi = 1"));
+    uzerinde(id);
+    TfrmFatura onayli;
+    onayli.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(onayli.BtnHizliGuncelle->isEnabled());
 }
 
 TEST_F(HizliGuncellemeTest, Screenshot) {

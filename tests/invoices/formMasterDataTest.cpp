@@ -195,10 +195,11 @@ TEST_F(MasterDataFormTest, TheEntryFormAddsAPartWithDotFlagsAndFormatsItsCode) {
     });
     tikla(f.BtnYeniParca);
     ASSERT_TRUE(acildi);
-    EXPECT_EQ(scalar("SELECT PARCAKODU || '|' || PARCATANIMITR || '|' || MENSEIULKE || '|' || "
-                     "KOTA || DAMPING || KAST || '|' || FIRMAID FROM OV_MasterData")
-                  .toString(),
-              QStringLiteral("12.34567.890|ŞAFT|DE|X..|%1").arg(firma));
+    QStringList kayit;
+    for (const char* alan :
+         {"PARCAKODU", "PARCATANIMITR", "MENSEIULKE", "KOTA", "DAMPING", "KAST", "FIRMAID"})
+        kayit << scalar((std::string("SELECT ") + alan + " FROM OV_MasterData").c_str()).toString();
+    EXPECT_EQ(kayit.join(u'|'), QStringLiteral("12.34567.890|ŞAFT|DE|X|.|.|%1").arg(firma));
 
     // editing it and closing with "&Kapat" discards the change
     QTimer::singleShot(0, [&] {
