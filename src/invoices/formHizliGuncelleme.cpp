@@ -23,7 +23,6 @@
 #include "invoices/ParcaEkranlari.h"
 #include "invoices/ParcaVeriYukleme.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/FieldText.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/DataGrid.h"

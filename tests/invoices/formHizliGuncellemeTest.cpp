@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,19 @@ TEST_F(HizliGuncellemeTest, ClosingPathsCommitOrRollBackTheEditedCell) {
         t->db().exec(QStringLiteral("UPDATE OV_FaturaKalem SET BrutKG = 5"));
         form.reset();
     }
+}
+
+TEST_F(HizliGuncellemeTest, CtrlCCopiesTheFocusedCell) {
+    ScriptedUiGuard ui;
+    TfrmHizliGuncelleme& f = ac();
+    QTableView* v = f.cxGrid1->view();
+    const QModelIndex i =
+        v->model()->index(1, f.cxGrid1->columnByName(QStringLiteral("ParcaKodu")));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(v, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("P-2"));
+    tikla(f.BtnKapat);
 }
 
 TEST_F(HizliGuncellemeTest, HeaderBoxesTurnRedWhileTheLinesDifferFromTheInvoice) {

@@ -190,16 +190,20 @@ TEST_F(MasterDataFormTest, TheEntryFormAddsAPartWithDotFlagsAndFormatsItsCode) {
         yazVeCik(qobject_cast<QLineEdit*>(g->alanKutusu(QStringLiteral("PARCATANIMITR"))),
                  QStringLiteral("şaft"));
         yazVeCik(g->DBEditMenseiUlke, QStringLiteral("de"));
+        sec(QStringLiteral("Tarife Menşei Ülke Seçimi"), QStringLiteral("CN"));
+        tikla(g->BtnTarifeMenseiUlke);
+        EXPECT_EQ(g->DBEditTarifeMenseiUlke->text(), QStringLiteral("CN"));
+        EXPECT_EQ(tablolar.value(tablolar.size() - 1), QStringLiteral("ULKELER/9"));
         isaretle(g->alanKutusu(QStringLiteral("KOTA")));
         tikla(g->BtnKaydet);
     });
     tikla(f.BtnYeniParca);
     ASSERT_TRUE(acildi);
     QStringList kayit;
-    for (const char* alan :
-         {"PARCAKODU", "PARCATANIMITR", "MENSEIULKE", "KOTA", "DAMPING", "KAST", "FIRMAID"})
+    for (const char* alan : {"PARCAKODU", "PARCATANIMITR", "MENSEIULKE", "TARIFEMENSEIULKE", "KOTA",
+                             "DAMPING", "KAST", "FIRMAID"})
         kayit << scalar((std::string("SELECT ") + alan + " FROM OV_MasterData").c_str()).toString();
-    EXPECT_EQ(kayit.join(u'|'), QStringLiteral("12.34567.890|ŞAFT|DE|X|.|.|%1").arg(firma));
+    EXPECT_EQ(kayit.join(u'|'), QStringLiteral("12.34567.890|ŞAFT|DE|CN|X|.|.|%1").arg(firma));
 
     // editing it and closing with "&Kapat" discards the change
     QTimer::singleShot(0, [&] {
