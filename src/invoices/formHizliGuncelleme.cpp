@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +13,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "core/FormHelpers.h"
+#include "core/Loaders.h"
+#include "core/Records.h"
 #include "core/TDM1.h"
 #include "core/TDM1Lookups.h"
 #include "core/TextHelpers.h"
@@ -112,25 +116,36 @@ TfrmHizliGuncelleme::TfrmHizliGuncelleme(QWidget* parent)
     ov::Dataset& k = *kalemler_;
     ov::Connection& db = *DM1->TesnarDB;
     auto* md = tdm1::masterDataArama(k, db, DM1->AQOV_Fatura.get());
-    const auto mdSatiri = [md](ov::Dataset& d) -> const QVariantList* {
+    // GTIP and origin of the line's part: the batched lookup by part code, and for the parts it
+    // misses MasterDataGetir, which also finds a part by its second code (kept per part).
+    auto ikinciKod = std::make_shared<QHash<QString, QStringList>>();
+    connect(&k, &ov::Dataset::reset, this, [ikinciKod] { ikinciKod->clear(); });
+    const auto mdDegeri = [md, ikinciKod](ov::Dataset& d, int sutun) -> QVariant {
         const int firma = fatura().active() && !fatura().isEmpty()
                               ? fatura().fieldByName(QStringLiteral("FirmaID")).asInteger()
                               : 0;
         const QString parca = tdm1::yazi(d, "ParcaKodu");
         if (firma <= 0 || parca.isEmpty())
-            return nullptr;
-        return md->ilk(QString::number(firma) + u'|' + tdm1::metinAnahtari(parca));
+            return {};
+        const QString anahtar = QString::number(firma) + u'|' + tdm1::metinAnahtari(parca);
+        if (const QVariantList* s = md->ilk(anahtar))
+            return s->value(sutun).toString();  // MENSEIULKE, GTIP
+        auto it = ikinciKod->constFind(anahtar);
+        if (it == ikinciKod->constEnd()) {
+            TOVMasterDataType m;
+            MasterDataGetir(firma, parca, m);
+            it = ikinciKod->insert(anahtar,
+                                   m.found ? QStringList{m.MENSEIULKE, m.GTIP} : QStringList{});
+        }
+        return it->isEmpty() ? QVariant() : QVariant(it->value(sutun));
     };
     k.addCalcField(QStringLiteral("MDGTIPStr"), ov::FieldType::String, 16,
-                   [mdSatiri](ov::Dataset& d) -> QVariant {
-                       const QVariantList* s = mdSatiri(d);
-                       return s ? QVariant(NoktaSil(s->value(1).toString())) : QVariant();
+                   [mdDegeri](ov::Dataset& d) -> QVariant {
+                       const QVariant g = mdDegeri(d, 1);
+                       return g.isValid() ? QVariant(NoktaSil(g.toString())) : QVariant();
                    });
     k.addCalcField(QStringLiteral("MDMenseStr"), ov::FieldType::String, 3,
-                   [mdSatiri](ov::Dataset& d) -> QVariant {
-                       const QVariantList* s = mdSatiri(d);
-                       return s ? QVariant(s->value(0).toString()) : QVariant();
-                   });
+                   [mdDegeri](ov::Dataset& d) -> QVariant { return mdDegeri(d, 0); });
     auto* ulke = tdm1::kodArama(k, db, QStringLiteral("ULKELER"), {QStringLiteral("MenseiUlke")});
     k.addCalcField(QStringLiteral("MenseAdiStr"), ov::FieldType::String, 100,
                    [ulke](ov::Dataset& d) -> QVariant {

@@ -168,6 +168,26 @@ TEST_F(HizliGuncellemeTest, ClosingPathsCommitOrRollBackTheEditedCell) {
     }
 }
 
+TEST_F(HizliGuncellemeTest, MasterDataColumnsFindThePartByEitherCode) {
+    insert("OV_MasterData", {{"FIRMAID", firma},
+                             {"PARCAKODU", "P-1"},
+                             {"GTIP", "8708.99.97.90.00"},
+                             {"MENSEIULKE", "DE"}});
+    insert("OV_MasterData",
+           {{"FIRMAID", firma}, {"PARCAKODU", "X-2"}, {"PARCAKODU2", "P-2"}, {"GTIP", "4011"}});
+    ScriptedUiGuard ui;
+    TfrmHizliGuncelleme& f = ac();
+    ov::Dataset& k = f.ADOFaturaKalem();
+    k.first();
+    EXPECT_EQ(k.fieldByName(QStringLiteral("MDGTIPStr")).asString(),
+              QStringLiteral("870899979000"));
+    EXPECT_EQ(k.fieldByName(QStringLiteral("MDMenseStr")).asString(), QStringLiteral("DE"));
+    k.next();
+    EXPECT_EQ(k.fieldByName(QStringLiteral("MDGTIPStr")).asString(), QStringLiteral("4011"));
+    EXPECT_EQ(k.fieldByName(QStringLiteral("MDMenseStr")).asString(), QString());
+    tikla(f.BtnKapat);
+}
+
 TEST_F(HizliGuncellemeTest, CtrlCCopiesTheFocusedCell) {
     ScriptedUiGuard ui;
     TfrmHizliGuncelleme& f = ac();
