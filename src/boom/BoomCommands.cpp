@@ -1,5 +1,6 @@
 #include "boom/BoomCommands.h"
 
+#include "boom/formBOOM.h"
 #include "boom/formBoomIslemler.h"
 #include "boom/formNavlunSigortaRapor.h"
 #include "boom/formParcaVergiRapor.h"
@@ -25,6 +26,7 @@ TKomutKaydi ekran() {
 
 void BoomKomutlariniKaydet(TKomutKayitlari& k) {
     k.kaydet(QStringLiteral("BOOMlemler1Click"), ekran<TfrmBoomIslemler>());
+    k.kaydet(QStringLiteral("BOOMDataEski1Click"), ekran<TfrmBOOM>());
     k.kaydet(QStringLiteral("NavlunSigortaRaporu1Click"), ekran<TfrmNavlunSigortaRapor>());
     k.kaydet(QStringLiteral("ParaBazndaVergiRaporu1Click"), ekran<TfrmParcaVergiRapor>());
     k.kaydet(QStringLiteral("KapsamDFaturaRaporlar1Click"), ekran<TfrmSistemDisi>());

@@ -1,6 +1,7 @@
 #include "boom/BoomListe.h"
 
 #include "core/TextHelpers.h"
+#include "platform/db/Connection.h"
 #include "platform/text/DateTime.h"
 
 std::optional<TBOOMListeRet> BOOMListeSorguDenetle(const TBOOMListeKriter& k) {
@@ -64,6 +65,25 @@ QString BOOMListeSQL(const TSqlKosul& kosul) {
 
 QString BOOMListeGUIDSQL(const TSqlKosul& kosul) {
     return QStringLiteral("SELECT DISTINCT YuklemeGUID FROM OV_BOOM WITH(NOLOCK) ") + kosul.sql;
+}
+
+QStringList BOOMListeGizliAlanlar() {
+    return {QStringLiteral("Miktar"), QStringLiteral("MiktarBirimi"), QStringLiteral("YuklemeGUID"),
+            QStringLiteral("YuklemeZamani"), QStringLiteral("KullaniciIdStr")};
+}
+
+void BOOMTopluSilTumFirmalar(ov::Connection& db, const QString& SilmeAlan, const QString& Deger) {
+    // The column comes from this fixed choice, never from the value.
+    const QString sutun = SilmeAlan == u"ARAÇ"        ? QStringLiteral("Arac")
+                          : SilmeAlan == u"PARÇAKODU" ? QStringLiteral("ParcaKodu")
+                                                      : QStringLiteral("YuklemeGUID");
+    ov::TransactionScope islem(db);
+    db.exec(QStringLiteral("DELETE FROM OV_BOOMTesnarHareket WHERE BOOMID IN (SELECT BOOMID FROM "
+                           "OV_BOOM WHERE ") +
+                sutun + QStringLiteral(" = ?)"),
+            {Deger});
+    db.exec(QStringLiteral("DELETE FROM OV_BOOM WHERE ") + sutun + QStringLiteral(" = ?"), {Deger});
+    islem.commit();
 }
 
 TSqlKosul BOOMParcaListesiSQL(int FirmaID, const TBOOMKartFiltre& f) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/SqlCondition.h"
@@ -42,6 +43,14 @@ TSqlKosul BOOMListeKosulu(const TBOOMListeKriter& k);
 QString BOOMListeSQL(const TSqlKosul& kosul);
 // The distinct upload ids under the same condition.
 QString BOOMListeGUIDSQL(const TSqlKosul& kosul);
+
+// The fields both BOOM list screens leave out of their file export.
+QStringList BOOMListeGizliAlanlar();
+
+// The bulk delete of the older list screen: in one transaction, the rows of every firm whose
+// vehicle ("ARAÇ"), part code ("PARÇAKODU") or upload id ("GUID") equals `Deger`, with their
+// declaration movements. A DbError leaves everything as it was.
+void BOOMTopluSilTumFirmalar(ov::Connection& db, const QString& SilmeAlan, const QString& Deger);
 
 // The card filters of the part list.
 struct TBOOMKartFiltre {

@@ -23,12 +23,18 @@
 #include <QVBoxLayout>
 
 #include "boom/BoomDagitim.h"
+#include "boom/BoomGridKaydet.h"
 #include "boom/BoomKart.h"
+#include "boom/BoomListeKomutlari.h"
+#include "boom/BoomRapor.h"
 #include "boom/BoomYukleme.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBOOMGir.h"
+#include "boom/formBOOMRaporYeni.h"
+#include "boom/formBOOMRaporYeni2.h"
 #include "boom/formBOOMSilOnay.h"
 #include "boom/formBOOMTesnarHareketDagitimSil.h"
+#include "boom/formBoomIslemlerParcaBakiyeRaporu.h"
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
@@ -166,24 +172,12 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
         islemler->addAction(QStringLiteral("YÜKLEME: Yükleme GUID'den Toplu Kayıt Sil..."));
     islemler->addSeparator();
     DAITIMDatmSil1 = islemler->addAction(QStringLiteral("DAĞITIM: Dağıtım Sil..."));
+    islemler->addSeparator();
+    BOOMRapor1 = islemler->addAction(QStringLiteral("BOOM Rapor..."));
+    BOOMRaporTest1 = islemler->addAction(QStringLiteral("BOOM Rapor Test..."));
     ana->setMenuBar(menu);
 
-    auto* firma = new QGroupBox(QStringLiteral(" Çalışılan Firma "), this);
-    auto* fl = new QHBoxLayout(firma);
-    EditFirmaAdi = SaltOkunurKutu(firma);
-    EditFirmaVergiNo = SaltOkunurKutu(firma);
-    EditFirmaVergiNo->setMaximumWidth(140);
-    Button5 = dugme(QStringLiteral(">"), firma);
-    Button5->setToolTip(QStringLiteral("Listeden seç"));
-    Button6 = dugme(QStringLiteral("X"), firma);
-    Button6->setToolTip(QStringLiteral("Seçim iptal"));
-    Button5->setFixedWidth(32);
-    Button6->setFixedWidth(32);
-    fl->addWidget(EditFirmaAdi, 1);
-    fl->addWidget(EditFirmaVergiNo);
-    fl->addWidget(Button5);
-    fl->addWidget(Button6);
-    ana->addWidget(firma);
+    ana->addWidget(BOOMFirmaKutusu(this, EditFirmaAdi, EditFirmaVergiNo, Button5, Button6));
 
     PageControl1 = new QTabWidget(this);
     TabSheetBOOMParcaKart = kartSekmesi();
@@ -223,6 +217,12 @@ TfrmBoomIslemler::TfrmBoomIslemler(QWidget* parent) : QDialog(parent) {
             [this] { korumali([&] { topluSil(QStringLiteral("GUID")); }); });
     connect(BitBtn10, &QPushButton::clicked, this, g(&TfrmBoomIslemler::BitBtn10Click));
     connect(DAITIMDatmSil1, &QAction::triggered, this, g(&TfrmBoomIslemler::DAITIMDatmSil1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, g(&TfrmBoomIslemler::BitBtn2Click));
+    connect(BitBtnBOOMRapor, &QPushButton::clicked, this,
+            g(&TfrmBoomIslemler::BitBtnBOOMRaporClick));
+    connect(BOOMRapor1, &QAction::triggered, this, g(&TfrmBoomIslemler::BitBtnBOOMRaporClick));
+    connect(AracBOOMRapor1, &QAction::triggered, this, g(&TfrmBoomIslemler::BitBtnBOOMRaporClick));
+    connect(BOOMRaporTest1, &QAction::triggered, this, g(&TfrmBoomIslemler::BOOMRaporTest1Click));
     connect(BitBtn8, &QPushButton::clicked, this, &QDialog::reject);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         const bool liste = PageControl1->widget(i) == TabSheetBOOMListeYukleme;
@@ -296,6 +296,21 @@ QWidget* TfrmBoomIslemler::kartSekmesi() {
     dl->addWidget(LabelKalan, 3, 2);
     dl->addWidget(LabelCalisma, 4, 0, 1, 3);
     sl->addWidget(dagitim);
+    auto* rapor = new QGroupBox(sol);
+    auto* rl = new QGridLayout(rapor);
+    BitBtn2 = dugme(QStringLiteral("BOOM Parça Bakiye Raporu"), rapor);
+    CheckBoxBOOMGiris = new QCheckBox(QStringLiteral("BOOM Giriş"), rapor);
+    CheckBoxBOOMCikis = new QCheckBox(QStringLiteral("BOOM Çıkış"), rapor);
+    ProgressBarRapor = new QProgressBar(rapor);
+    LabelRaporSira = new QLabel(QStringLiteral(". . / . ."), rapor);
+    BitBtnBOOMRapor = dugme(QStringLiteral("BOOM Rapor"), rapor);
+    rl->addWidget(BitBtn2, 0, 0, 1, 2);
+    rl->addWidget(CheckBoxBOOMGiris, 1, 0);
+    rl->addWidget(CheckBoxBOOMCikis, 1, 1);
+    rl->addWidget(ProgressBarRapor, 2, 0);
+    rl->addWidget(LabelRaporSira, 2, 1);
+    rl->addWidget(BitBtnBOOMRapor, 3, 0, 1, 2);
+    sl->addWidget(rapor);
     sol->setMaximumWidth(340);
     l->addWidget(sol);
 
@@ -377,35 +392,19 @@ QWidget* TfrmBoomIslemler::listeSekmesi() {
     auto* s = new QWidget(this);
     auto* l = new QVBoxLayout(s);
     auto* ust = new QHBoxLayout;
-    QGridLayout* tl = nullptr;
-    QGroupBox* tarih =
-        tarihKutusu(QString(), QStringLiteral("Banda Alış Başlangıç"),
-                    QStringLiteral("Banda Alış Bitiş"), DateTimePicker1, DateTimePicker2, s, tl);
-    CheckBoxTarihAraligi =
-        new QCheckBox(QStringLiteral("Tarih aralığı sorgulamaya dahil olsun"), s);
-    CheckBoxTarihAraligi->setChecked(true);
-    tl->addWidget(CheckBoxTarihAraligi, tl->rowCount(), 0, 1, 2);
-    ust->addWidget(tarih);
-    auto* kriter = new QGroupBox(s);
-    auto* kf = new QFormLayout(kriter);
-    ComboBox1 = new QComboBox(kriter);
-    ComboBox1->setEditable(true);
+    kutular_ = BOOMListeKutulariKur(s, QStringLiteral("Banda Alış Başlangıç"),
+                                    QStringLiteral("Banda Alış Bitiş"),
+                                    [this] { korumali([&] { BitBtnSorguClick(); }); });
+    DateTimePicker1 = kutular_.Baslangic;
+    DateTimePicker2 = kutular_.Bitis;
+    CheckBoxTarihAraligi = kutular_.TarihAraligi;
+    ComboBox1 = kutular_.GUID;
     ComboBox1->setMinimumWidth(280);
-    EditArac = new QLineEdit(kriter);
-    EditListeParcaKodu = new QLineEdit(kriter);
-    for (QLineEdit* e : {EditArac, EditListeParcaKodu}) {
-        TurkceBuyukHarfGir(e);
-        connect(e, &QLineEdit::returnPressed, this,
-                [this] { korumali([&] { BitBtnSorguClick(); }); });
-    }
-    kf->addRow(QStringLiteral("Yükleme GUID"), ComboBox1);
-    kf->addRow(QStringLiteral("Araç (Vehicle)"), EditArac);
-    kf->addRow(QStringLiteral("Parça Kodu (Item)"), EditListeParcaKodu);
-    ust->addWidget(kriter);
-    RadioGroupMD =
-        new TRadioGroup(QStringLiteral(" Master Data'da Var mı? "),
-                        {QStringLiteral("Tümü"), QStringLiteral("Var"), QStringLiteral("YOK")}, s);
-    RadioGroupMD->setItemIndex(0);
+    EditArac = kutular_.Arac;
+    EditListeParcaKodu = kutular_.ParcaKodu;
+    RadioGroupMD = kutular_.MasterData;
+    ust->addWidget(kutular_.Tarih);
+    ust->addWidget(kutular_.Kriter);
     ust->addWidget(RadioGroupMD);
     auto* sorgu = new QVBoxLayout;
     BitBtn6 = dugme(QStringLiteral("X"), s);
@@ -456,7 +455,9 @@ QWidget* TfrmBoomIslemler::listeSekmesi() {
     ParaKodundanSorgula1 = new QAction(QStringLiteral("Parça Kodu'ndan Sorgula"), this);
     YklemeGUIDdenSorgula1 = new QAction(QStringLiteral("Yükleme GUID'den Sorgula"), this);
     cxGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    cxGrid1->addActions({AraNodanSorgula1, ParaKodundanSorgula1, YklemeGUIDdenSorgula1});
+    AracBOOMRapor1 = new QAction(QStringLiteral("Araç BOOM Rapor..."), this);
+    cxGrid1->addActions(
+        {AraNodanSorgula1, ParaKodundanSorgula1, YklemeGUIDdenSorgula1, AracBOOMRapor1});
     auto sorgula = [this](const char* alan) {
         return [this, alan] {
             korumali([&] {
@@ -501,13 +502,7 @@ void TfrmBoomIslemler::done(int result) {
 }
 
 void TfrmBoomIslemler::firmaGoster() {
-    if (FirmaID == u"0") {
-        EditFirmaAdi->clear();
-        EditFirmaVergiNo->clear();
-        return;
-    }
-    EditFirmaAdi->setText(AdresAdiGetir(FirmaID));
-    EditFirmaVergiNo->setText(AdresVergiNoGetir(FirmaID));
+    BOOMFirmaGoster(FirmaID, EditFirmaAdi, EditFirmaVergiNo);
 }
 
 void TfrmBoomIslemler::Button5Click() {
@@ -602,59 +597,11 @@ void TfrmBoomIslemler::AQBOOMParcaAfterScroll() {
                                                               : QString());
 }
 
-TBOOMListeKriter TfrmBoomIslemler::kriter() const {
-    return {FirmaID,
-            CheckBoxTarihAraligi->isChecked(),
-            DateTimePicker1->date(),
-            DateTimePicker2->date(),
-            ComboBox1->currentText(),
-            EditArac->text(),
-            EditListeParcaKodu->text(),
-            RadioGroupMD->itemIndex()};
-}
-
 void TfrmBoomIslemler::BitBtnSorguClick() {
     LabelDonenKayit->setText(QStringLiteral("0"));
-    ov::Dataset& d = *DM1->AQOV_BOOM;
-    d.close();
-    const TBOOMListeKriter k = kriter();
-    if (const auto ret = BOOMListeSorguDenetle(k)) {
-        ov::ui().message(ret->Metin);
-        switch (ret->Odak) {
-            case TBOOMListeOdak::Firma:
-                Button5->setFocus();
-                break;
-            case TBOOMListeOdak::Baslangic:
-                DateTimePicker1->setFocus();
-                break;
-            case TBOOMListeOdak::Arac:
-                EditArac->setFocus();
-                break;
-            case TBOOMListeOdak::Bitis:
-                DateTimePicker2->setFocus();
-                break;
-        }
-        return;
-    }
-    const TSqlKosul kosul = BOOMListeKosulu(k);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        d.setSql(BOOMListeSQL(kosul));
-        d.setParams(kosul.params);
-        d.open();
-        QApplication::restoreOverrideCursor();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    LabelDonenKayit->setText(QString::number(d.recordCount()));
-    const QString guid = ComboBox1->currentText();
-    ComboBox1->clear();
-    ComboBox1->addItem(QString());
-    auto c = DM1->TesnarDB->cursor(BOOMListeGUIDSQL(kosul), kosul.params);
-    while (c->next())
-        ComboBox1->addItem(c->text(0).toString());
-    ComboBox1->setCurrentText(guid);
+    const int n = kutular_.sorgula(FirmaID, Button5);
+    if (n >= 0)
+        LabelDonenKayit->setText(QString::number(n));
 }
 
 void TfrmBoomIslemler::listeDegisti() {
@@ -675,21 +622,14 @@ void TfrmBoomIslemler::listeyiGetir(const QString& alan, const QString& deger,
                                     bool listeSekmesine) {
     if (deger.trimmed().isEmpty())
         return;
-    CheckBoxTarihAraligi->setChecked(false);
-    ComboBox1->setCurrentText(alan == u"YuklemeGUID" ? deger : QString());
-    EditArac->setText(alan == u"Arac" ? deger : QString());
-    EditListeParcaKodu->setText(alan == u"ParcaKodu" ? deger : QString());
-    RadioGroupMD->setItemIndex(0);
+    kutular_.yalniz(alan, deger);
     if (listeSekmesine)
         PageControl1->setCurrentWidget(TabSheetBOOMListeYukleme);
     BitBtnSorguClick();
 }
 
 void TfrmBoomIslemler::BitBtn6Click() {
-    CheckBoxTarihAraligi->setChecked(true);
-    ComboBox1->setCurrentText(QString());
-    EditArac->clear();
-    EditListeParcaKodu->clear();
+    kutular_.temizle();
     BitBtnSorguClick();
 }
 
@@ -739,98 +679,20 @@ void TfrmBoomIslemler::BitBtn4Click() {
         kolon = z.Secim == 1 ? kBOOMYediKolon : kBOOMSekizKolon;
         secilenZaman = BOOMZamanMetni(z.DateTimePicker1->dateTime());
     }
-    const QString dosya =
-        ov::ui().openFileName(QStringLiteral("MasterData Yükleme (Excel formatı)"), QString(),
-                              QStringLiteral("Excel Dosyaları (*.xls*);;Tüm Dosyalar (*.*)"));
-    if (dosya.isEmpty() || !QFileInfo::exists(dosya))
-        return;
-    if (ov::ui().ask(dosya + QStringLiteral(" Dosyasından \"BOOM Liste\" verileriniz "
-                                            "yüklenecektir. Onaylıyor musunuz?"),
-                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
-        return;
-    bool ok = false;
-    const int ilkSatir = EditBaslangicSatir->text().trimmed().toInt(&ok);
-    if (!ok) {
-        hataGoster(QStringLiteral("'") + EditBaslangicSatir->text() +
-                   QStringLiteral("' geçerli bir tam sayı değil."));
-        return;
-    }
-    TBOOMYukleme y;
-    y.FirmaID = FirmaID.toInt();
-    y.KullaniciId = DM1->KullaniciId;
-    y.YuklemeGUID = GUIDTiresiz(QUuid::createUuid());
-    y.Baslangic = ov::clock().now();
-    QList<TPLVBOOMType> satirlar;
-    try {
-        satirlar = BOOMListeOku(ov::WorkbookReader::open(dosya), ilkSatir, kolon, secilenZaman,
-                                BOOMZamanMetni(y.Baslangic));
-    } catch (const ov::SheetError& e) {
-        hataGoster(e.message());
-        return;
-    }
-    BitBtn4->setEnabled(false);
-    BitBtn8->setEnabled(false);
-    ExcelDosyasindanYukle1->setEnabled(false);
-    TBOOMYuklemeSonuc sonuc;
-    QString hata;
-    try {
-        BOOMListeYaz(*DM1->TesnarDB, satirlar, y, sonuc,
-                     [](int) { QApplication::processEvents(); });
-    } catch (const ov::DbError& e) {
-        hata = e.text();
-    }
-    BitBtn4->setEnabled(true);
-    BitBtn8->setEnabled(true);
-    ExcelDosyasindanYukle1->setEnabled(true);
-    korumali([&] {
-        DM1->AQOV_BOOM->close();
-        DM1->AQOV_BOOM->open();
-    });
-    if (!hata.isEmpty()) {
-        hataGoster(hata);
-        return;
-    }
-    ov::ui().message(BOOMYuklemeSonucMetni(sonuc));
+    BOOMExceldenYukle({FirmaID.toInt(), EditBaslangicSatir->text(), kolon, secilenZaman,
+                       [this](bool kilitli) {
+                           BitBtn4->setEnabled(!kilitli);
+                           BitBtn8->setEnabled(!kilitli);
+                           ExcelDosyasindanYukle1->setEnabled(!kilitli);
+                       },
+                       [] {
+                           DM1->AQOV_BOOM->close();
+                           DM1->AQOV_BOOM->open();
+                       }});
 }
 
 void TfrmBoomIslemler::BitBtn7Click() {
-    if (FirmaID == u"0") {
-        ov::ui().message(
-            QStringLiteral("HATA: Firma seçimi yapılmamış! Excel'e veri çıkarma yapılamaz."));
-        return;
-    }
-    const QString dosya =
-        ov::ui().saveFileName(QStringLiteral("Excel Dosyası Olarak Kaydet"),
-                              QStringLiteral("BOOM_Liste_") + FirmaID + u'_' +
-                                  ov::dateForFileName(ov::clock().today()) + QStringLiteral(".xls"),
-                              QStringLiteral("Excel Dosyaları (*.xlsx)"));
-    if (dosya.isEmpty())
-        return;
-    ov::Dataset& d = *DM1->AQOV_BOOM;
-    const char* gizli[] = {"Miktar", "MiktarBirimi", "YuklemeGUID", "YuklemeZamani",
-                           "KullaniciIdStr"};
-    QList<ov::Field*> gizlenen;
-    for (const char* a : gizli)
-        if (ov::Field* f = d.findField(QString::fromLatin1(a)); f && f->visible()) {
-            f->setVisible(false);
-            gizlenen << f;
-        }
-    QString yazilan;
-    bool yazildi = false;
-    try {
-        yazildi = ExportViewToExcel(d, dosya, &yazilan);
-    } catch (...) {
-        for (ov::Field* f : gizlenen)
-            f->setVisible(true);
-        throw;
-    }
-    for (ov::Field* f : gizlenen)
-        f->setVisible(true);
-    if (!yazildi)
-        return;
-    ov::ui().message(QStringLiteral("BİLGİ: Dosyanız ") + yazilan +
-                     QStringLiteral(" adıyla kaydedilmiştir."));
-    ov::ui().openWithAssociatedProgram(yazilan);
+    BOOMListeDosyayaKaydet(FirmaID);
 }
 
 void TfrmBoomIslemler::ParaySilTekKaytSil1Click() {
@@ -1011,4 +873,87 @@ void TfrmBoomIslemler::DAITIMDatmSil1Click() {
     f.exec();
     if (f.SilmeYapildi)
         AQBOOMParcaAfterScroll();
+}
+
+void TfrmBoomIslemler::BitBtn2Click() {
+    if (ov::ui().ask(QStringLiteral("ONAY: BOOM parça bakiye raporunun hazırlanması biraz zaman "
+                                    "alacaktır. Devam edilsin mi?"),
+                     ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
+        return;
+    const QList<QWidget*> kilitli{BitBtn10, BitBtnBOOMRapor,   BitBtn2,
+                                  BitBtn8,  CheckBoxBOOMGiris, CheckBoxBOOMCikis};
+    for (QWidget* w : kilitli)
+        w->setEnabled(false);
+    // Whatever happens, the controls come back and the bar and label are reset.
+    struct Geri {
+        TfrmBoomIslemler* f;
+        QList<QWidget*> w;
+        ~Geri() {
+            f->ProgressBarRapor->setValue(0);
+            f->LabelRaporSira->setText(QStringLiteral(". . / . ."));
+            for (QWidget* x : w)
+                x->setEnabled(true);
+        }
+    } geri{this, kilitli};
+    ov::Dataset& rapor = *DM1->AQOV_BOOMRapor;
+    rapor.close();
+    const QString arac = EditSaseNo->text().trimmed().isEmpty() ? QString() : EditSaseNo->text();
+    QStringList parcalar;
+    if (FirmaID != u"0") {
+        const TSqlKosul s = BOOMParcaListesiSQL(
+            FirmaID.toInt(), {EditSaseNo->text(), EditParcaKodu->text(), EditParcaTanimi->text()});
+        auto c = DM1->TesnarDB->cursor(s.sql, s.params);
+        while (c->next())
+            parcalar << c->text(0).toString();
+    }
+    ProgressBarRapor->setRange(0, static_cast<int>(parcalar.size()));
+    ProgressBarRapor->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString hata;
+    try {
+        BOOMParcaBakiyeRaporuYaz(
+            *DM1->TesnarDB, DM1->KullaniciId,
+            {FirmaID.toInt(), arac, CheckBoxBOOMGiris->isChecked(), CheckBoxBOOMCikis->isChecked()},
+            parcalar, [this](int sira, int sayi) {
+                ProgressBarRapor->setValue(sira);
+                LabelRaporSira->setText(QString::number(sira) + QStringLiteral(" / ") +
+                                        QString::number(sayi));
+                QApplication::processEvents();
+            });
+    } catch (const ov::DbError& e) {
+        hata = hataMetni(e);
+    }
+    QApplication::restoreOverrideCursor();
+    rapor.paramByName(QStringLiteral("KullaniciID")).setValue(DM1->KullaniciId);
+    rapor.open();
+    if (!hata.isEmpty()) {
+        // The rows written so far stay in the table until the next run.
+        rapor.close();
+        hataGoster(hata);
+        return;
+    }
+    rapor.first();
+    TfrmBoomIslemlerParcaBakiyeRaporu f(this);
+    f.ChkBOOMGiris = CheckBoxBOOMGiris->isChecked();
+    f.ChkBOOMCikis = CheckBoxBOOMCikis->isChecked();
+    f.exec();
+    rapor.close();
+}
+
+void TfrmBoomIslemler::BitBtnBOOMRaporClick() {
+    TfrmBOOMRaporYeni2 f(this);
+    f.FirmaID = FirmaID;
+    f.AracNo = EditSaseNo->text();
+    f.ParcaKodu = EditParcaKodu->text();
+    f.ParcaTanimi = EditParcaTanimi->text();
+    f.exec();
+}
+
+void TfrmBoomIslemler::BOOMRaporTest1Click() {
+    TfrmBOOMRaporYeni f(this);
+    f.AQBOOMParcaSQLText = BOOMParcaListesiSQL(
+        FirmaID.toInt(), {EditSaseNo->text(), EditParcaKodu->text(), EditParcaTanimi->text()});
+    f.FirmaID = FirmaID;
+    f.AracNo = EditSaseNo->text();
+    f.exec();
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "boom/BoomListe.h"
+#include "boom/BoomListeKomutlari.h"
 
 class QAction;
 class QCheckBox;
@@ -111,6 +111,17 @@ public:
     QLabel* LabelCalisma;  // the part and line being processed
     QAction* DAITIMDatmSil1;
 
+    // Reports.
+    QPushButton* BitBtn2;  // "BOOM Parça Bakiye Raporu"
+    QCheckBox* CheckBoxBOOMGiris;
+    QCheckBox* CheckBoxBOOMCikis;
+    QProgressBar* ProgressBarRapor;
+    QLabel* LabelRaporSira;  // ". . / . ."
+    QPushButton* BitBtnBOOMRapor;
+    QAction* BOOMRapor1;      // "BOOM Rapor..."
+    QAction* BOOMRaporTest1;  // "BOOM Rapor Test..."
+    QAction* AracBOOMRapor1;  // list popup "Araç BOOM Rapor..."
+
     QPushButton* BitBtn8;  // "&Kapat"
 
     // Used by the distribution as well.
@@ -123,6 +134,9 @@ public:
     void BitBtn4Click();
     void BitBtn10Click();
     void DAITIMDatmSil1Click();
+    void BitBtn2Click();
+    void BitBtnBOOMRaporClick();
+    void BOOMRaporTest1Click();
 
     void done(int result) override;
 
@@ -144,10 +158,10 @@ private:
     void BitBtn7Click();
     void ParaySilTekKaytSil1Click();
     void topluSil(const QString& alan);
-    TBOOMListeKriter kriter() const;
 
     QString FirmaID = QStringLiteral("0");
     std::unique_ptr<ov::Dataset> AQBOOMParca_;
     std::unique_ptr<ov::Dataset> AQOV_BOOM_;
     bool gosterildi_ = false;
+    TBOOMListeKutulari kutular_;
 };

@@ -17,6 +17,8 @@
 #include "invoices/formFaturaYukle.h"
 #include "invoices/formFaturaYukleKV.h"
 #include "invoices/formKiymetOzeti.h"
+#include "invoices/formMasterData.h"
+#include "invoices/formSepetData.h"
 #include "invoices/formSigortaDagit.h"
 #include "invoices/formTopluAlanlar.h"
 #include "invoices/formYurtIciYurtDisiDagit.h"
@@ -212,6 +214,17 @@ void FaturaKomutlariniKaydet(TKomutKayitlari& k) {
                  if (!listeDolu(o.dm))
                      return false;
                  TfrmFaturaBilgilendirme f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    // "Master Data" (full rights, checked by the catalogue) and "Sepet Data".
+    k.kaydet(QStringLiteral("AdvGlowButton2Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmMasterData f(o.pencere);
+                 korumali([&] { f.exec(); });
+                 return false;
+             }));
+    k.kaydet(QStringLiteral("AdvGlowButton5Click"), TKomutKaydi([](TKomutOrtami& o) {
+                 TfrmSepetData f(o.pencere);
                  korumali([&] { f.exec(); });
                  return false;
              }));

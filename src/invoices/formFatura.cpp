@@ -36,6 +36,7 @@
 #include "invoices/formFaturaMasraf.h"
 #include "invoices/formFaturaVeriCikar.h"
 #include "invoices/formFaturaYanMasraflar.h"
+#include "invoices/formHizliGuncelleme.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
@@ -587,6 +588,17 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
     connect(BtnVeriGonderFTP, &QPushButton::clicked, this,
             [this] { korumali([&] { VeriGonderFTP(); }); });
     connect(BtnKalemSil, &QPushButton::clicked, this, [this] { korumali([&] { kalemSil(); }); });
+    connect(BtnHizliGuncelle, &QPushButton::clicked, this, [this] {
+        korumali([&] {
+            if (!fatura_->active() || fatura_->isEmpty())
+                return;
+            TfrmHizliGuncelleme f(this);
+            f.FaturaID = fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger();
+            f.exec();
+            if (DM1->AQOV_FaturaKalem->active())
+                DM1->AQOV_FaturaKalem->requery();  // the lines as they now stand
+        });
+    });
     connect(BtnSirala, &QPushButton::clicked, this, [] {
         korumali([&] {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -865,7 +877,9 @@ void TfrmFatura::listeDugmeleri() {
     for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BtnParcaKoduZEV})
         b->setEnabled(kalemVar && !kilitli);
     BitBtn3->setEnabled(kalemVar);
-    BtnHizliGuncelle->setEnabled(false);
+    // The quick update edits the lines of a saved invoice; an approved one stays locked.
+    BtnHizliGuncelle->setEnabled(fatura_->active() && !fatura_->isEmpty() && !kilitli &&
+                                 fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger() > 0);
     // Lines come from another invoice only onto an open invoice that has none yet.
     BtnKalemGetir->setEnabled(kalem.active() && kalem.isEmpty() && fatura_->active() &&
                               !fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() &&

@@ -3,23 +3,33 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/Commands.h"
+#include "core/Lookups.h"
+#include "core/Records.h"
 #include "core/TDM1.h"
 #include "messaging/OnBeyannameMesajGonderim.h"
 #include "messaging/formOnBeyannameMesajGonderimOnay.h"
 #include "onbeyanname/OnBeyannameDevri.h"
+#include "onbeyanname/OnBeyannameKopyalama.h"
 #include "onbeyanname/formEkAtrRaporu.h"
 #include "onbeyanname/formGenelIslemSorgu.h"
 #include "onbeyanname/formIhrBeyan.h"
 #include "onbeyanname/formOnBeyanname.h"
+#include "onbeyanname/formOnBeyannameKopyala.h"
 #include "onbeyanname/formSecilmisKalemler.h"
 #include "onbeyanname/formTedarikciBeyan.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/cxStatusKeeper.h"
 
 namespace {
 
@@ -130,6 +140,89 @@ void OnBeyannameTopluPaketGonderimi(TOnBeyannameDevirPenceresi& Pencere, QWidget
     ov::ui().message(rapor.SonucMetni());
 }
 
+void OnBeyannameKopyaSeciminiTopla(ov::DataGrid& Izgara, TDM1& DM) {
+    DM.KayitIDMaster = 0;
+    DM.KayitIDDetail = 0;
+    DM.master.clear();
+    DM.detail.clear();
+    Izgara.view()->setFocus();
+    const int obSutunu = Izgara.columnByName(QStringLiteral("OnBeyannameID"));
+    if (obSutunu < 0)
+        return;
+    const QList<int> secili = Izgara.selectedRows();
+    for (int v = 0; v < Izgara.rowCount(); ++v) {
+        const int r = Izgara.modelRow(v);
+        const int id = Izgara.value(r, obSutunu).toInt();
+        if (secili.contains(r)) {
+            DM.master << id;
+            DM.KayitIDMaster = id;
+        }
+        ov::DataGrid* d = Izgara.detailGrid(r);
+        const int kalemSutunu = d ? d->columnByName(QStringLiteral("OnBeyannameKalemID")) : -1;
+        if (kalemSutunu < 0)
+            continue;
+        QList<int> satirlar = d->selectedRows();
+        std::sort(satirlar.begin(), satirlar.end(),
+                  [d](int a, int b) { return d->viewRow(a) < d->viewRow(b); });
+        for (int dr : satirlar) {
+            d->setCurrentRow(dr);
+            DM.master << id;
+            DM.KayitIDMaster = id;
+            DM.KayitIDDetail = d->value(dr, kalemSutunu).toInt();
+            DM.detail << DM.KayitIDDetail;
+        }
+    }
+}
+
+bool SecilenOnBeyannameFirmaIDInfo(const QList<int>& master) {
+    const QList<int> idler = TekilKaynaklar(master);
+    if (idler.isEmpty())
+        return false;
+    QStringList yer;
+    QVariantList degerler;
+    for (int id : idler) {
+        yer << QStringLiteral("?");
+        degerler << id;
+    }
+    auto q = TesnarBaglantisi().cursor(
+        QStringLiteral("SELECT DISTINCT FirmaID FROM OV_OnBeyanname WITH(NOLOCK) WHERE "
+                       "OnBeyannameID IN (") +
+            yer.join(QStringLiteral(", ")) + QLatin1Char(')'),
+        degerler);
+    int firmalar = 0;
+    while (q->next())
+        ++firmalar;
+    return firmalar > 1;
+}
+
+void OnBeyannameKopyalaYap(ov::DataGrid& Izgara, QWidget* Sahip, TDM1& DM) {
+    OnBeyannameKopyaSeciminiTopla(Izgara, DM);
+    if (DM.master.isEmpty() && DM.detail.isEmpty()) {
+        ov::ui().message(
+            QStringLiteral("Herhangibir OnBeyanname/OnBeyanname kalemi seçilmeden "
+                           "Alan Kopyala işlemine başlanılmaz."));
+        return;
+    }
+    QObject sahip;
+    TcxGridDBTableKeeper* durum = TamDurumSaklayici(&sahip, &Izgara);
+    durum->Store();
+    korumali([&] {
+        if (SecilenOnBeyannameFirmaIDInfo(DM.master)) {
+            THataTipi_Array hatalar;
+            HataEkle(hatalar, true,
+                     QStringLiteral("\r\nSeçilen Ön Beyannameler aynı FİRMA'ya ait değildir."));
+            ov::ui().message(HataListesiMetni(hatalar) +
+                             QStringLiteral("\r\rBu yüzden Ön Beyanname Kopyalanamaz?"));
+            return;
+        }
+        if (DM.KayitIDMaster > 0 || DM.KayitIDDetail > 0) {
+            TfrmOnBeyannameKopyala f(Sahip);
+            f.exec();
+        }
+    });
+    durum->Restore();
+}
+
 void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
     k.kaydet(QStringLiteral("BitBtnFaturaSecilenClick"), TKomutKaydi([](TKomutOrtami& o) {
                  if (auto* p = dynamic_cast<TOnBeyannameDevirPenceresi*>(o.pencere))
@@ -145,4 +238,10 @@ void OnBeyannameKomutlariniKaydet(TKomutKayitlari& k) {
              }));
     k.kaydet(QStringLiteral("AdvGlowButton6Click"), sicilEkrani<TfrmGenelIslemSorgu>());
     k.kaydet(QStringLiteral("EkATRRaporu1Click"), sicilEkrani<TfrmEkAtrRaporu>());
+    k.kaydet(QStringLiteral("BitBtn_OB_KopyalaClick"), TKomutKaydi([](TKomutOrtami& o) {
+                 auto* p = dynamic_cast<TOnBeyannameDevirPenceresi*>(o.pencere);
+                 if (ov::DataGrid* g = p ? p->OnBeyannameIzgarasi() : nullptr)
+                     OnBeyannameKopyalaYap(*g, o.pencere, o.dm);
+                 return false;
+             }));
 }

@@ -6,6 +6,10 @@ class QWidget;
 class TDM1;
 class TKomutKayitlari;
 
+namespace ov {
+class DataGrid;
+}
+
 // The main window's part of the hand-over of invoice lines to a new pre-declaration; the main
 // window implements it, the hand-over (OnBeyannameDevriYap) drives it.
 class TOnBeyannameDevirPenceresi {
@@ -31,6 +35,9 @@ public:
     virtual void OnBeyannameSatirinaGit(int Satir) = 0;
     // Runs the pre-declaration search again.
     virtual void OnBeyannameleriYenidenAra() = 0;
+    // The pre-declaration list's grid, its line level under each opened row; null when the
+    // window shows none.
+    virtual ov::DataGrid* OnBeyannameIzgarasi() { return nullptr; }
 };
 
 // The hand-over: the selection's checks with their refusal or question, the build dialog,
@@ -42,6 +49,16 @@ void OnBeyannameGuncelle(QWidget* Sahip);
 // The bulk send of the selected pre-declarations' packages: the options dialog, then each
 // pre-declaration's screen unattended, the list searched again and the outcome shown.
 void OnBeyannameTopluPaketGonderimi(TOnBeyannameDevirPenceresi& Pencere, QWidget* Sahip, TDM1& DM);
+
+// The copy's selection from the pre-declaration list: empties the data module's selection
+// fields, then for every row in screen order a selected pre-declaration goes into master, and
+// each selected line of an opened one puts its pre-declaration into master once more and
+// itself into detail, the last met in KayitIDMaster and KayitIDDetail.
+void OnBeyannameKopyaSeciminiTopla(ov::DataGrid& Izgara, TDM1& DM);
+// The selected pre-declarations belong to more than one firm.
+bool SecilenOnBeyannameFirmaIDInfo(const QList<int>& master);
+// The main window's copy: the selection, its checks and the copy form.
+void OnBeyannameKopyalaYap(ov::DataGrid& Izgara, QWidget* Sahip, TDM1& DM);
 
 // The pre-declarations' commands of the main window: the hand-over of the invoice list and
 // the bulk send.

@@ -34,6 +34,7 @@
 #include "onbeyanname/OnBeyannameKalemIslemleri.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
 #include "onbeyanname/TesnarBaglantiPaneli.h"
+#include "onbeyanname/formOZBY.h"
 #include "onbeyanname/formOnBeyannameKalem.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
@@ -259,10 +260,6 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     dugmeler->addStretch(1);
     kl->addLayout(dugmeler);
     PageControl1->addTab(kalemSekmesi, QStringLiteral("Ön Beyanname Kalemleri"));
-    // Summary declarations are a command of their own screen, not in this build.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn5})
-        w->setEnabled(false);
-
     PopupMenu1 = new QMenu(this);
     QAction* kopyala = PopupMenu1->addAction(QStringLiteral("Kalem Kopyala"));
     QAction* rejim = PopupMenu1->addAction(QStringLiteral("Kalem Rejim Belirle"));
@@ -286,7 +283,7 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
         else
             MenuIslemler->addAction(QString::fromUtf8(m))->setEnabled(false);
     }
-    // The menu's entries whose commands are in this build.
+    // Each entry is enabled where its command is connected.
     const auto menuGirisi = [this](const char* yazi) {
         for (QAction* a : MenuIslemler->actions())
             if (a->text() == QString::fromUtf8(yazi)) {
@@ -301,6 +298,16 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     QAction* menuAnaRejim = menuGirisi("Kalem Rejim Kodlarına Ana Rejim Kodunu Ata");
     QAction* menuImajPDF =
         menuGirisi("Ön Beyannameye Ait Faturalar İçin Toplu Fatura İmaj PDF gönder...");
+    // The summary-declaration openings of this pre-declaration, from the button and the menu.
+    BitBtn5->setEnabled(true);
+    const auto ozetBeyan = [this] {
+        korumali([this] {
+            TfrmOZBY f(this);
+            f.exec();
+        });
+    };
+    connect(BitBtn5, &QPushButton::clicked, this, ozetBeyan);
+    connect(menuGirisi("Özet Beyan..."), &QAction::triggered, this, ozetBeyan);
 
     TesnarPaneli = new TTesnarBaglantiPaneli(this);
     PageControl1->addTab(TesnarPaneli->DekontlarSekmesi, QStringLiteral("Dekontlar"));

@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QTest>
 #include <QToolBar>
-#include <optional>
 
 #include "MainFixture.h"
 #include "app/forms/AppCommands.h"
@@ -42,26 +41,6 @@ void toolbarClick(TfrmMain& w, const QString& handler) {
 }
 
 }  // namespace
-
-// Takes a command's registration away for a test and puts it back after it: whichever
-// commands are built, the window must treat one without a handler alike.
-class KayitsizKomut {
-public:
-    explicit KayitsizKomut(const char* handler) : handler_(QString::fromLatin1(handler)) {
-        KomutlariKaydet();
-        if (const TKomutKaydi* k = TKomutKayitlari::genel().bul(handler_))
-            eski_ = *k;
-        TKomutKayitlari::genel().sil(handler_);
-    }
-    ~KayitsizKomut() {
-        if (eski_)
-            TKomutKayitlari::genel().kaydet(handler_, *eski_);
-    }
-
-private:
-    QString handler_;
-    std::optional<TKomutKaydi> eski_;
-};
 
 TEST(CommandRegistry, AnUnregisteredCommandIsDisabledAndDoesNothing) {
     MainFixture f;

@@ -284,6 +284,7 @@ TEST(FormMain, StyleClickLeavesExactlyThatItemMarked) {
 TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
     MainFixture f;
     f.dm.SuperKullanici = 0;
+    const KayitsizKomut genelSorgu("AdvGlowButton6Click");
     ScriptedUiGuard ui;
     TfrmMain w(f.dm);
     for (const TAnaKomut& c : AnaPencereKomutlari())
@@ -294,7 +295,7 @@ TEST(FormMain, CommandsNotBuiltYetAreDisabledAndRightsAreChecked) {
             << it.key().toStdString();
     ui->expectMessage(kTamYetkiIslemMesaji);
     w.KomutCalistir("T1Click");
-    w.KomutCalistir("AdvGlowButton2Click");  // Master Data is not built: nothing, no message
+    w.KomutCalistir("AdvGlowButton6Click");  // without its handler: nothing, no message
     ui->expectMessage(kTamYetkiMesaji);
     w.KomutCalistir("BitBtn1Click");  // Kullanıcı Firma Yetkilendirme: no form opens
     ui->expectMessage(kTamYetkiMesajiBanka);

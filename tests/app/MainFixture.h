@@ -3,8 +3,11 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
+#include "app/forms/AppCommands.h"
 #include "app/forms/formMain.h"
+#include "core/Commands.h"
 #include "core/TDM1.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/WorkFolder.h"
@@ -65,4 +68,24 @@ struct MainFixture {
         return id;
     }
     int say(const QString& sql) { return t.db().scalar(sql).toInt(); }
+};
+
+// Takes a command's registration away for a test and puts it back after it: whichever
+// commands are built, the window must treat one without a handler alike.
+class KayitsizKomut {
+public:
+    explicit KayitsizKomut(const char* handler) : handler_(QString::fromLatin1(handler)) {
+        KomutlariKaydet();
+        if (const TKomutKaydi* k = TKomutKayitlari::genel().bul(handler_))
+            eski_ = *k;
+        TKomutKayitlari::genel().sil(handler_);
+    }
+    ~KayitsizKomut() {
+        if (eski_)
+            TKomutKayitlari::genel().kaydet(handler_, *eski_);
+    }
+
+private:
+    QString handler_;
+    std::optional<TKomutKaydi> eski_;
 };

@@ -356,8 +356,8 @@ TEST(MainWindowUse, PreDeclarationListPopupAndDoubleClick) {
     QStringList captions;
     for (QAction* a : w.PopupMenuOnBeyanname->actions())
         captions << a->text();
-    EXPECT_FALSE(w.PopupMenuOnBeyanname->actions().value(0)->isEnabled())
-        << "its form is not in this build";
+    EXPECT_TRUE(w.PopupMenuOnBeyanname->actions().value(0)->isEnabled())
+        << "the copy registers its command";
     EXPECT_TRUE(w.PopupMenuOnBeyanname->actions().value(1)->isEnabled());
     EXPECT_EQ(captions, QStringList({"Ön Beyanname Kopyala", "Toplu Fatura PDF Gönder"}));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MainFixture.h"
 #include "app/forms/PreDeclarationSearch.h"
 #include "app/forms/SearchSql.h"
 #include "support/QtPrint.h"
@@ -40,8 +41,9 @@ TEST(PreDeclarationSearch, GoldenConditionsPerCriteriaCombination) {
              k.TarihFiltresi = 1;
              k.MesajiGitmeyenler = true;
          },
-         "BeyanTuru = ? AND  (TescilGitti = 0 or BeyannameGitti = 0 or KapanisGitti = 0 or "
-         "BeyannameImageGitti = 0) AND (TesnarDosyaID IN (SELECT DOSYAID FROM DOSYALAR "
+         "BeyanTuru = ? AND  (ISNULL(TescilGitti, 0) = 0 or ISNULL(BeyannameGitti, 0) = 0 or "
+         "ISNULL(KapanisGitti, 0) = 0 or ISNULL(BeyannameImageGitti, 0) = 0) AND (TesnarDosyaID "
+         "IN (SELECT DOSYAID FROM DOSYALAR "
          "WITH(NOLOCK) "
          "WHERE TESCILTARIHI >= ? AND TESCILTARIHI < ?))",
          {"IM", t1, t2}},
@@ -98,6 +100,37 @@ TEST(PreDeclarationSearch, FirmFilterAndStatements) {
               "SELECT *\nFROM OV_OnbeyannameKalem WITH(NOLOCK)\nWHERE (OnBeyannameID IN (SELECT "
               "OnBeyannameID FROM OV_OnBeyanname WITH(NOLOCK) WHERE BeyanTuru = ?))\n ORDER BY "
               "OnBeyannameID");
+}
+
+// A pre-declaration just built has no sent flag yet (NULL): the unsent filters list it.
+TEST(PreDeclarationSearch, UnsentFiltersListAPreDeclarationWithoutFlags) {
+    MainFixture f;
+    const QString bugun = MainFixture::zaman(QDate::currentDate());
+    const int yeni = f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "IM"}, {"KayitZamani", bugun}});
+    f.t.insert("OV_OnBeyanname", {{"BeyanTuru", "IM"},
+                                  {"KayitZamani", bugun},
+                                  {"TescilGitti", true},
+                                  {"BeyannameGitti", true},
+                                  {"KapanisGitti", true},
+                                  {"BeyannameImageGitti", true},
+                                  {"HizmetFaturasiGitti", true}});
+    for (const bool hizmet : {false, true}) {
+        TOnBeyannameAramaKriterleri k;
+        k.BeyanTuru = 1;
+        k.BaslangicTarihi = QDate::currentDate().addDays(-1);
+        k.BitisTarihi = QDate::currentDate();
+        k.MesajiGitmeyenler = !hizmet;
+        k.HizmetFaturasiGitmeyenler = hizmet;
+        const TSqlKosul kosul = OnBeyannameAramaKosulu(k, {});
+        QList<int> bulunan;
+        auto c = f.t.db().cursor(
+            QStringLiteral("SELECT OnBeyannameID FROM OV_OnBeyanname WITH(NOLOCK) WHERE ") +
+                kosul.sql,
+            kosul.params);
+        while (c->next())
+            bulunan << c->value(0).toInt();
+        EXPECT_EQ(bulunan, QList<int>{yeni}) << (hizmet ? "service invoice" : "messages");
+    }
 }
 
 TEST(PreDeclarationSearch, DateChecksSkippedOnlyByRegistrationNumbers) {

@@ -99,12 +99,15 @@ protected:
             .toInt();
     }
 
-    // Runs `f` on the modal dialog of type T once it is shown (after the current event).
+    // Runs `f` on the modal dialog of type T once it is shown. Events processed before it
+    // shows (a run's progress) look again a little later.
     template <typename T>
-    static void modalda(std::function<void(T&)> f) {
-        QTimer::singleShot(0, [f] {
+    static void modalda(std::function<void(T&)> f, int deneme = 200) {
+        QTimer::singleShot(deneme == 200 ? 0 : 10, [f, deneme] {
             if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
                 f(*d);
+            else if (deneme > 0)
+                modalda<T>(f, deneme - 1);
             else
                 ADD_FAILURE() << "no modal dialog of the expected type";
         });

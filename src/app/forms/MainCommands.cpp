@@ -105,6 +105,8 @@ std::vector<TAnaKomut> katalog() {
         ky(Y::FaturaPopup, "Toplu IthalatNo Sil", "opluIthalatNoSil1Click", kTamYetkiIslemMesaji),
         ky(Y::FaturaPopup, "Toplu IthalatNo2 Sil", "topluIthalatNo2Sil1Click",
            kTamYetkiIslemMesaji),
+        // buttons and popup of the pre-declaration tab
+        k(Y::OnBeyannameSekmesi, "Kopyala", "BitBtn_OB_KopyalaClick"),
     };
     for (TAnaKomut& c : v)
         if (c.handler == QLatin1String("Programdank1Click"))

@@ -16,7 +16,8 @@ struct TAnaKomut {
         Tablolar,
         Program,
         FaturaSekmesi,
-        FaturaPopup
+        FaturaPopup,
+        OnBeyannameSekmesi  // the pre-declaration tab's buttons and popup
     };
     using Sonra = TKomutSonrasi;
 

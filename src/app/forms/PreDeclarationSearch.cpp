@@ -52,11 +52,12 @@ TSqlKosul OnBeyannameAramaKosulu(const TOnBeyannameAramaKriterleri& K,
                   TarihAraligiSQL(QStringLiteral("KayitZamani"), t1, t2));
     if (!yilNoDolu && memolarBos) {
         if (K.MesajiGitmeyenler)
+            // A pre-declaration just built or copied has no flag yet (NULL): nothing of it went.
             k.sql += QStringLiteral(
-                " AND  (TescilGitti = 0 or BeyannameGitti = 0 or KapanisGitti = 0 or "
-                "BeyannameImageGitti = 0)");
+                " AND  (ISNULL(TescilGitti, 0) = 0 or ISNULL(BeyannameGitti, 0) = 0 or "
+                "ISNULL(KapanisGitti, 0) = 0 or ISNULL(BeyannameImageGitti, 0) = 0)");
         if (K.HizmetFaturasiGitmeyenler)
-            k.sql += QStringLiteral(" AND  (HizmetFaturasiGitti = 0)");
+            k.sql += QStringLiteral(" AND  (ISNULL(HizmetFaturasiGitti, 0) = 0)");
         if (K.TarihFiltresi == 1) {
             KosulEkle(k,
                       QStringLiteral(" AND (TesnarDosyaID IN (SELECT DOSYAID FROM DOSYALAR "

@@ -223,6 +223,7 @@ public:
     QList<int> SeciliOnBeyannameSatirlari() const override;
     void OnBeyannameSatirinaGit(int Satir) override;
     void OnBeyannameleriYenidenAra() override;
+    ov::DataGrid* OnBeyannameIzgarasi() override { return cxGrid3DBBandedTableView1; }
     TcxGridDBTableKeeper* FStatusKeeper = nullptr;  // the invoice view's state
 
     // --- pre-declaration tab

@@ -46,6 +46,7 @@
 #include "app/forms/GridColors.h"
 #include "app/forms/MainCommands.h"
 #include "app/forms/SearchSql.h"
+#include "core/Commands.h"
 #include "core/ConnectionSettings.h"
 #include "core/Settings.h"
 #include "core/TDM1.h"
@@ -196,8 +197,11 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     BitBtn_OB_Sil = new QPushButton(QStringLiteral("Sil"), tab);
     BitBtn_OB_Kopyala = new QPushButton(QStringLiteral("Kopyala"), tab);
     BitBtn11 = new QPushButton(QStringLiteral("ÖB Excel Liste"), tab);
-    // The copy form is not in this build.
-    BitBtn_OB_Kopyala->setEnabled(false);
+    // The copy is a command of the catalogue: enabled while its handler is registered.
+    QAction* kopyaKomutu = komut(QStringLiteral("BitBtn_OB_KopyalaClick"));
+    BitBtn_OB_Kopyala->setEnabled(kopyaKomutu->isEnabled());
+    connect(kopyaKomutu, &QAction::changed, BitBtn_OB_Kopyala,
+            [this, kopyaKomutu] { BitBtn_OB_Kopyala->setEnabled(kopyaKomutu->isEnabled()); });
     for (QPushButton* b : {BitBtn_OB_Guncelleme, BitBtn_OB_Sil, BitBtn_OB_Kopyala, BitBtn11})
         alt->addWidget(b);
     alt->addStretch(1);
@@ -210,6 +214,8 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     QAction* kopyala = PopupMenuOnBeyanname->addAction(QStringLiteral("Ön Beyanname Kopyala"));
     kopyala->setObjectName(QStringLiteral("BitBtn_OB_KopyalaClick_popup"));
     kopyala->setEnabled(BitBtn_OB_Kopyala->isEnabled());
+    connect(kopyaKomutu, &QAction::changed, kopyala,
+            [kopyala, kopyaKomutu] { kopyala->setEnabled(kopyaKomutu->isEnabled()); });
     connect(kopyala, &QAction::triggered, BitBtn_OB_Kopyala, &QPushButton::click);
     QAction* pdf = PopupMenuOnBeyanname->addAction(QStringLiteral("Toplu Fatura PDF Gönder"));
     pdf->setObjectName(QStringLiteral("opluPDFGnder1Click"));
@@ -240,6 +246,13 @@ QWidget* TfrmMain::olusturOnBeyannameSekmesi() {
     connect(BitBtn_OB_Guncelleme, &QPushButton::clicked, this,
             [this] { BitBtn_OB_GuncellemeClick(); });
     connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+    // Several lines of an opened pre-declaration may be selected for its copy.
+    connect(cxGrid3DBBandedTableView1, &ov::DataGrid::expandedChanged, this,
+            [this](int r, bool on) {
+                if (ov::DataGrid* d = on ? cxGrid3DBBandedTableView1->detailGrid(r) : nullptr)
+                    d->setMultiSelection(true);
+            });
+    connect(BitBtn_OB_Kopyala, &QPushButton::clicked, kopyaKomutu, &QAction::trigger);
     return tab;
 }
 

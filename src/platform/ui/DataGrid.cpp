@@ -936,7 +936,7 @@ void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns
             probe->setModel(detailModel.get());
         }
         if (detailModel->rowCount() > 0)
-            probe->appendExportRows(table, level + 1, ExportColumns::VisibleColumns, false);
+            probe->appendExportRows(table, level + 1, ExportColumns::VisibleColumns, withDetails);
         probeModel = std::move(detailModel);  // alive while the probe shows it
     }
 }

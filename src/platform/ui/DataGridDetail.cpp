@@ -55,6 +55,11 @@ void DataGrid::setExpanded(int row, bool expanded) {
     }
     resetRowHeights();
     layoutDetails();
+    // A nested detail grows or shrinks the rows that hold it, level by level up.
+    for (DataGrid* m = master_; m; m = m->master_) {
+        m->resetRowHeights();
+        m->layoutDetails();
+    }
     view_->verticalHeader()->viewport()->update();
     emit expandedChanged(row, expanded);
 }
@@ -107,12 +112,23 @@ void DataGrid::dropDetails() {
 }
 
 int DataGrid::detailHeightFor(const DataGrid& detail) const {
-    const int rows = std::clamp(detail.rowCount(), 1, kDetailMaxRows);
-    int h = detail.view()->horizontalHeader()->sizeHint().height() + rows * detail.baseRowHeight() +
+    // Rows of the detail that hold their own expanded details count with their full height.
+    const int n = detail.rowCount();
+    const int rows = std::clamp(n, 1, kDetailMaxRows);
+    int rowsHeight = 0;
+    for (int vr = 0; vr < rows; ++vr)
+        rowsHeight += vr < n ? detail.view()->rowHeight(vr) : detail.baseRowHeight();
+    int h = detail.view()->horizontalHeader()->sizeHint().height() + rowsHeight +
             2 * detail.view()->frameWidth() + 4;
     if (!detail.sumDecimals_.isEmpty())
         h += detail.footer_->height();
-    if (detail.rowCount() > kDetailMaxRows || detail.view()->horizontalScrollBar()->isVisible())
+    // Whether the columns will need a scroll bar is known before the detail is laid out.
+    const bool genis = detail.view()->horizontalHeader()->length() +
+                           detail.view()->verticalHeader()->width() +
+                           2 * detail.view()->frameWidth() >
+                       view_->viewport()->width() - kDetailIndent - 2;
+    if (detail.rowCount() > kDetailMaxRows || genis ||
+        detail.view()->horizontalScrollBar()->isVisible())
         h += detail.view()->horizontalScrollBar()->sizeHint().height();
     return h;
 }
