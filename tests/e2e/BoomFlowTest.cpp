@@ -10,8 +10,10 @@
 #include "BrokerDayFixture.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBoomIslemler.h"
+#include "boom/formBoomIslemlerParcaBakiyeRaporu.h"
 #include "core/ListScreenKit.h"
 #include "platform/db/SqlTrace.h"
+#include "platform/sheet/WorkbookReader.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "support/QtPrint.h"
 
@@ -137,6 +139,39 @@ TEST_F(BoomFlow, AListIsUploadedAndDistributedOntoTheDeclarationsLines) {
     EXPECT_EQ(f.LabelParcaKodu->text(), QStringLiteral("81.11111.0001"));
     EXPECT_EQ(f.LabelBeyanEdilenMiktar->text(), QStringLiteral("6"));
     EXPECT_EQ(f.LabelBakiye->text(), QStringLiteral("4"));
+
+    // The part balance report of the firm, exported to a workbook and read back.
+    const QString hedef = dir.filePath(QStringLiteral("bakiye"));
+    {
+        ov::test::ScriptedUiGuard ui;
+        ui->expectAsk(ov::startsWith(QStringLiteral("ONAY: BOOM parça bakiye raporunun")),
+                      ov::Ui::Answer::Ok);
+        ui->expectSaveFile(QStringLiteral("Excel Dosyası Olarak Kaydet"), hedef);
+        ui->expectMessage(QStringLiteral("BİLGİ: Dosyanız ") + hedef +
+                          QStringLiteral(".xlsx adıyla kaydedilmiştir."));
+        ui->expectOpenWith(hedef + QStringLiteral(".xlsx"));
+        ov::test::onModal<TfrmBoomIslemlerParcaBakiyeRaporu>(
+            [](TfrmBoomIslemlerParcaBakiyeRaporu& d) {
+                tikla(d.BitBtnExcel);
+                tikla(d.BitBtnKapat);
+            });
+        tikla(f.BitBtn2);
+    }
+    const ov::WorkbookReader kitap = ov::WorkbookReader::open(hedef + QStringLiteral(".xlsx"));
+    const ov::SheetRange alan = kitap.usedRange();
+    int parcaSutunu = 0, bakiyeSutunu = 0;
+    for (int c = 1; c <= alan.lastColumn; ++c) {
+        if (kitap.text(1, c) == u"ParcaKodu")
+            parcaSutunu = c;
+        if (kitap.text(1, c) == u"Bakiye")
+            bakiyeSutunu = c;
+    }
+    ASSERT_GT(parcaSutunu, 0);
+    ASSERT_GT(bakiyeSutunu, 0);
+    QStringList bakiyeler;
+    for (int r = 2; r <= alan.lastRow; ++r)
+        bakiyeler << kitap.text(r, parcaSutunu) + u'=' + kitap.text(r, bakiyeSutunu);
+    EXPECT_EQ(bakiyeler, (QStringList{"81.11111.0001=4", "81.22222.0002=0"}));
 
     // A second run finds nothing left to take.
     {
