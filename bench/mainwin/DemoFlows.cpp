@@ -5,14 +5,18 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "../RowInsert.h"
 #include "boom/BoomDagitim.h"
 #include "boom/BoomYukleme.h"
 #include "boom/SistemDisiFatura.h"
 #include "core/TDM1.h"
+#include "invoices/ParcaVeriYukleme.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/sheet/WorkbookReader.h"
+#include "platform/sheet/WorkbookWriter.h"
 
 namespace {
 
@@ -187,6 +191,60 @@ void sistemDisi(ov::Connection& db, int kullanici) {
     SistemDisiBeyannameTara(liste, simdi);
 }
 
+// The firm's parts master data and basket data as the maker sends them: workbooks in the
+// 68-column and 5-column layouts, loaded through the screens' loaders.
+void parcaVerileri(ov::Connection& db, const QList<TesnarKalemi>& kalemler, int firma) {
+    QTemporaryDir klasor;
+    QStringList parcalar;
+    for (const TesnarKalemi& k : kalemler)
+        if (!parcalar.contains(k.Parca))
+            parcalar << k.Parca;
+    const QList<TMDSutun>& sutunlar = MasterDataSutunlari();
+    ov::WorkbookWriter md(QStringLiteral("MasterData"));
+    QStringList basliklar;
+    for (const TMDSutun& s : sutunlar)
+        basliklar << QString::fromUtf8(s.baslik);
+    md.setHeader(basliklar);
+    ov::WorkbookWriter sepet(QStringLiteral("Sepet"));
+    sepet.setHeader({"Parça Kodu", "Sepet KG", "Ticari Tanımı", "GTİP", "KDV Oranı"});
+    for (qsizetype i = 0; i < parcalar.size(); ++i) {
+        const TesnarKalemi& k =
+            *std::find_if(kalemler.begin(), kalemler.end(),
+                          [&](const TesnarKalemi& t) { return t.Parca == parcalar[i]; });
+        std::vector<ov::CellValue> satir;
+        for (const TMDSutun& s : sutunlar) {
+            const QByteArray alan(s.alan);
+            QString deger;
+            if (alan == "PARCAKODU")
+                deger = k.Parca;
+            else if (alan == "PARCATANIMIORJ")
+                deger = QStringLiteral("BRAKE PART ") + k.Parca;
+            else if (alan == "PARCATANIMITR" || alan == "TICARITANIMI")
+                deger = QStringLiteral("FREN PARÇASI");
+            else if (alan == "GTIP")
+                deger = k.Gtip;
+            else if (alan == "MENSEIULKE" || alan == "TARIFEMENSEIULKE")
+                deger = i % 3 == 0 ? QStringLiteral("DE") : QStringLiteral("CZ");
+            else if (alan == "KDVORANI")
+                deger = QStringLiteral("20");
+            else if (s.kural == TMDKural::Bayrak)
+                deger = i % 5 == 0 ? QStringLiteral("X") : QStringLiteral(".");
+            satir.push_back(deger.isEmpty() ? ov::CellValue() : ov::CellValue::text(deger));
+        }
+        md.addRow(satir);
+        sepet.addRow({ov::CellValue::text(k.Parca),
+                      ov::CellValue::text(QString::number(1 + i % 9) + QStringLiteral(",5")),
+                      ov::CellValue::text(QStringLiteral("FREN PARÇASI")),
+                      ov::CellValue::text(k.Gtip), ov::CellValue::text(QStringLiteral("20"))});
+    }
+    TParcaYuklemeAyari ayar;
+    ayar.FirmaID = firma;
+    MasterDataYukle(ov::WorkbookReader::open(md.save(klasor.filePath(QStringLiteral("md.xlsx")))),
+                    db, ayar);
+    SepetYukle(ov::WorkbookReader::open(sepet.save(klasor.filePath(QStringLiteral("sepet.xlsx")))),
+               db, ayar);
+}
+
 }  // namespace
 
 void DemoAkislariniCalistir(const QString& Dosya) {
@@ -208,6 +266,7 @@ void DemoAkislariniCalistir(const QString& Dosya) {
     const QList<TesnarKalemi> kalemler = tesnarKalemleri(c, rnd);
     if (kalemler.isEmpty())
         return;
+    parcaVerileri(c, kalemler, firma);
     boom(c, kalemler, firma, kullanici, rnd);
     sistemDisi(c, kullanici);
 }
