@@ -435,8 +435,6 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
         alt->addWidget(new QLabel(QStringLiteral("arama"), kalemSayfa));
         alt->addWidget(EditArama, 1);
         v->addLayout(alt);
-        // The quick update comes with its own form.
-        BtnHizliGuncelle->setProperty("ovHazirDegil", true);
     }
     auto liste = [this](ov::Dataset* ds, QWidget* sayfa, ov::DataGrid*& grid, QWidget*& nav,
                         QPushButton*& yeni, QPushButton*& guncelle, QPushButton*& sil,
@@ -865,7 +863,7 @@ void TfrmFatura::listeDugmeleri() {
         const bool acik = l.ds->active();
         const bool dolu = acik && !l.ds->isEmpty();
         auto ayarla = [&](QPushButton* b, bool on) {
-            b->setEnabled(on && !kilitli && !b->property("ovHazirDegil").toBool());
+            b->setEnabled(on && !kilitli);
         };
         ayarla(l.yeni, acik);
         for (QPushButton* b : l.digerleri)
