@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <functional>
 
 #include "app/forms/formMain.h"
@@ -29,11 +32,16 @@
 #include "core/ListScreenKit.h"
 #include "core/TDM1.h"
 #include "core/formSabitler.h"
+#include "invoices/DagitimKriterKutusu.h"
 #include "invoices/FaturaYuklemeKaydi.h"
+#include "invoices/formBrutNetKGDagit.h"
+#include "invoices/formFatura.h"
+#include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaYukle.h"
 #include "platform/db/Connection.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/DataAware.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/WorkFolder.h"
 #include "support/ModalForm.h"
 #include "support/ScriptedUiGuard.h"
@@ -45,6 +53,22 @@ namespace e2e {
 #define ADD_FAILURE_IF_NULL(p, name) \
     if (!(p))                        \
         ADD_FAILURE() << "no field " << (name).toStdString();
+
+// Runs `step` on the modal dialog of type T once shown, for dialogs without their own meta
+// object (ov::test::onModal needs one).
+template <class T>
+void onDialog(std::function<void(T&)> step, int triesLeft = 200) {
+    QTimer::singleShot(10, [step, triesLeft] {
+        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            step(*f);
+            return;
+        }
+        if (triesLeft > 0)
+            onDialog<T>(step, triesLeft - 1);
+        else
+            ADD_FAILURE() << "the dialog was not shown: " << typeid(T).name();
+    });
+}
 
 inline const QString kKullanici = QStringLiteral("ADMIN");
 inline const QString kSifre = QStringLiteral("gizli");
@@ -140,6 +164,87 @@ protected:
         return ozet;
     }
 
+    // A line field typed as the user does: cleared, typed, left with Tab.
+    static void yaz(QLineEdit* e, const QString& metin) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        ov::test::typeText(e, metin);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+
+    // Searches the main window's invoice list with the unapproved ones shown.
+    static void faturaListesi(TfrmMain& w) {
+        if (!w.CB_OnaysizGoster->isChecked())
+            tikla(w.CB_OnaysizGoster);  // searches again by itself
+        else
+            tikla(w.BitBtn_F_Sorgula);
+    }
+
+    // The imported invoices completed as the user does it: the LADA list's weights spread over
+    // its invoices and their lines with the bulk dialog, then each invoice opened from the list
+    // and on each line the origin typed and "DİİB Belirle" run (which takes the quantity as the
+    // statistical one); then all of them approved with the list's bulk approval. Returns the
+    // approval's report.
+    QString faturalariTamamlaVeOnayla(TfrmMain& w, const QString& lada, const QString& brut,
+                                      const QString& net, const QString& mensei) {
+        ov::test::ScriptedUiGuard ui;
+        onDialog<TfrmBrutNetKGDagit>([&](TfrmBrutNetKGDagit& d) {
+            yaz(d.Kriterler->EditLadaListNo, lada);
+            yaz(d.EditBrutKG, brut);
+            yaz(d.EditNetKG, net);
+            tikla(d.BitBtnDagit);
+            d.reject();
+        });
+        ui->expectAsk(ov::startsWith(QStringLiteral("Toplam ")), ov::Ui::Answer::Ok);
+        ui->expectMessage(QStringLiteral("İşlem tamamlandı!"));
+        w.KomutCalistir(QStringLiteral("BrtKGNetKGKapAdetiDat1Click"));
+        ui.verify();
+
+        faturaListesi(w);
+        ov::DataGrid* liste = w.cxGrid1DBTableView1;
+        const int faturalar = w.AQOV_Fatura->recordCount();
+        for (int r = 0; r < faturalar; ++r) {
+            ov::test::onModal<TfrmFatura>([&](TfrmFatura& f) {
+                ov::Dataset& kalemler = *dm->AQOV_FaturaKalem;
+                const int adet = kalemler.recordCount();
+                for (int i = 0; i < adet; ++i) {
+                    ov::test::onModal<TfrmFaturaKalem>([&](TfrmFaturaKalem& k) {
+                        yaz(k.MenseiUlke->kod, mensei);
+                        tikla(k.BtnDIIBBelirle);
+                        ui->expectMessage(QStringLiteral("Bilgiler kaydedildi."));
+                        tikla(k.BitBtn_Kaydet);
+                        tikla(k.BitBtn_Kapat);
+                    });
+                    ui->expectAsk(QStringLiteral("DİİB Belgeleri taranarak DİİB Satır Kodu "
+                                                 "belirlensin mi?"),
+                                  ov::Ui::Answer::Ok);
+                    ui->expectMessage(QStringLiteral("İŞLEM TAMAMLANDI."));
+                    f.cxGridKalemler->setCurrentRow(i);
+                    tikla(f.BtnKalemGuncelle);
+                    ui.verify();
+                }
+                tikla(f.BitBtn2);
+            });
+            liste->setCurrentRow(r);
+            QTest::keyClick(liste->view(), Qt::Key_Return);
+            ui.verify();
+        }
+
+        faturaListesi(w);
+        liste->view()->setFocus();
+        QTest::keyClick(liste->view(), Qt::Key_A, Qt::ControlModifier);
+        ui->expectAsk(QString::number(faturalar) +
+                          QStringLiteral(" Adet fatura onaylanacaktır. Devam etmek istiyor "
+                                         "musunuz?"),
+                      ov::Ui::Answer::Ok);
+        ui->expectMessage(ov::startsWith(QString()));
+        w.KomutCalistir(QStringLiteral("BitBtn_FaturaTopluOnaylamaClick"));
+        const QString rapor = ui->messages().value(ui->messages().size() - 1);
+        ui.verify();
+        return rapor;
+    }
+
     ov::Connection& db() { return *dm->TesnarDB; }
     int ekle(const char* tablo, const ov::NamedValues& v) {
         return satirEkle(db(), QString::fromUtf8(tablo), v);
@@ -148,6 +253,18 @@ protected:
         return db().scalar(QString::fromUtf8(sql), p);
     }
     int say(const char* sql, const QVariantList& p = {}) { return deger(sql, p).toInt(); }
+    // Each row of the query as its columns' texts joined by '|'.
+    QStringList satirlar(const char* sql, const QVariantList& p = {}) {
+        QStringList out;
+        auto c = db().cursor(QString::fromUtf8(sql), p);
+        while (c->next()) {
+            QStringList r;
+            for (int i = 0; i < int(c->columns().size()); ++i)
+                r << c->value(i).toString();
+            out << r.join(u'|');
+        }
+        return out;
+    }
 
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 

@@ -55,19 +55,12 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_FaturaKalem"), 3);
     // What the user checks in the list: each invoice with its lines, amounts in the workbook's
     // regional form read as numbers, the part codes with their first dash made a dot.
-    QStringList satirlar;
-    auto c = db().cursor(QStringLiteral(
+    const QStringList kalemler = satirlar(
         "SELECT F.FaturaNo, F.FaturaTutari, F.FirmaID, F.FaturaDovizi, K.Sira, K.ParcaKodu, "
         "K.Tutari, K.Miktar, K.GTIP FROM OV_Fatura AS F INNER JOIN OV_FaturaKalem AS K ON "
-        "K.FaturaID = F.FaturaID ORDER BY F.FaturaNo, K.Sira"));
-    while (c->next()) {
-        QStringList r;
-        for (int i = 0; i < 9; ++i)
-            r << c->value(i).toString();
-        satirlar << r.join(u'|');
-    }
+        "K.FaturaID = F.FaturaID ORDER BY F.FaturaNo, K.Sira");
     const QString f = QString::number(firma);
-    EXPECT_EQ(satirlar,
+    EXPECT_EQ(kalemler,
               QStringList({"F-1|301.5|" + f + "|EUR|1|81.11111-0001|100.5|10|8708.30.91.00.19",
                            "F-1|301.5|" + f + "|EUR|2|81.22222-0002|201|20|8708.30.91.00.19",
                            "F-2|50|" + f + "|EUR|1|81.11111-0001|50|5|8708.30.91.00.19"}));
@@ -77,6 +70,30 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
     EXPECT_TRUE(ikinci.startsWith("Yeni Eklenen Fatura Sayısı: 0\r")) << ikinci.toStdString();
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_Fatura"), 2);
     EXPECT_EQ(say("SELECT COUNT(*) FROM OV_FaturaKalem"), 3);
+
+    // Completed and approved from the main window: the LADA list's 35 kg gross and 30 kg net
+    // spread by value over the invoices and then their lines, origin and statistical quantity
+    // on every line.
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(*dm);
+    w.show();
+    const QString rapor = faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "DE");
+    for (const char* no : {"F-1", "F-2"})
+        EXPECT_TRUE(rapor.contains(
+            QStringLiteral("\rFatura No: %1 Fatura GUID: %2\rFatura onaylandı.\r")
+                .arg(
+                    QString::fromLatin1(no),
+                    deger("SELECT FaturaGUID FROM OV_Fatura WHERE FaturaNo = ?", {no}).toString())))
+            << rapor.toStdString();
+    EXPECT_EQ(rapor.count(QStringLiteral("Fatura onaylandı.")), 2) << rapor.toStdString();
+    const QStringList onaylar = satirlar(
+        "SELECT F.FaturaNo, F.Onaylandi, F.BrutKG, F.NetKG, K.Sira, K.BrutKG, K.NetKG, "
+        "K.MenseiUlke, K.IstatistikiMiktar, K.IstatistikiMiktarBirimi FROM OV_Fatura AS F "
+        "INNER JOIN OV_FaturaKalem AS K ON K.FaturaID = F.FaturaID ORDER BY F.FaturaNo, K.Sira");
+    EXPECT_EQ(onaylar, QStringList({"F-1|1|30.02|25.73|1|10.01|8.58|DE|10|C62",
+                                    "F-1|1|30.02|25.73|2|20.01|17.15|DE|20|C62",
+                                    "F-2|1|4.98|4.27|1|4.98|4.27|DE|5|C62"}))
+        << onaylar.join(u'\n').toStdString();
 }
 
 }  // namespace
