@@ -135,6 +135,49 @@ protected:
         return w.save(dir.filePath(ad));
     }
 
+    // A workbook row of the maker's: one line of an invoice of AUTOWERK's, LADA list "LL-7".
+    static TOVFaturaYuklemeType faturaSatiri(const QString& barkod, const QString& faturaNo,
+                                             int sira, const QString& parca, const QString& tutar,
+                                             const QString& miktar, const QString& toplam) {
+        TOVFaturaYuklemeType r;
+        r.Sira = QString::number(sira);
+        r.ZEV_BARKOD_No = barkod;
+        r.Ithalat_No = QStringLiteral("IT-") + barkod;
+        r.LADA_Liste_No = QStringLiteral("LL-7");
+        r.Giris_Fatura_No = faturaNo;
+        r.Fatura_Tarihi = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd.MM.yyyy"));
+        r.Ithalata_Ait_Fatura_Toplam_Tutari = toplam;
+        r.Kur_Tipi = QStringLiteral("EUR");
+        r.Bedelsiz = QStringLiteral("EVET");
+        r.Teslim_Sekli = QStringLiteral("FCA");
+        r.Tedarikci_No = QStringLiteral("S-100");
+        r.Tedarikci_Adi = QStringLiteral("AUTOWERK PARTS GMBH");
+        r.TedarikciUlkeKodu = QStringLiteral("DE");
+        r.Ulke_Kodu = QStringLiteral("DE");
+        r.Kalem_Sira_No = QString::number(sira);
+        r.Tutar = tutar;
+        r.Kabul_Miktarı = miktar;
+        r.Satinalma_Birimi = QStringLiteral("C62");
+        r.Parca_Kodu = parca;
+        r.Parca_Adi = QStringLiteral("FREN DİSKİ");
+        r.Fatura_GTIP = QStringLiteral("8708.30.91.00.19");
+        r.Parca_Birim_Fiyati = QStringLiteral("10");
+        return r;
+    }
+
+    // The day's import as flow 1 leaves it: the firm, its invoice F-1 (barcode B-1, two
+    // lines of 100,50 and 201 EUR) loaded, completed with 35/30 kg and approved. The firm.
+    int onayliFatura(TfrmMain& w) {
+        const int firma = ekle("ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}, {"VERGINO", "9980012345"}});
+        const QString kitap =
+            faturaKitabi({faturaSatiri("B-1", "F-1", 1, "81-11111-0001", "100,50", "10", "301,5"),
+                          faturaSatiri("B-1", "F-1", 2, "81-22222-0002", "201", "20", "301,5")});
+        EXPECT_TRUE(faturalariYukle(kitap, firma).startsWith("Yeni Eklenen Fatura Sayısı: 1\r"));
+        EXPECT_TRUE(faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "DE")
+                        .contains(QStringLiteral("Fatura onaylandı.")));
+        return firma;
+    }
+
     // The import screen as the user runs it: the firm picked with its button, the workbook read
     // into the grid and loaded; the closing summary. `hatalar` rows are refused on the way,
     // each shown at once.
@@ -181,6 +224,14 @@ protected:
             tikla(w.BitBtn_F_Sorgula);
     }
 
+    // Opens the invoice of the list's row `r` as the user does (Enter on the row) and runs
+    // `adim` on its form; the step closes the form.
+    static void faturayiAc(TfrmMain& w, int r, std::function<void(TfrmFatura&)> adim) {
+        ov::test::onModal<TfrmFatura>(std::move(adim));
+        w.cxGrid1DBTableView1->setCurrentRow(r);
+        QTest::keyClick(w.cxGrid1DBTableView1->view(), Qt::Key_Return);
+    }
+
     // The imported invoices completed as the user does it: the LADA list's weights spread over
     // its invoices and their lines with the bulk dialog, then each invoice opened from the list
     // and on each line the origin typed and "DİİB Belirle" run (which takes the quantity as the
@@ -205,7 +256,7 @@ protected:
         ov::DataGrid* liste = w.cxGrid1DBTableView1;
         const int faturalar = w.AQOV_Fatura->recordCount();
         for (int r = 0; r < faturalar; ++r) {
-            ov::test::onModal<TfrmFatura>([&](TfrmFatura& f) {
+            faturayiAc(w, r, [&](TfrmFatura& f) {
                 ov::Dataset& kalemler = *dm->AQOV_FaturaKalem;
                 const int adet = kalemler.recordCount();
                 for (int i = 0; i < adet; ++i) {
@@ -226,8 +277,6 @@ protected:
                 }
                 tikla(f.BitBtn2);
             });
-            liste->setCurrentRow(r);
-            QTest::keyClick(liste->view(), Qt::Key_Return);
             ui.verify();
         }
 
