@@ -38,6 +38,8 @@
 #include "invoices/formFatura.h"
 #include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaYukle.h"
+#include "messaging/formFaturaGosterGonder.h"
+#include "messaging/formMessagesFatura.h"
 #include "platform/db/Connection.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/DataAware.h"
@@ -69,6 +71,9 @@ void onDialog(std::function<void(T&)> step, int triesLeft = 200) {
             ADD_FAILURE() << "the dialog was not shown: " << typeid(T).name();
     });
 }
+
+inline const QString kMesajGitti =
+    QStringLiteral("Mesaj gönderiminiz başarılı bir şekilde tamamlandı.");
 
 inline const QString kKullanici = QStringLiteral("ADMIN");
 inline const QString kSifre = QStringLiteral("gizli");
@@ -230,6 +235,27 @@ protected:
         ov::test::onModal<TfrmFatura>(std::move(adim));
         w.cxGrid1DBTableView1->setCurrentRow(r);
         QTest::keyClick(w.cxGrid1DBTableView1->view(), Qt::Key_Return);
+    }
+
+    // On the invoice form: "Veri Gönder (WS)", the message type chosen (0 data, 1 image),
+    // "Mesaj Gönder" and the preview's "Gönder"; `beklenen` is the message the send ends with,
+    // `tekrar` answers OK to the question of a package sent before.
+    static void faturaMesajiGonder(TfrmFatura& f, int tip, const ov::TextMatch& beklenen,
+                                   bool tekrar = false) {
+        ov::test::onModal<TfrmMessagesFatura>([&, tip, tekrar](TfrmMessagesFatura& m) {
+            ov::test::onModal<TfrmFaturaGosterGonder>(
+                [](TfrmFaturaGosterGonder& g) { tikla(g.BtnGonder); });
+            tikla(m.RGMesajTipi->group()->button(tip));
+            ov::test::ScriptedUiGuard ui;
+            if (tekrar)
+                ui->expectAsk(ov::startsWith(QStringLiteral("Daha önceden FATURA")),
+                              ov::Ui::Answer::Ok);
+            ui->expectMessage(beklenen);
+            tikla(m.BtnMesajGonder);
+            ui.verify();
+            m.close();
+        });
+        tikla(f.BtnVeriGonderWS);
     }
 
     // The imported invoices completed as the user does it: the LADA list's weights spread over

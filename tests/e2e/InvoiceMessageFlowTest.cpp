@@ -10,8 +10,6 @@
 #include "BrokerDayFixture.h"
 #include "core/TextHelpers.h"
 #include "messaging/PartnerPeerFixture.h"
-#include "messaging/formFaturaGosterGonder.h"
-#include "messaging/formMessagesFatura.h"
 #include "platform/ui/FormKit.h"
 #include "support/peers/PythonPeer.h"
 
@@ -32,26 +30,8 @@ protected:
         return out;
     }
 
-    // On the invoice form: "Veri Gönder (WS)", the message type chosen, "Mesaj Gönder" and the
-    // preview's "Gönder"; `beklenen` is the message the send ends with.
-    void gonder(TfrmFatura& f, int tip, const ov::TextMatch& beklenen) {
-        ov::test::onModal<TfrmMessagesFatura>([&, tip](TfrmMessagesFatura& m) {
-            ov::test::onModal<TfrmFaturaGosterGonder>(
-                [](TfrmFaturaGosterGonder& g) { tikla(g.BtnGonder); });
-            tikla(m.RGMesajTipi->group()->button(tip));
-            ov::test::ScriptedUiGuard ui;
-            ui->expectMessage(beklenen);
-            tikla(m.BtnMesajGonder);
-            ui.verify();
-            m.close();
-        });
-        tikla(f.BtnVeriGonderWS);
-    }
-
     QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
 };
-
-const QString kBasarili = QStringLiteral("Mesaj gönderiminiz başarılı bir şekilde tamamlandı.");
 
 TEST_F(InvoiceMessageFlow, TheApprovedInvoicesDataAndImageReachThePartnerAndAreLogged) {
     const QString eksik = ov::test::pythonModuleMissing("spyne");
@@ -106,7 +86,7 @@ TEST_F(InvoiceMessageFlow, TheApprovedInvoicesDataAndImageReachThePartnerAndAreL
     // form found on opening is kept when it closes.
     faturaListesi(w);
     faturayiAc(w, 0, [&](TfrmFatura& f) {
-        gonder(f, 0, ov::startsWith(QStringLiteral("HATA -> ")));
+        faturaMesajiGonder(f, 0, ov::startsWith(QStringLiteral("HATA -> ")));
         ov::test::ScriptedUiGuard kapanis;
         kapanis->expectAsk(ov::startsWith(QStringLiteral("UYARI: Fatura üzerinde")),
                            ov::Ui::Answer::Yes);
@@ -125,8 +105,8 @@ TEST_F(InvoiceMessageFlow, TheApprovedInvoicesDataAndImageReachThePartnerAndAreL
     QString yol;
     faturayiAc(w, 0, [&](TfrmFatura& f) {
         yol = f.DBEdit_FaturaImagePath->text();
-        gonder(f, 0, kBasarili);
-        gonder(f, 1, kBasarili);
+        faturaMesajiGonder(f, 0, e2e::kMesajGitti);
+        faturaMesajiGonder(f, 1, e2e::kMesajGitti);
         tikla(f.BitBtn2);
     });
     EXPECT_EQ(yol, TurkceUpperCase(pdf));  // found by the GUID; the field shows upper case
