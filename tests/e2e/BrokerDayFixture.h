@@ -259,10 +259,10 @@ protected:
     }
 
     // The imported invoices completed as the user does it: the LADA list's weights spread over
-    // its invoices and their lines with the bulk dialog, then each invoice opened from the list
-    // and on each line the origin typed and "DİİB Belirle" run (which takes the quantity as the
-    // statistical one); then all of them approved with the list's bulk approval. Returns the
-    // approval's report.
+    // its invoices (two packages each) and their lines with the bulk dialog, then each invoice
+    // opened from the list and on each line the origin typed and "DİİB Belirle" run (which takes
+    // the quantity as the statistical one), the invoice's A.TR state set to none; then all of them
+    // approved with the list's bulk approval. Returns the approval's report.
     QString faturalariTamamlaVeOnayla(TfrmMain& w, const QString& lada, const QString& brut,
                                       const QString& net, const QString& mensei) {
         ov::test::ScriptedUiGuard ui;
@@ -270,6 +270,7 @@ protected:
             yaz(d.Kriterler->EditLadaListNo, lada);
             yaz(d.EditBrutKG, brut);
             yaz(d.EditNetKG, net);
+            yaz(d.EditKapAdeti, QStringLiteral("2"));
             tikla(d.BitBtnDagit);
             d.reject();
         });
@@ -301,6 +302,10 @@ protected:
                     tikla(f.BtnKalemGuncelle);
                     ui.verify();
                 }
+                // No A.TR with these invoices: its state said so, then saved.
+                tikla(f.DBRG_ATROrjinalKopya->group()->button(4));
+                ui->expectMessage(ov::startsWith(QString()));
+                tikla(f.BitBtn1);
                 tikla(f.BitBtn2);
             });
             ui.verify();

@@ -75,6 +75,7 @@ protected:
 
     QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
     QString eslemeRaporu;
+    QStringList numaralar;
 };
 
 TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartnerAccepts) {
@@ -116,15 +117,30 @@ TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartne
         ov::test::onModal<TfrmOnBeyanname>([&](TfrmOnBeyanname& o) {
             ob = dm->AQOV_OnBeyanname->fieldByName(QStringLiteral("OnBeyannameID")).asInteger();
             // Item numbers, then the Tesnar file bound and its parts matched.
+            ui->expectAsk(QStringLiteral("Ön beyanname kalemlerinin Tesnar Beyanname kalem sıra "
+                                         "numaralarını belirlemek istiyor musunuz?"),
+                          ov::Ui::Answer::Ok);
+            ui->expectMessage(QStringLiteral("İşlem tamamlandı."));
             tikla(o.BitBtn_OBK_KalemSiraNo);
+            ui.verify();
+            numaralar = satirlar(
+                "SELECT BeyannameKalemSiraNo FROM OV_OnBeyannameKalem WHERE "
+                "OnBeyannameID = ? ORDER BY OnBeyannameKalemID",
+                {ob});
             ov::test::onModal<TfrmTesnarDosyaBagla>([&](TfrmTesnarDosyaBagla& b) {
                 EXPECT_EQ(b.cxGrid1DBTableView1->rowCount(), 1);
                 b.cxGrid1DBTableView1->setCurrentRow(0);
+                ui->expectAsk(ov::startsWith(QString::number(QDate::currentDate().year()) +
+                                             QStringLiteral("/000077 nolu Tesnar dosyasını")),
+                              ov::Ui::Answer::Yes);
                 tikla(b.BitBtn1);
             });
             tikla(o.TesnarPaneli->BitBtnDosyaBagla);
             ov::test::onModal<TfrmTesnarEsleme>([&](TfrmTesnarEsleme& e) {
                 tikla(e.SpeedButton1);
+                ui->expectAsk(QStringLiteral("2 Adet ön beyanname kaydı tesnar dosyası ile "
+                                             "eşleştirilecektir! Devam etmek istiyor musunuz?"),
+                              ov::Ui::Answer::Ok);
                 tikla(e.SpeedButton2);
                 eslemeRaporu = e.Memo1->toPlainText();
                 tikla(e.BitBtnKapat);
