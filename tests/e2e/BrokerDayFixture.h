@@ -178,7 +178,7 @@ protected:
             faturaKitabi({faturaSatiri("B-1", "F-1", 1, "81-11111-0001", "100,50", "10", "301,5"),
                           faturaSatiri("B-1", "F-1", 2, "81-22222-0002", "201", "20", "301,5")});
         EXPECT_TRUE(faturalariYukle(kitap, firma).startsWith("Yeni Eklenen Fatura Sayısı: 1\r"));
-        EXPECT_TRUE(faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "DE")
+        EXPECT_TRUE(faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "004")
                         .contains(QStringLiteral("Fatura onaylandı.")));
         return firma;
     }

@@ -48,7 +48,7 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
     ov::test::ScriptedUiGuard ui;
     TfrmMain w(*dm);
     w.show();
-    const QString rapor = faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "DE");
+    const QString rapor = faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "004");
     for (const char* no : {"F-1", "F-2"})
         EXPECT_TRUE(rapor.contains(
             QStringLiteral("\rFatura No: %1 Fatura GUID: %2\rFatura onaylandı.\r")
@@ -61,9 +61,9 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
         "SELECT F.FaturaNo, F.Onaylandi, F.BrutKG, F.NetKG, K.Sira, K.BrutKG, K.NetKG, "
         "K.MenseiUlke, K.IstatistikiMiktar, K.IstatistikiMiktarBirimi FROM OV_Fatura AS F "
         "INNER JOIN OV_FaturaKalem AS K ON K.FaturaID = F.FaturaID ORDER BY F.FaturaNo, K.Sira");
-    EXPECT_EQ(onaylar, QStringList({"F-1|1|30.02|25.73|1|10.01|8.58|DE|10|C62",
-                                    "F-1|1|30.02|25.73|2|20.01|17.15|DE|20|C62",
-                                    "F-2|1|4.98|4.27|1|4.98|4.27|DE|5|C62"}))
+    EXPECT_EQ(onaylar, QStringList({"F-1|1|30.02|25.73|1|10.01|8.58|004|10|C62",
+                                    "F-1|1|30.02|25.73|2|20.01|17.15|004|20|C62",
+                                    "F-2|1|4.98|4.27|1|4.98|4.27|004|5|C62"}))
         << onaylar.join(u'\n').toStdString();
 }
 

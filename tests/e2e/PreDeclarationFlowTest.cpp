@@ -54,13 +54,13 @@ protected:
             const char* parca;
             double miktar, tutar;
         } parcalar[] = {{"81.11111-0001", 10, 100.5}, {"81.22222-0002", 20, 201}};
-        int sira = 0;
-        for (const auto& p : parcalar) {
-            const int k = ekle("KALEMLER", {{"DOSYAID", d},
-                                            {"KALEMSIRANO", ++sira},
-                                            {"GTIP", "8708.30.91.00.19"},
-                                            {"FATURATUTARI", p.tutar},
-                                            {"KAPADEDI", 1}});
+        // Both lines share their tariff code and origin: one declaration line of two parts.
+        const int k = ekle("KALEMLER", {{"DOSYAID", d},
+                                        {"KALEMSIRANO", 1},
+                                        {"GTIP", "8708.30.91.00.19"},
+                                        {"FATURATUTARI", 301.5},
+                                        {"KAPADEDI", 2}});
+        for (const auto& p : parcalar)
             ekle("KALEMDIGER", {{"KALEMID", k},
                                 {"TALIMATNO", "IT-B-1"},
                                 {"GONDERICIFATURA", "F-1"},
@@ -68,9 +68,41 @@ protected:
                                 {"STOKPARCAADETI", p.miktar},
                                 {"STOKPARCAOLCUBIRIMI", "C62"},
                                 {"FATURATUTARI", p.tutar}});
-        }
         ekle("BEYANNAME1", {{"DOSYAID", d}});
+        // The day's rates as Tesnar keeps them.
+        ekle("KURLAR", {{"KURTARIHI", QDate::currentDate()}, {"ALIS01", 34.9}, {"SATIS01", 35}});
         return d;
+    }
+
+    // On the pre-declaration's message form: the kind chosen, "Mesaj Gönder" and its question
+    // answered; `sorular` are asked before it, `beklenen` is what the send ends with.
+    void mesajGonder(TfrmMessagesOnBeyanname& m, int tur, const ov::TextMatch& beklenen,
+                     const QStringList& sorular = {}) {
+        tikla(m.RGMesajTipi->group()->button(tur));
+        ov::test::ScriptedUiGuard ui;
+        for (const QString& s : sorular)
+            ui->expectAsk(s, ov::Ui::Answer::Yes);
+        if (!beklenen.text.startsWith(QStringLiteral("HATA")))
+            ui->expectAsk(ov::startsWith(QStringLiteral("Toplam 1 adet ")), ov::Ui::Answer::Ok);
+        ui->expectMessage(beklenen);
+        if (beklenen.text.startsWith(QStringLiteral("HATA")))
+            ui->expectMessage(QStringLiteral(
+                "Toplam mesaj sayısı : 0\rBaşarılı gönderilen : 0\rGönderilemeyen mesaj: 0"));
+        tikla(m.BitBtn1);
+    }
+    QStringList bayraklar(int ob) {
+        return satirlar(
+            "SELECT ISNULL(TescilGitti, 0), ISNULL(KapanisGitti, 0), "
+            "ISNULL(BeyannameGitti, 0), ISNULL(HizmetFaturasiGitti, 0) FROM "
+            "OV_OnBeyanname WHERE OnBeyannameID = ?",
+            {ob});
+    }
+    QStringList gunluk(int ob) {
+        return satirlar(
+            "SELECT M.MesajTipi, M.IsEmriNo, M.SonucStr, M.Sonuc FROM OV_MesajBag AS B INNER "
+            "JOIN OV_Mesaj AS M ON M.MesajID = B.MesajID WHERE B.ilgiliTablo = 2 AND "
+            "B.ilgiliTabloID = ? ORDER BY M.MesajID",
+            {ob});
     }
 
     QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
@@ -159,9 +191,80 @@ TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartne
                        "KD.KALEMDIGERID = OBK.BeyannameKalemDigerID WHERE OBK.OnBeyannameID = ? "
                        "ORDER BY OBK.BeyannameKalemSiraNo",
                        {ob}),
-              QStringList({"1|81.11111-0001|81.11111-0001", "2|81.22222-0002|81.22222-0002"}))
+              QStringList({"1|81.11111-0001|81.11111-0001", "1|81.22222-0002|81.22222-0002"}))
         << eslemeRaporu.toStdString();
     EXPECT_EQ(say("SELECT TesnarDosyaID FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {ob}), dosya);
+    EXPECT_EQ(numaralar, QStringList({"1", "1"}));  // same tariff code and origin: one item
+    ASSERT_EQ(w.AQOV_OnBeyanname->fieldByName(QStringLiteral("OnBeyannameID")).asInteger(), ob);
+
+    // The packages from the pre-declaration's message form, opened from its screen.
+    const int once = int(istekler().size());
+    const QString gitti =
+        QStringLiteral("Toplam mesaj sayısı : 1\rBaşarılı gönderilen : 1\rGönderilemeyen mesaj: 0");
+    QStringList adimlar;
+    ov::test::onModal<TfrmOnBeyanname>([&](TfrmOnBeyanname& o) {
+        ov::test::onModal<TfrmMessagesOnBeyanname>([&](TfrmMessagesOnBeyanname& m) {
+            // The declaration cannot go before the closing: nothing sent, marked or logged.
+            mesajGonder(m, mtBeyanname,
+                        QStringLiteral("HATA: BEYANNAME: Kapanış paketi gönderilmeden BEYANNAME "
+                                       "paketi gönderilemez."));
+            adimlar << bayraklar(ob).join(u',') + u'/' + QString::number(gunluk(ob).size()) + u'/' +
+                           QString::number(istekler().size() - once);
+            mesajGonder(m, mtTescil, gitti);
+            mesajGonder(m, mtKapanis, gitti);
+            mesajGonder(m, mtBeyanname, gitti);
+            mesajGonder(m, mtHizmetFaturasi, gitti,
+                        {QStringLiteral("Bu beyanname için fatura bilgisi bulunamadı mesajı yine "
+                                        "de göndermek istiyor musunuz?"),
+                         QStringLiteral("Bu beyanname için dekont bilgisi bulunamadı mesajı yine "
+                                        "de göndermek istiyor musunuz?")});
+            tikla(m.BitBtn3);
+        });
+        tikla(o.BitBtnVeriGonder);
+        tikla(o.BitBtn2);
+    });
+    tikla(w.BitBtn_OB_Guncelleme);
+    ui.verify();
+    EXPECT_EQ(adimlar, QStringList({"0|0|0|0/0/0"}));
+    EXPECT_EQ(bayraklar(ob), QStringList({"1|1|1|1"}));
+    EXPECT_EQ(gunluk(ob), QStringList({"TESCİL|IT-B-1|TESCİL GÖNDERİLDİ.|1",
+                                       "KAPANIŞ|IT-B-1|KAPANIŞ GÖNDERİLDİ.|1",
+                                       "BEYANNAME||BEYANNAME GÖNDERİLDİ.|1",
+                                       "HİZMET FATURASI||HİZMET FATURASI GÖNDERİLDİ.|1"}));
+    const QList<QJsonObject> gelen = istekler().mid(once);
+    QStringList turler;
+    for (const QJsonObject& i : gelen)
+        turler << i["xmltype"].toString();
+    EXPECT_EQ(turler, QStringList({"WOIN", "WOIN", "CUSTDEC", "CBFEE"}));
+    ASSERT_EQ(gelen.size(), 4);
+    const QString bugun = QDate::currentDate().toString(Qt::ISODate);
+    const struct {
+        int istek;
+        QStringList ogeler;
+    } paketler[] = {
+        {0,
+         {"<ActionCode>CDI</ActionCode>", "<JobOrderID>IT-B-1</JobOrderID>",
+          "<GWeight>35</GWeight><NWeight>30</NWeight></JobOrder>", "<InvoiceNo>F-1</InvoiceNo>",
+          "<ItemNo>81.11111-0001</ItemNo>", "<ItemNo>81.22222-0002</ItemNo>", "<Coo>DE</Coo>",
+          "<RegimeCode>4000</RegimeCode>",
+          "<RegistrationNumber>26341300IM000777</RegistrationNumber><RegistrationDate>" + bugun +
+              "</RegistrationDate><RegistrationLineNo>1</RegistrationLineNo>"}},
+        {1,
+         {"<ActionCode>SC</ActionCode>", "<JobOrderID>IT-B-1</JobOrderID>",
+          "<ClosureDate>" + bugun + "</ClosureDate>"}},
+        {2,
+         {"<ActionCode>DECL</ActionCode>", "<JobOrderNo>IT-B-1</JobOrderNo>",
+          "<DeclarationNo>26341300IM000777</DeclarationNo>",
+          "<CustomsProcedure>4000</CustomsProcedure>", "<AddrName>ZEV OTOMOTİV A.Ş.</AddrName>"}},
+        {3,
+         {"<ActionCode>CBFEE</ActionCode>", "<DeclarationNo>26341300IM000777</DeclarationNo>",
+          "<DeclarationDate>" + bugun + "</DeclarationDate>"}},
+    };
+    for (const auto& p : paketler) {
+        const QString govde = gelen.at(p.istek)["payload"].toString();
+        for (const QString& o : p.ogeler)
+            EXPECT_TRUE(govde.contains(o)) << o.toStdString() << "\n" << govde.toStdString();
+    }
 }
 
 }  // namespace
