@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +72,17 @@ void onDialog(std::function<void(T&)> step, int triesLeft = 200) {
         else
             ADD_FAILURE() << "the dialog was not shown: " << typeid(T).name();
     });
+}
+
+// What the partner's stand-in received, one request a row of its log.
+inline QList<QJsonObject> istekler(const QString& kayit) {
+    QList<QJsonObject> out;
+    QFile f(kayit);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty())
+                out << QJsonDocument::fromJson(l).object();
+    return out;
 }
 
 inline const QString kMesajGitti =

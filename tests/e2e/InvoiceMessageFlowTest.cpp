@@ -19,18 +19,8 @@ using e2e::BrokerDay;
 
 class InvoiceMessageFlow : public BrokerDay {
 protected:
-    // What the partner received, one request a row.
-    QList<QJsonObject> istekler() {
-        QList<QJsonObject> out;
-        QFile f(kayit);
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& l : f.readAll().split('\n'))
-                if (!l.trimmed().isEmpty())
-                    out << QJsonDocument::fromJson(l).object();
-        return out;
-    }
-
     QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
+    QList<QJsonObject> istekler() { return e2e::istekler(kayit); }
 };
 
 TEST_F(InvoiceMessageFlow, TheApprovedInvoicesDataAndImageReachThePartnerAndAreLogged) {

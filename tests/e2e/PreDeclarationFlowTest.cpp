@@ -28,16 +28,6 @@ using e2e::BrokerDay;
 
 class PreDeclarationFlow : public BrokerDay {
 protected:
-    QList<QJsonObject> istekler() {
-        QList<QJsonObject> out;
-        QFile f(kayit);
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray& l : f.readAll().split('\n'))
-                if (!l.trimmed().isEmpty())
-                    out << QJsonDocument::fromJson(l).object();
-        return out;
-    }
-
     // The declaration Tesnar made of the pre-declaration, as it holds it once registered: one
     // declaration line per invoice line, each with its part carrying the job order, the
     // invoice, the part code and its quantity; its declaration preview (Ctrl+B) made.
@@ -69,6 +59,18 @@ protected:
                                 {"STOKPARCAOLCUBIRIMI", "C62"},
                                 {"FATURATUTARI", p.tutar}});
         ekle("BEYANNAME1", {{"DOSYAID", d}});
+        // The broker's service invoice for it.
+        ekle("FTFATURA", {{"FTFATURASERI", "A"},
+                          {"FTFATURANO", "123"},
+                          {"EFATURATYPE", 0},
+                          {"FTTESCILNO", "26341300IM000777"},
+                          {"FTTESCILTARIHI", QDate::currentDate()},
+                          {"FTFATURATARIHI", QDate::currentDate()},
+                          {"FTADRESID", firma},
+                          {"FTCIFKIYMETI", 10500},
+                          {"FTONTOPLAMTUTAR", 1000},
+                          {"FTKDVTUTARI", 200},
+                          {"FTTOPLAMTUTAR", 1200}});
         // The day's rates as Tesnar keeps them.
         ekle("KURLAR", {{"KURTARIHI", QDate::currentDate()}, {"ALIS01", 34.9}, {"SATIS01", 35}});
         return d;
@@ -106,6 +108,7 @@ protected:
     }
 
     QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
+    QList<QJsonObject> istekler() { return e2e::istekler(kayit); }
     QString eslemeRaporu;
     QStringList numaralar;
 };
@@ -178,6 +181,15 @@ TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartne
                 tikla(e.BitBtnKapat);
             });
             tikla(o.TesnarPaneli->BitBtnTesnarParcaBagla);
+            ov::test::onModal<TfrmTesnarFaturaBagla>([&](TfrmTesnarFaturaBagla& b) {
+                EXPECT_EQ(b.cxGrid1DBTableView1->rowCount(), 1);
+                b.cxGrid1DBTableView1->setCurrentRow(0);
+                ui->expectAsk(QStringLiteral("A-123 nolu faturayı beyannameye bağlamak istiyor "
+                                             "musunuz?"),
+                              ov::Ui::Answer::Yes);
+                tikla(b.BitBtn1);
+            });
+            tikla(o.TesnarPaneli->BitBtnFaturaBagla);
             tikla(o.BitBtn2);
         });
         tikla(d.BitBtnOlustur);
@@ -214,9 +226,7 @@ TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartne
             mesajGonder(m, mtKapanis, gitti);
             mesajGonder(m, mtBeyanname, gitti);
             mesajGonder(m, mtHizmetFaturasi, gitti,
-                        {QStringLiteral("Bu beyanname için fatura bilgisi bulunamadı mesajı yine "
-                                        "de göndermek istiyor musunuz?"),
-                         QStringLiteral("Bu beyanname için dekont bilgisi bulunamadı mesajı yine "
+                        {QStringLiteral("Bu beyanname için dekont bilgisi bulunamadı mesajı yine "
                                         "de göndermek istiyor musunuz?")});
             tikla(m.BitBtn3);
         });
@@ -258,7 +268,9 @@ TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartne
           "<CustomsProcedure>4000</CustomsProcedure>", "<AddrName>ZEV OTOMOTİV A.Ş.</AddrName>"}},
         {3,
          {"<ActionCode>CBFEE</ActionCode>", "<DeclarationNo>26341300IM000777</DeclarationNo>",
-          "<DeclarationDate>" + bugun + "</DeclarationDate>"}},
+          "<DeclarationDate>" + bugun + "</DeclarationDate>", "<VendorDocNo>A-123</VendorDocNo>",
+          "<CustomTaxBaseUSD>300</CustomTaxBaseUSD>", "<ExchangeRateUSD>35</ExchangeRateUSD>",
+          "<TotAmount>1200</TotAmount>"}},
     };
     for (const auto& p : paketler) {
         const QString govde = gelen.at(p.istek)["payload"].toString();
