@@ -184,7 +184,8 @@ protected:
     }
 
     // The day's import as flow 1 leaves it: the firm, its invoice F-1 (barcode B-1, two
-    // lines of 100,50 and 201 EUR) loaded, completed with 35/30 kg and approved. The firm.
+    // lines of 100,50 and 201 EUR) loaded, completed with 35/30 kg and approved; returns the
+    // firm.
     int onayliFatura(TfrmMain& w) {
         const int firma = ekle("ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}, {"VERGINO", "9980012345"}});
         const QString kitap =
@@ -293,7 +294,6 @@ protected:
         ui.verify();
 
         faturaListesi(w);
-        ov::DataGrid* liste = w.cxGrid1DBTableView1;
         const int faturalar = w.AQOV_Fatura->recordCount();
         for (int r = 0; r < faturalar; ++r) {
             faturayiAc(w, r, [&](TfrmFatura& f) {
@@ -317,17 +317,25 @@ protected:
                 }
                 // No A.TR with these invoices: its state said so, then saved.
                 tikla(f.DBRG_ATROrjinalKopya->group()->button(4));
-                ui->expectMessage(ov::startsWith(QString()));
+                ui->expectMessage(QStringLiteral("Bilgiler kaydedildi."));
                 tikla(f.BitBtn1);
                 tikla(f.BitBtn2);
             });
             ui.verify();
         }
 
+        return topluOnayla(w);
+    }
+
+    // Every invoice of the list selected (Ctrl+A) and approved with the bulk command; the
+    // approval's report.
+    QString topluOnayla(TfrmMain& w) {
         faturaListesi(w);
-        liste->view()->setFocus();
-        QTest::keyClick(liste->view(), Qt::Key_A, Qt::ControlModifier);
-        ui->expectAsk(QString::number(faturalar) +
+        QTableView* liste = w.cxGrid1DBTableView1->view();
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+        ov::test::ScriptedUiGuard ui;
+        ui->expectAsk(QString::number(w.AQOV_Fatura->recordCount()) +
                           QStringLiteral(" Adet fatura onaylanacaktır. Devam etmek istiyor "
                                          "musunuz?"),
                       ov::Ui::Answer::Ok);

@@ -48,6 +48,15 @@ TEST_F(ImportFlow, AWorkbookBecomesInvoicesAndLines) {
     ov::test::ScriptedUiGuard ui;
     TfrmMain w(*dm);
     w.show();
+    // Approved before they are complete: refused with what each lacks, nothing approved.
+    const QString red = topluOnayla(w);
+    EXPECT_EQ(red.count(QStringLiteral("Sorun var lütfen kontrol ediniz!")), 2)
+        << red.toStdString();
+    EXPECT_TRUE(red.contains(QStringLiteral("Menşei girilmeyen kalemler: 1, 2")))
+        << red.toStdString();
+    EXPECT_EQ(say("SELECT COUNT(*) FROM OV_Fatura WHERE Onaylandi = 1 OR KKDFTutari IS NOT NULL"),
+              0);
+
     const QString rapor = faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "004");
     for (const char* no : {"F-1", "F-2"})
         EXPECT_TRUE(rapor.contains(
