@@ -10,10 +10,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <functional>
 
 #include "app/forms/formMain.h"
@@ -29,11 +34,18 @@
 #include "core/ListScreenKit.h"
 #include "core/TDM1.h"
 #include "core/formSabitler.h"
+#include "invoices/DagitimKriterKutusu.h"
 #include "invoices/FaturaYuklemeKaydi.h"
+#include "invoices/formBrutNetKGDagit.h"
+#include "invoices/formFatura.h"
+#include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaYukle.h"
+#include "messaging/formFaturaGosterGonder.h"
+#include "messaging/formMessagesFatura.h"
 #include "platform/db/Connection.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/DataAware.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/WorkFolder.h"
 #include "support/ModalForm.h"
 #include "support/ScriptedUiGuard.h"
@@ -45,6 +57,36 @@ namespace e2e {
 #define ADD_FAILURE_IF_NULL(p, name) \
     if (!(p))                        \
         ADD_FAILURE() << "no field " << (name).toStdString();
+
+// Runs `step` on the modal dialog of type T once shown, for dialogs without their own meta
+// object (ov::test::onModal needs one).
+template <class T>
+void onDialog(std::function<void(T&)> step, int triesLeft = 200) {
+    QTimer::singleShot(10, [step, triesLeft] {
+        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            step(*f);
+            return;
+        }
+        if (triesLeft > 0)
+            onDialog<T>(step, triesLeft - 1);
+        else
+            ADD_FAILURE() << "the dialog was not shown: " << typeid(T).name();
+    });
+}
+
+// What the partner's stand-in received, one request a row of its log.
+inline QList<QJsonObject> istekler(const QString& kayit) {
+    QList<QJsonObject> out;
+    QFile f(kayit);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty())
+                out << QJsonDocument::fromJson(l).object();
+    return out;
+}
+
+inline const QString kMesajGitti =
+    QStringLiteral("Mesaj gönderiminiz başarılı bir şekilde tamamlandı.");
 
 inline const QString kKullanici = QStringLiteral("ADMIN");
 inline const QString kSifre = QStringLiteral("gizli");
@@ -111,6 +153,50 @@ protected:
         return w.save(dir.filePath(ad));
     }
 
+    // A workbook row of the maker's: one line of an invoice of AUTOWERK's, LADA list "LL-7".
+    static TOVFaturaYuklemeType faturaSatiri(const QString& barkod, const QString& faturaNo,
+                                             int sira, const QString& parca, const QString& tutar,
+                                             const QString& miktar, const QString& toplam) {
+        TOVFaturaYuklemeType r;
+        r.Sira = QString::number(sira);
+        r.ZEV_BARKOD_No = barkod;
+        r.Ithalat_No = QStringLiteral("IT-") + barkod;
+        r.LADA_Liste_No = QStringLiteral("LL-7");
+        r.Giris_Fatura_No = faturaNo;
+        r.Fatura_Tarihi = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd.MM.yyyy"));
+        r.Ithalata_Ait_Fatura_Toplam_Tutari = toplam;
+        r.Kur_Tipi = QStringLiteral("EUR");
+        r.Bedelsiz = QStringLiteral("EVET");
+        r.Teslim_Sekli = QStringLiteral("FCA");
+        r.Tedarikci_No = QStringLiteral("S-100");
+        r.Tedarikci_Adi = QStringLiteral("AUTOWERK PARTS GMBH");
+        r.TedarikciUlkeKodu = QStringLiteral("DE");
+        r.Ulke_Kodu = QStringLiteral("DE");
+        r.Kalem_Sira_No = QString::number(sira);
+        r.Tutar = tutar;
+        r.Kabul_Miktarı = miktar;
+        r.Satinalma_Birimi = QStringLiteral("C62");
+        r.Parca_Kodu = parca;
+        r.Parca_Adi = QStringLiteral("FREN DİSKİ");
+        r.Fatura_GTIP = QStringLiteral("8708.30.91.00.19");
+        r.Parca_Birim_Fiyati = QStringLiteral("10");
+        return r;
+    }
+
+    // The day's import as flow 1 leaves it: the firm, its invoice F-1 (barcode B-1, two
+    // lines of 100,50 and 201 EUR) loaded, completed with 35/30 kg and approved; returns the
+    // firm.
+    int onayliFatura(TfrmMain& w) {
+        const int firma = ekle("ADRES", {{"ADI", "ZEV OTOMOTİV A.Ş."}, {"VERGINO", "9980012345"}});
+        const QString kitap =
+            faturaKitabi({faturaSatiri("B-1", "F-1", 1, "81-11111-0001", "100,50", "10", "301,5"),
+                          faturaSatiri("B-1", "F-1", 2, "81-22222-0002", "201", "20", "301,5")});
+        EXPECT_TRUE(faturalariYukle(kitap, firma).startsWith("Yeni Eklenen Fatura Sayısı: 1\r"));
+        EXPECT_TRUE(faturalariTamamlaVeOnayla(w, "LL-7", "35", "30", "004")
+                        .contains(QStringLiteral("Fatura onaylandı.")));
+        return firma;
+    }
+
     // The import screen as the user runs it: the firm picked with its button, the workbook read
     // into the grid and loaded; the closing summary. `hatalar` rows are refused on the way,
     // each shown at once.
@@ -140,6 +226,126 @@ protected:
         return ozet;
     }
 
+    // A line field typed as the user does: cleared, typed, left with Tab.
+    static void yaz(QLineEdit* e, const QString& metin) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        ov::test::typeText(e, metin);
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+
+    // Searches the main window's invoice list with the unapproved ones shown.
+    static void faturaListesi(TfrmMain& w) {
+        if (!w.CB_OnaysizGoster->isChecked())
+            tikla(w.CB_OnaysizGoster);  // searches again by itself
+        else
+            tikla(w.BitBtn_F_Sorgula);
+    }
+
+    // Opens the invoice of the list's row `r` as the user does (Enter on the row) and runs
+    // `adim` on its form; the step closes the form.
+    static void faturayiAc(TfrmMain& w, int r, std::function<void(TfrmFatura&)> adim) {
+        ov::test::onModal<TfrmFatura>(std::move(adim));
+        w.cxGrid1DBTableView1->setCurrentRow(r);
+        QTest::keyClick(w.cxGrid1DBTableView1->view(), Qt::Key_Return);
+    }
+
+    // On the invoice form: "Veri Gönder (WS)", the message type chosen (0 data, 1 image),
+    // "Mesaj Gönder" and the preview's "Gönder"; `beklenen` is the message the send ends with,
+    // `tekrar` answers OK to the question of a package sent before.
+    static void faturaMesajiGonder(TfrmFatura& f, int tip, const ov::TextMatch& beklenen,
+                                   bool tekrar = false) {
+        ov::test::onModal<TfrmMessagesFatura>([&, tip, tekrar](TfrmMessagesFatura& m) {
+            ov::test::onModal<TfrmFaturaGosterGonder>(
+                [](TfrmFaturaGosterGonder& g) { tikla(g.BtnGonder); });
+            tikla(m.RGMesajTipi->group()->button(tip));
+            ov::test::ScriptedUiGuard ui;
+            if (tekrar)
+                ui->expectAsk(ov::startsWith(QStringLiteral("Daha önceden FATURA")),
+                              ov::Ui::Answer::Ok);
+            ui->expectMessage(beklenen);
+            tikla(m.BtnMesajGonder);
+            ui.verify();
+            m.close();
+        });
+        tikla(f.BtnVeriGonderWS);
+    }
+
+    // The imported invoices completed as the user does it: the LADA list's weights spread over
+    // its invoices (two packages each) and their lines with the bulk dialog, then each invoice
+    // opened from the list and on each line the origin typed and "DİİB Belirle" run (which takes
+    // the quantity as the statistical one), the invoice's A.TR state set to none; then all of them
+    // approved with the list's bulk approval. Returns the approval's report.
+    QString faturalariTamamlaVeOnayla(TfrmMain& w, const QString& lada, const QString& brut,
+                                      const QString& net, const QString& mensei) {
+        ov::test::ScriptedUiGuard ui;
+        onDialog<TfrmBrutNetKGDagit>([&](TfrmBrutNetKGDagit& d) {
+            yaz(d.Kriterler->EditLadaListNo, lada);
+            yaz(d.EditBrutKG, brut);
+            yaz(d.EditNetKG, net);
+            yaz(d.EditKapAdeti, QStringLiteral("2"));
+            tikla(d.BitBtnDagit);
+            d.reject();
+        });
+        ui->expectAsk(ov::startsWith(QStringLiteral("Toplam ")), ov::Ui::Answer::Ok);
+        ui->expectMessage(QStringLiteral("İşlem tamamlandı!"));
+        w.KomutCalistir(QStringLiteral("BrtKGNetKGKapAdetiDat1Click"));
+        ui.verify();
+
+        faturaListesi(w);
+        const int faturalar = w.AQOV_Fatura->recordCount();
+        for (int r = 0; r < faturalar; ++r) {
+            faturayiAc(w, r, [&](TfrmFatura& f) {
+                ov::Dataset& kalemler = *dm->AQOV_FaturaKalem;
+                const int adet = kalemler.recordCount();
+                for (int i = 0; i < adet; ++i) {
+                    ov::test::onModal<TfrmFaturaKalem>([&](TfrmFaturaKalem& k) {
+                        yaz(k.MenseiUlke->kod, mensei);
+                        tikla(k.BtnDIIBBelirle);
+                        ui->expectMessage(QStringLiteral("Bilgiler kaydedildi."));
+                        tikla(k.BitBtn_Kaydet);
+                        tikla(k.BitBtn_Kapat);
+                    });
+                    ui->expectAsk(QStringLiteral("DİİB Belgeleri taranarak DİİB Satır Kodu "
+                                                 "belirlensin mi?"),
+                                  ov::Ui::Answer::Ok);
+                    ui->expectMessage(QStringLiteral("İŞLEM TAMAMLANDI."));
+                    f.cxGridKalemler->setCurrentRow(i);
+                    tikla(f.BtnKalemGuncelle);
+                    ui.verify();
+                }
+                // No A.TR with these invoices: its state said so, then saved.
+                tikla(f.DBRG_ATROrjinalKopya->group()->button(4));
+                ui->expectMessage(QStringLiteral("Bilgiler kaydedildi."));
+                tikla(f.BitBtn1);
+                tikla(f.BitBtn2);
+            });
+            ui.verify();
+        }
+
+        return topluOnayla(w);
+    }
+
+    // Every invoice of the list selected (Ctrl+A) and approved with the bulk command; the
+    // approval's report.
+    QString topluOnayla(TfrmMain& w) {
+        faturaListesi(w);
+        QTableView* liste = w.cxGrid1DBTableView1->view();
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+        ov::test::ScriptedUiGuard ui;
+        ui->expectAsk(QString::number(w.AQOV_Fatura->recordCount()) +
+                          QStringLiteral(" Adet fatura onaylanacaktır. Devam etmek istiyor "
+                                         "musunuz?"),
+                      ov::Ui::Answer::Ok);
+        ui->expectMessage(ov::startsWith(QString()));
+        w.KomutCalistir(QStringLiteral("BitBtn_FaturaTopluOnaylamaClick"));
+        const QString rapor = ui->messages().value(ui->messages().size() - 1);
+        ui.verify();
+        return rapor;
+    }
+
     ov::Connection& db() { return *dm->TesnarDB; }
     int ekle(const char* tablo, const ov::NamedValues& v) {
         return satirEkle(db(), QString::fromUtf8(tablo), v);
@@ -148,6 +354,18 @@ protected:
         return db().scalar(QString::fromUtf8(sql), p);
     }
     int say(const char* sql, const QVariantList& p = {}) { return deger(sql, p).toInt(); }
+    // Each row of the query as its columns' texts joined by '|'.
+    QStringList satirlar(const char* sql, const QVariantList& p = {}) {
+        QStringList out;
+        auto c = db().cursor(QString::fromUtf8(sql), p);
+        while (c->next()) {
+            QStringList r;
+            for (int i = 0; i < int(c->columns().size()); ++i)
+                r << c->value(i).toString();
+            out << r.join(u'|');
+        }
+        return out;
+    }
 
     static void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
