@@ -14,7 +14,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     TSatirlar cevapVergileri;
     ov::Currency gumrukMatrahi, kdvMatrahi;
     if (kalemCevap) {
-        cevapVergileri = cevapSatirlari("KALEMVERGILER", kalemCevap->tam("KALEMCEVAPID"));
+        cevapVergileri = cevapSatirlari(tablo::KalemVergiler, kalemCevap->tam("KALEMCEVAPID"));
         for (const TSatir& v : cevapVergileri) {
             const QString kod = v.metin("VERGIKODU").trimmed();
             if (kod == u"10")
@@ -29,7 +29,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     calc->Set_InsuranceCosts(d(k.para("SIGORTATUTARI")));
     calc->Set_CustTaxBaseTL(d(gumrukMatrahi));
     calc->Set_CustVATBaseTL(d(kdvMatrahi));
-    if (const TSatirlar& ydSatirlari = kalemSatirlari("KALEMYURTDISITUTARDETAY", kalemID);
+    if (const TSatirlar& ydSatirlari = kalemSatirlari(tablo::KalemYurtdisiTutarDetay, kalemID);
         !ydSatirlari.isEmpty()) {
         const TSatir* yd = &ydSatirlari.first();
         const QString doviz = k.metin("YURTDISIHARCAMALARDK");
@@ -49,7 +49,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
         calc->Set_OverseasExpDesc(yd->metin("YURTDISIDETAYDIGERACIKLAMA"));
     }
     calc->Set_Banderole(QString());  // the base of a tax "60" replaces it
-    const TSatirlar& yiSatirlari = kalemSatirlari("KALEMYURTICITUTARDETAY", kalemID);
+    const TSatirlar& yiSatirlari = kalemSatirlari(tablo::KalemYurticiTutarDetay, kalemID);
     const TSatir* yi = yiSatirlari.isEmpty() ? nullptr : &yiSatirlari.first();
     if (yi) {
         // Kept: the partner receives KKDF in the regional number form, not as a decimal.
@@ -67,7 +67,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     if (yi)
         YurticiMasraflariYaz(*yi, calc->Get_InlExp(),
                              &IXMLCustDec_Head_Item_Calc_InlExp::Set_ExpAmountTl);
-    for (const TSatir& a : kalemSatirlari("TCGBACMA", kalemID)) {
+    for (const TSatir& a : kalemSatirlari(tablo::TcgbAcma, kalemID)) {
         IXMLCustDec_Head_Item_Calc_PrevDecl* p = calc->Get_PrevDecl()->Add();
         p->Set_DeclNo(a.metin("ACILACAKBEYANNAMENUMARASI"));
         p->Set_DeclItemNo(a.tam("ACILACAKKALEMSIRANO"));
@@ -88,7 +88,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     const QString muhteviyat = k.metin("TICARITANIMIMUHTEVIYAT");
     p->Set_TradeDef(muhteviyat.isEmpty() ? k.metin("TICARITANIMI")
                                          : muhteviyat + u' ' + k.metin("TICARITANIMI"));
-    for (const TSatir& c : kalemSatirlari("KONTEYNER", kalemID)) {
+    for (const TSatir& c : kalemSatirlari(tablo::Konteyner, kalemID)) {
         IXMLCustDec_Head_Item_Calc_Container* e = calc->Get_Container()->Add();
         e->Set_ContNo(c.metin("KONTEYNERNO"));
         e->Set_ContCtry(c.metin("ULKEKODU"));
@@ -101,7 +101,7 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
     const int kalemID = k.tam("KALEMID");
     if (kalemCevap)
         for (const TSatir& m :
-             cevapSatirlari("KALEMTARIFEMESAJLARI", kalemCevap->tam("KALEMCEVAPID"))) {
+             cevapSatirlari(tablo::KalemTarifeMesajlari, kalemCevap->tam("KALEMCEVAPID"))) {
             const QString tip = m.metin("TIPI");
             const bool soru = tip == u"Q";
             if (!soru && tip != u"A" && tip != u"D")
@@ -119,7 +119,7 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
             if (kod.isEmpty())
                 continue;
             const TSatir* cevap = nullptr;
-            for (const TSatir& t : kalemSatirlari("TARIFESORUSU", kalemID))
+            for (const TSatir& t : kalemSatirlari(tablo::TarifeSorusu, kalemID))
                 if (AyniMetin(t.metin("TARIFESORUSUKODU"), kod)) {
                     cevap = &t;
                     break;
@@ -130,7 +130,7 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
             else if (c.startsWith(u'1'))
                 e->Set_Answer(QStringLiteral("Evet"));
         }
-    for (const TSatir& b : kalemSatirlari("BELGELER", kalemID)) {
+    for (const TSatir& b : kalemSatirlari(tablo::Belgeler, kalemID)) {
         IXMLCustDec_Head_Item_Calc_Edi* e = calc->Get_Edi()->Add();
         e->Set_TypeCode(QStringLiteral("3"));
         e->Set_TypeDesc(QStringLiteral("Document"));
@@ -155,7 +155,7 @@ void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirl
         return;
     const bool beyan = !onayliCevap_;
     const TSatirlar& giden =
-        beyan ? kalemSatirlari("KALEMGIDENVERGILER", k.tam("KALEMID")) : cevapVergileri;
+        beyan ? kalemSatirlari(tablo::KalemGidenVergiler, k.tam("KALEMID")) : cevapVergileri;
     // One Duty per tax row, as Tesnar holds them.
     for (const TSatir& v : giden) {
         TVergi vergi;
@@ -196,12 +196,13 @@ void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirl
 void TDerleyici::tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
                                      IXMLCustDec_Head_Item_Calc* calc) {
     TSatirlar mesajlar;
-    for (const TSatir& m : cevapSatirlari("KALEMTARIFEMESAJLARI", kalemCevap.tam("KALEMCEVAPID")))
+    for (const TSatir& m :
+         cevapSatirlari(tablo::KalemTarifeMesajlari, kalemCevap.tam("KALEMCEVAPID")))
         if (AyniMetin(m.metin("TIPI"), QStringLiteral("E")))
             mesajlar << m;
     if (mesajlar.isEmpty())
         return;
-    const TSatirlar& bilgiler = kalemSatirlari("TAMAMLAYICIBILGILER", k.tam("KALEMID"));
+    const TSatirlar& bilgiler = kalemSatirlari(tablo::TamamlayiciBilgiler, k.tam("KALEMID"));
     for (const TSatir& m : mesajlar) {
         IXMLCustDec_Head_Item_Calc_ComplInfo* c = calc->Get_ComplInfo()->Add();
         const QString mesaj = m.metin("MESAJ");

@@ -63,7 +63,7 @@ void TDerleyici::kalem(const TSatir& k) {
         i->Set_BtoFlag(QStringLiteral("X"));
         head_->Get_Transit()->Set_BtoFlag(QStringLiteral("X"));  // stays for the document
     }
-    const TSatirlar& odeme = kalemSatirlari("KALEMODEMESEKLI", kalemID);
+    const TSatirlar& odeme = kalemSatirlari(tablo::KalemOdemeSekli, kalemID);
     const QString odemeKodu =
         odeme.isEmpty() ? k.metin("ODEMESEKLI") : odeme.first().metin("ODEMESEKLIKODU");
     i->Set_PaymentTypeCode(odemeKodu);
@@ -90,7 +90,7 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_InvIncentiveNo(QString());
     i->Set_SurveillanceIncrease(QString());
     i->Set_ValidationMethod(QString());
-    if (const TSatirlar& marka = kalemSatirlari("MARKA", kalemID); !marka.isEmpty()) {
+    if (const TSatirlar& marka = kalemSatirlari(tablo::Marka, kalemID); !marka.isEmpty()) {
         const TSatir* m = &marka.first();
         const QString tur = m->metin("MARKA_TURU");
         if (tur.startsWith(u'0'))

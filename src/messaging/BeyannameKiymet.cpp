@@ -76,7 +76,8 @@ void TDerleyici::kiymetBeyani() {
                 A = *t;
                 item->Set_Field12(CurrencyToXMLDecimal(A));
             }
-            if (const TSatirlar& ydSatirlari = kalemSatirlari("KALEMYURTDISITUTARDETAY", kalemID);
+            if (const TSatirlar& ydSatirlari =
+                    kalemSatirlari(tablo::KalemYurtdisiTutarDetay, kalemID);
                 !ydSatirlari.isEmpty()) {
                 const TSatir* yd = &ydSatirlari.first();
                 const QString ydDoviz = l->metin("YURTDISIHARCAMALARDK");

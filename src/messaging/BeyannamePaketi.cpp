@@ -204,18 +204,34 @@ const TSatirlar& bosSatirlar() {
     return bos;
 }
 
+// The rows of a table for every row of its parent table `ust` (joined on `anahtar`) whose
+// `filtre` column is the bound value.
+QString altSatirlarSorgusu(const TTablo& tablo, const char* ust, const char* anahtar,
+                           const char* filtre) {
+    QString sql = QStringLiteral("SELECT ");
+    const QStringList kolonlar =
+        QLatin1StringView(tablo.kolonlar).toString().split(QStringLiteral(", "));
+    for (const QString& k : kolonlar) {
+        if (&k != &kolonlar.first())
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("T.") + k;
+    }
+    return sql + QStringLiteral(
+                     " FROM %1 AS T WITH(NOLOCK) INNER JOIN %2 AS U WITH(NOLOCK) ON "
+                     "U.%3 = T.%3 WHERE U.%4 = ?")
+                     .arg(QLatin1StringView(tablo.ad), QLatin1StringView(ust),
+                          QLatin1StringView(anahtar), QLatin1StringView(filtre));
+}
+
 }  // namespace
 
-const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
-    auto it = kalemAltSatirlari_.find(tablo);
+const TSatirlar& TDerleyici::kalemSatirlari(const TTablo& tablo, int kalemID) {
+    auto it = kalemAltSatirlari_.find(&tablo);
     if (it == kalemAltSatirlari_.end())
         it = kalemAltSatirlari_.insert(
-            tablo, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                       QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
-                                                      "KALEMID FROM KALEMLER WITH(NOLOCK) "
-                                                      "WHERE DOSYAID = ?)"),
-                                   {dosyaID_}),
-                          "KALEMID"));
+            &tablo, grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMLER", "KALEMID", "DOSYAID"),
+                                    {dosyaID_}),
+                           "KALEMID"));
     auto satir = it->constFind(kalemID);
     if (satir != it->constEnd())
         return *satir;
@@ -223,22 +239,20 @@ const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
     if (kalemSirasi_.contains(kalemID))
         return bosSatirlar();
     // A line of another file (a value line may name one): read on its own.
-    return *it->insert(kalemID, satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
+    return *it->insert(kalemID, satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo.kolonlar) +
+                                             QStringLiteral(" FROM ") + QLatin1String(tablo.ad) +
                                              QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
                                          {kalemID}));
 }
 
-const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {
+const TSatirlar& TDerleyici::cevapSatirlari(const TTablo& tablo, int kalemCevapID) {
     if (!onayliCevap_)
         return bosSatirlar();
-    auto it = cevapAltSatirlari_.find(tablo);
+    auto it = cevapAltSatirlari_.find(&tablo);
     if (it == cevapAltSatirlari_.end())
         it = cevapAltSatirlari_.insert(
-            tablo,
-            grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                QStringLiteral(" WITH(NOLOCK) WHERE KALEMCEVAPID IN (SELECT "
-                                               "KALEMCEVAPID FROM KALEMCEVAP WITH(NOLOCK) WHERE "
-                                               "DOSYACEVAPID = ?)"),
+            &tablo,
+            grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMCEVAP", "KALEMCEVAPID", "DOSYACEVAPID"),
                             {onayliCevap_->tam("DOSYACEVAPID")}),
                    "KALEMCEVAPID"));
     const auto satir = it->constFind(kalemCevapID);
@@ -247,8 +261,9 @@ const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID)
 
 const TSatirlar& TDerleyici::dosyaKalemleri() {
     if (!kalemler_) {
-        kalemler_ = satirlar(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = "
-                                            "? ORDER BY KALEMSIRANO"),
+        kalemler_ = satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo::Kalemler.kolonlar) +
+                                 QStringLiteral(" FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = ? "
+                                                "ORDER BY KALEMSIRANO"),
                              {dosyaID_});
         for (int i = 0; i < kalemler_->size(); ++i)
             kalemSirasi_.insert(kalemler_->at(i).tam("KALEMID"), i);
@@ -260,7 +275,8 @@ std::optional<TSatir> TDerleyici::kalemGetir(int kalemID) {
     const TSatirlar& k = dosyaKalemleri();
     if (const auto it = kalemSirasi_.constFind(kalemID); it != kalemSirasi_.constEnd())
         return k.at(*it);
-    return ilkSatir(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
+    return ilkSatir(QStringLiteral("SELECT ") + QLatin1String(tablo::Kalemler.kolonlar) +
+                        QStringLiteral(" FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
                     {kalemID});
 }
 

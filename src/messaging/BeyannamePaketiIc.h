@@ -38,6 +38,58 @@ struct TYurticiMasraf {
 };
 std::span<const TYurticiMasraf> YurticiMasraflar();
 
+// A Tesnar table read for every line of the file (or every line answer of the approved
+// response) at once, with the columns the builder reads from it: only those are read, and a
+// column read that is not listed throws "HATA: Sorgu X alanını vermedi.".
+struct TTablo {
+    const char* ad;
+    const char* kolonlar;  // separated by ", "
+};
+namespace tablo {
+inline constexpr TTablo Kalemler{
+    "KALEMLER",
+    "KALEMID, KALEMSIRANO, GTIP, ULUSLARARASIANLASMAKODU, IKINCILISLEMGORMUS, FATURATUTARI, "
+    "FATURADK, FATURATLKARSILIGI, NETAGIRLIK, BRUTAGIRLIK, MIKTAR31, OLCUBIRIMI31, "
+    "MIKTARISTATISTIKI, OLCUBIRIMIISTATISTIKI, KAPATMAMIKTARI, KAPATMABIRIMI, MIKTARALGILAMA1, "
+    "OLCUBIRIMIALGILAMA1, MIKTARALGILAMA2, OLCUBIRIMIALGILAMA2, MIKTARALGILAMA3, "
+    "OLCUBIRIMIALGILAMA3, MENSEIULKEKODU, AMBALAJKODU, IMALATCIID, MAHRECEIADE, ODEMESEKLI, "
+    "KALEMISLEMNITELIGI, GIRISCIKISAMACI, BEDELLIBEDELSIZ, ALTREJIM1KODU, ALTREJIM2KODU, "
+    "ALTREJIM3KODU, KOTAKODU, SATIRKODU, ESYABELIRTECI, ACIKLAMA_44, CIFDOLAR, "
+    "ISTATISTIKIKIYMET, NAVLUNTUTARI, NAVLUNDK, SIGORTATUTARI, SIGORTADK, "
+    "YURTDISIHARCAMALARDK, KAPADEDI, KAPCINSI, KAPKONTEYNERMARKASI, KAPKONTEYNERNUMARASI, "
+    "TICARITANIMI, TICARITANIMIMUHTEVIYAT"};
+// By KALEMID.
+inline constexpr TTablo KalemOdemeSekli{"KALEMODEMESEKLI", "KALEMID, ODEMESEKLIKODU"};
+inline constexpr TTablo Marka{"MARKA",
+                              "KALEMID, MARKA_TURU, MARKA_TESCIL_NO, MARKA_ADI, REFERANS_NO, "
+                              "MODEL_YILI, MODEL, MOTOR_HACMI, SILINDIR_ADEDI, RENK"};
+inline constexpr TTablo KalemYurtdisiTutarDetay{
+    "KALEMYURTDISITUTARDETAY",
+    "KALEMID, KOMISYONLAR, DEPOLAMA, BANKA, ROYALTILISANSTUTARI, KALEMKAYITBELGEFARKI, "
+    "GOZETIMTUTARI, YURTDISIDETAYDIGER, YURTDISIDETAYDIGERACIKLAMA"};
+inline constexpr TTablo KalemYurticiTutarDetay{
+    "KALEMYURTICITUTARDETAY",
+    "KALEMID, BANKAKOMISYONU, ARDIYE, TAHLIYE, LIMAN, KULTURFONU, KKDF, CEVRE, "
+    "YURTICIDETAYDIGER"};
+inline constexpr TTablo TcgbAcma{
+    "TCGBACMA",
+    "KALEMID, ACILACAKBEYANNAMENUMARASI, ACILACAKKALEMSIRANO, ACMAMIKTARI, "
+    "BILGININTANIMI"};
+inline constexpr TTablo TarifeSorusu{"TARIFESORUSU", "KALEMID, TARIFESORUSUKODU, CEVAP"};
+inline constexpr TTablo Belgeler{
+    "BELGELER", "KALEMID, BELGEKODU, BELGEADI, VARLIGI, REFERANSI, TAMAMLAMATARIHI"};
+inline constexpr TTablo Konteyner{"KONTEYNER", "KALEMID, KONTEYNERNO, ULKEKODU"};
+inline constexpr TTablo KalemGidenVergiler{
+    "KALEMGIDENVERGILER", "KALEMID, VERGIKODU, ACIKLAMA, VERGIMATRAHI, ORAN, MIKTAR, TIPI"};
+inline constexpr TTablo TamamlayiciBilgiler{
+    "TAMAMLAYICIBILGILER", "KALEMID, TAMAMLAYICIBILGIKODU, TAMAMLAYICIBILGININDEGERI"};
+// By KALEMCEVAPID.
+inline constexpr TTablo KalemVergiler{
+    "KALEMVERGILER", "KALEMCEVAPID, VERGIKODU, TANIMI, VERGIMATRAHI, VERGININORANI, TUTARI, TIPI"};
+inline constexpr TTablo KalemTarifeMesajlari{"KALEMTARIFEMESAJLARI",
+                                             "KALEMCEVAPID, TIPI, KOD, MESAJ"};
+}  // namespace tablo
+
 // One row of a query, read by column name (case-insensitive). A column the query does not
 // return throws ov::DbError: a Tesnar database without it cannot give the package.
 class TSatir {
@@ -153,8 +205,8 @@ private:
     // KALEMCEVAPID for one line answer of the approved response. Each table is read once for
     // every line of the file (a declaration of 999 lines would otherwise cost thousands of
     // queries); a line's rows keep the order the database returned them in.
-    const TSatirlar& kalemSatirlari(const char* tablo, int kalemID);
-    const TSatirlar& cevapSatirlari(const char* tablo, int kalemCevapID);
+    const TSatirlar& kalemSatirlari(const TTablo& tablo, int kalemID);
+    const TSatirlar& cevapSatirlari(const TTablo& tablo, int kalemCevapID);
     // The lines of the file by KALEMSIRANO, and one line of it by KALEMID (read alone when it
     // belongs to another file).
     const TSatirlar& dosyaKalemleri();
@@ -197,9 +249,8 @@ private:
     std::optional<TSatirlar> kalemler_;
     QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
     std::optional<QHash<int, TSatir>> kalemCevaplari_;
-    // By the table's literal (a table named by two literals is read twice, to the same rows).
-    QHash<const char*, QHash<int, TSatirlar>> kalemAltSatirlari_;
-    QHash<const char*, QHash<int, TSatirlar>> cevapAltSatirlari_;
+    QHash<const TTablo*, QHash<int, TSatirlar>> kalemAltSatirlari_;
+    QHash<const TTablo*, QHash<int, TSatirlar>> cevapAltSatirlari_;
     bool kurOkundu_ = false;
     std::optional<TKurSatiri> kurSatiri_;
     QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code
