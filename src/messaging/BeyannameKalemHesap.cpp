@@ -2,6 +2,8 @@
 // information, packing and containers; and the duty totals collected over the items.
 #include "platform/db/FieldText.h"
 
+#include <QVarLengthArray>
+
 #include "core/TextHelpers.h"
 #include "messaging/BeyannamePaketiIc.h"
 
@@ -11,7 +13,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     const auto d = [](ov::Currency c) { return CurrencyToXMLDecimal(c); };
     const int kalemID = k.tam("KALEMID");
     const std::optional<TSatir> kalemCevap = kalemCevabi(k.tam("KALEMSIRANO"));
-    TSatirlar cevapVergileri;
+    TSatirAraligi cevapVergileri;
     ov::Currency gumrukMatrahi, kdvMatrahi;
     if (kalemCevap) {
         cevapVergileri = cevapSatirlari(tablo::KalemVergiler, kalemCevap->tam("KALEMCEVAPID"));
@@ -29,9 +31,9 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     calc->Set_InsuranceCosts(d(k.para("SIGORTATUTARI")));
     calc->Set_CustTaxBaseTL(d(gumrukMatrahi));
     calc->Set_CustVATBaseTL(d(kdvMatrahi));
-    if (const TSatirlar& ydSatirlari = kalemSatirlari(tablo::KalemYurtdisiTutarDetay, kalemID);
-        !ydSatirlari.isEmpty()) {
-        const TSatir* yd = &ydSatirlari.first();
+    if (const TSatirAraligi ydSatirlari = kalemSatirlari(tablo::KalemYurtdisiTutarDetay, kalemID);
+        !ydSatirlari.empty()) {
+        const TSatir* yd = &ydSatirlari.front();
         const QString doviz = k.metin("YURTDISIHARCAMALARDK");
         if (const auto t =
                 tl(doviz, yd->para("KOMISYONLAR") + yd->para("DEPOLAMA") + yd->para("BANKA"),
@@ -49,8 +51,8 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
         calc->Set_OverseasExpDesc(yd->metin("YURTDISIDETAYDIGERACIKLAMA"));
     }
     calc->Set_Banderole(QString());  // the base of a tax "60" replaces it
-    const TSatirlar& yiSatirlari = kalemSatirlari(tablo::KalemYurticiTutarDetay, kalemID);
-    const TSatir* yi = yiSatirlari.isEmpty() ? nullptr : &yiSatirlari.first();
+    const TSatirAraligi yiSatirlari = kalemSatirlari(tablo::KalemYurticiTutarDetay, kalemID);
+    const TSatir* yi = yiSatirlari.empty() ? nullptr : &yiSatirlari.front();
     if (yi) {
         // Kept: the partner receives KKDF in the regional number form, not as a decimal.
         calc->Set_KKDF(yi->isNull("KKDF") ? QString()
@@ -148,13 +150,13 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
     }
 }
 
-void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirlar& cevapVergileri,
+void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, TSatirAraligi cevapVergileri,
                           const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     // An approved response without the line's answer: the line has no duties.
     if (onayliCevap_ && !kalemCevap)
         return;
     const bool beyan = !onayliCevap_;
-    const TSatirlar& giden =
+    const TSatirAraligi giden =
         beyan ? kalemSatirlari(tablo::KalemGidenVergiler, k.tam("KALEMID")) : cevapVergileri;
     // One Duty per tax row, as Tesnar holds them.
     for (const TSatir& v : giden) {
@@ -195,18 +197,18 @@ void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirl
 
 void TDerleyici::tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
                                      IXMLCustDec_Head_Item_Calc* calc) {
-    TSatirlar mesajlar;
+    QVarLengthArray<const TSatir*, 4> mesajlar;
     for (const TSatir& m :
          cevapSatirlari(tablo::KalemTarifeMesajlari, kalemCevap.tam("KALEMCEVAPID")))
         if (AyniMetin(m.metin("TIPI"), QStringLiteral("E")))
-            mesajlar << m;
+            mesajlar << &m;
     if (mesajlar.isEmpty())
         return;
-    const TSatirlar& bilgiler = kalemSatirlari(tablo::TamamlayiciBilgiler, k.tam("KALEMID"));
-    for (const TSatir& m : mesajlar) {
+    const TSatirAraligi bilgiler = kalemSatirlari(tablo::TamamlayiciBilgiler, k.tam("KALEMID"));
+    for (const TSatir* m : mesajlar) {
         IXMLCustDec_Head_Item_Calc_ComplInfo* c = calc->Get_ComplInfo()->Add();
-        const QString mesaj = m.metin("MESAJ");
-        c->Set_Usage(m.metin("KOD"));
+        const QString mesaj = m->metin("MESAJ");
+        c->Set_Usage(m->metin("KOD"));
         c->Set_UsageDesc(mesaj);
         const TSatir* bulunan = nullptr;
         for (const TSatir& b : bilgiler) {
@@ -218,7 +220,7 @@ void TDerleyici::tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
         }
         // One message and one additional-information row belong together.
         if (!bulunan && mesajlar.size() == 1 && bilgiler.size() == 1)
-            bulunan = &bilgiler.first();
+            bulunan = &bilgiler.front();
         if (bulunan) {
             c->Set_TaxCodeGr1(bulunan->metin("TAMAMLAYICIBILGIKODU"));
             c->Set_TaxRatioGr2(bulunan->metin("TAMAMLAYICIBILGININDEGERI"));

@@ -63,9 +63,9 @@ void TDerleyici::kalem(const TSatir& k) {
         i->Set_BtoFlag(QStringLiteral("X"));
         head_->Get_Transit()->Set_BtoFlag(QStringLiteral("X"));  // stays for the document
     }
-    const TSatirlar& odeme = kalemSatirlari(tablo::KalemOdemeSekli, kalemID);
+    const TSatirAraligi odeme = kalemSatirlari(tablo::KalemOdemeSekli, kalemID);
     const QString odemeKodu =
-        odeme.isEmpty() ? k.metin("ODEMESEKLI") : odeme.first().metin("ODEMESEKLIKODU");
+        odeme.empty() ? k.metin("ODEMESEKLI") : odeme.front().metin("ODEMESEKLIKODU");
     i->Set_PaymentTypeCode(odemeKodu);
     i->Set_PaymentTypeDesc(kodAdi("ODEMESEKILLERI", odemeKodu));
     i->Set_TransactionTypeCode(k.metin("KALEMISLEMNITELIGI"));
@@ -90,8 +90,8 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_InvIncentiveNo(QString());
     i->Set_SurveillanceIncrease(QString());
     i->Set_ValidationMethod(QString());
-    if (const TSatirlar& marka = kalemSatirlari(tablo::Marka, kalemID); !marka.isEmpty()) {
-        const TSatir* m = &marka.first();
+    if (const TSatirAraligi marka = kalemSatirlari(tablo::Marka, kalemID); !marka.empty()) {
+        const TSatir* m = &marka.front();
         const QString tur = m->metin("MARKA_TURU");
         if (tur.startsWith(u'0'))
             i->Set_Type(QStringLiteral("TESCİLSİZ"));

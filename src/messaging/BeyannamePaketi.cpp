@@ -1,6 +1,7 @@
 #include "messaging/BeyannamePaketi.h"
 
-#include <QStringDecoder>
+#include <bit>
+#include <limits>
 
 #include "core/ExchangeRates.h"
 #include "core/TDM1.h"
@@ -13,30 +14,42 @@ namespace beyanname {
 
 // ---- rows --------------------------------------------------------------------------------
 
+int TSatir::TSonuc::sira(const char* kolon) const {
+    // Open addressing on the literal's address; a slot once taken keeps its literal.
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(kolon) * 0x9E3779B97F4A7C15ull) >>
+                    (64 - std::countr_zero(kIsaretSayisi));
+    for (;; i = (i + 1) & (kIsaretSayisi - 1)) {
+        const TIsaret& s = isaret[i];
+        if (s.kolon == kolon)
+            return s.sira;
+        if (!s.kolon)
+            break;
+    }
+    const QString adi = QString::fromLatin1(kolon).toUpper();
+    const auto it = ad.constFind(adi);
+    if (it == ad.constEnd())
+        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(adi));
+    if (isaretDolu < kIsaretSayisi / 2) {
+        isaret[i] = {kolon, *it};
+        ++isaretDolu;
+    }
+    return *it;
+}
+
 const TSatir::THucre& TSatir::hucre(const char* kolon) const {
     if (!sonuc_)
         throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(kolon));
-    if (const auto it = sonuc_->isaret.constFind(kolon); it != sonuc_->isaret.constEnd())
-        return sonuc_->hucreler[ilk_ + *it];
-    const QString ad = QString::fromLatin1(kolon).toUpper();
-    const auto it = sonuc_->ad.constFind(ad);
-    if (it == sonuc_->ad.constEnd())
-        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(ad));
-    sonuc_->isaret.insert(kolon, *it);
-    return sonuc_->hucreler[ilk_ + *it];
+    return sonuc_->hucreler[ilk_ + sonuc_->sira(kolon)];
 }
 
-bool TSatir::isNull(const char* kolon) const {
-    return hucre(kolon).tur == THucre::Bos;
-}
-
-QString TSatir::metin(const char* kolon) const {
-    const THucre& h = hucre(kolon);
+QString TSatir::metinOf(const THucre& h) const {
     switch (h.tur) {
         case THucre::Bos:
             return {};
-        case THucre::Metin:
-            return metinGorunumu(h).toString();
+        case THucre::Metin8:
+            return QString::fromUtf8(sonuc_->metinler8.constData() + h.yer[0], h.yer[1]);
+        case THucre::Metin16:
+            return QStringView(sonuc_->metinler16).mid(h.yer[0], h.yer[1]).toString();
         case THucre::Tarih:
             return ov::TDateTime(h.sayi).toDatabaseText();
         case THucre::Sayi:
@@ -45,17 +58,40 @@ QString TSatir::metin(const char* kolon) const {
     return QString::number(h.sayi, 'g', 15);
 }
 
+bool TSatir::isNull(const char* kolon) const {
+    return hucre(kolon).tur == THucre::Bos;
+}
+
+QString TSatir::metin(const char* kolon) const {
+    return metinOf(hucre(kolon));
+}
+
+bool TSatir::bos(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    switch (h.tur) {
+        case THucre::Bos:
+            return true;
+        case THucre::Metin8:
+        case THucre::Metin16:
+            return h.yer[1] == 0;
+        case THucre::Tarih:
+        case THucre::Sayi:
+            break;
+    }
+    return false;
+}
+
 double TSatir::sayi(const char* kolon) const {
     const THucre& h = hucre(kolon);
-    if (h.tur == THucre::Metin)
-        return metinGorunumu(h).trimmed().toDouble();
+    if (h.tur == THucre::Metin8 || h.tur == THucre::Metin16)
+        return metinOf(h).trimmed().toDouble();
     return h.sayi;
 }
 
 int TSatir::tam(const char* kolon) const {
     const THucre& h = hucre(kolon);
-    if (h.tur == THucre::Metin)
-        return metinGorunumu(h).trimmed().toInt();
+    if (h.tur == THucre::Metin8 || h.tur == THucre::Metin16)
+        return metinOf(h).trimmed().toInt();
     return static_cast<int>(h.sayi);
 }
 
@@ -68,8 +104,9 @@ ov::TDateTime TSatir::tarih(const char* kolon) const {
     switch (h.tur) {
         case THucre::Bos:
             return {};
-        case THucre::Metin:
-            return ov::TDateTime::fromDatabaseText(metinGorunumu(h).toString());
+        case THucre::Metin8:
+        case THucre::Metin16:
+            return ov::TDateTime::fromDatabaseText(metinOf(h));
         case THucre::Tarih:
         case THucre::Sayi:
             break;
@@ -79,18 +116,26 @@ ov::TDateTime TSatir::tarih(const char* kolon) const {
 
 bool TSatir::mantik(const char* kolon) const {
     const THucre& h = hucre(kolon);
-    if (h.tur == THucre::Metin) {
-        const QStringView t = metinGorunumu(h).trimmed();
+    if (h.tur == THucre::Metin8 || h.tur == THucre::Metin16) {
+        const QString t = metinOf(h).trimmed();
         return t.compare(u"true", Qt::CaseInsensitive) == 0 || t.toInt() != 0;
     }
     return h.sayi != 0;
 }
 
+namespace {
+
+// A place in a text buffer of a query; a query of more than 4 GB of text is refused.
+quint32 yer(qsizetype n) {
+    if (n > qsizetype(std::numeric_limits<quint32>::max()))
+        throw ov::DbError(QStringLiteral("HATA: Sorgunun metinleri çok büyük."));
+    return static_cast<quint32>(n);
+}
+
+}  // namespace
+
 TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariantList& params) {
     using Cell = ov::Cursor::Cell;
-    // UTF-16 never needs more units than UTF-8 bytes: texts are decoded straight into the
-    // buffer.
-    static thread_local QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     auto cur = c.cursor(sql, params);
     auto sonuc = std::make_shared<TSatir::TSonuc>();
     const auto& bilgi = cur->columns();
@@ -98,7 +143,6 @@ TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariant
     for (int i = 0; i < n; ++i)
         sonuc->ad.insert(bilgi[i].name.toUpper(), i);
     qsizetype satirSayisi = 0;
-    QString& metinler = sonuc->metinler;
     while (cur->next()) {
         const qsizetype ilk = sonuc->hucreler.size();
         sonuc->hucreler.resize(ilk + n);
@@ -112,20 +156,21 @@ TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariant
                     h.tur = TSatir::THucre::Sayi;
                     h.sayi = cur->toDouble(i);
                     continue;
-                case Cell::Text: {
-                    h.tur = TSatir::THucre::Metin;
-                    h.bas = metinler.size();
+                case Cell::Text:
+                    // Kept as the database gives it; decoded when read.
                     if (const QByteArrayView u = cur->utf8(i); u.data()) {
-                        metinler.resize(h.bas + u.size());
-                        QChar* bas = metinler.data() + h.bas;
-                        QChar* son = utf8.appendToBuffer(bas, u);
-                        metinler.truncate(h.bas + (son - bas));
+                        h.tur = TSatir::THucre::Metin8;
+                        h.yer[0] = yer(sonuc->metinler8.size());
+                        h.yer[1] = yer(u.size());
+                        sonuc->metinler8.append(u);
                     } else {
-                        metinler.append(cur->text(i));
+                        const QStringView t = cur->text(i);
+                        h.tur = TSatir::THucre::Metin16;
+                        h.yer[0] = yer(sonuc->metinler16.size());
+                        h.yer[1] = yer(t.size());
+                        sonuc->metinler16.append(t);
                     }
-                    h.uzunluk = metinler.size() - h.bas;
                     continue;
-                }
                 case Cell::Other:
                     break;
             }
@@ -191,19 +236,6 @@ std::optional<TSatir> TDerleyici::ilkSatir(const QString& sql, const QVariantLis
 
 namespace {
 
-QHash<int, TSatirlar> grupla(const TSatirlar& satirlar, const char* anahtar) {
-    QHash<int, TSatirlar> g;
-    g.reserve(satirlar.size());
-    for (const TSatir& s : satirlar)
-        g[s.tam(anahtar)] << s;
-    return g;
-}
-
-const TSatirlar& bosSatirlar() {
-    static const TSatirlar bos;
-    return bos;
-}
-
 // The rows of a table for every row of its parent table `ust` (joined on `anahtar`) whose
 // `filtre` column is the bound value.
 QString altSatirlarSorgusu(const TTablo& tablo, const char* ust, const char* anahtar,
@@ -225,38 +257,69 @@ QString altSatirlarSorgusu(const TTablo& tablo, const char* ust, const char* ana
 
 }  // namespace
 
-const TSatirlar& TDerleyici::kalemSatirlari(const TTablo& tablo, int kalemID) {
-    auto it = kalemAltSatirlari_.find(&tablo);
-    if (it == kalemAltSatirlari_.end())
-        it = kalemAltSatirlari_.insert(
-            &tablo, grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMLER", "KALEMID", "DOSYAID"),
-                                    {dosyaID_}),
-                           "KALEMID"));
-    auto satir = it->constFind(kalemID);
-    if (satir != it->constEnd())
-        return *satir;
-    dosyaKalemleri();
-    if (kalemSirasi_.contains(kalemID))
-        return bosSatirlar();
-    // A line of another file (a value line may name one): read on its own.
-    return *it->insert(kalemID, satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo.kolonlar) +
-                                             QStringLiteral(" FROM ") + QLatin1String(tablo.ad) +
-                                             QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
-                                         {kalemID}));
+TDerleyici::TGruplar TDerleyici::grupla(const TSatirlar& satirlar, const char* anahtar) {
+    std::vector<std::pair<int, qsizetype>> sira;  // key and row: sorted, equal keys keep order
+    sira.reserve(satirlar.size());
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        sira.emplace_back(satirlar.at(i).tam(anahtar), i);
+    std::sort(sira.begin(), sira.end());
+    TGruplar g;
+    g.satirlar.reserve(sira.size());
+    g.yerler.reserve(sira.size());
+    for (const auto& [anahtarDegeri, satir] : sira) {
+        if (g.satirlar.empty() || sira[g.satirlar.size() - 1].first != anahtarDegeri)
+            g.yerler.insert(anahtarDegeri, {qsizetype(g.satirlar.size()), 0});
+        ++g.yerler[anahtarDegeri].second;
+        g.satirlar.push_back(satirlar.at(satir));
+    }
+    return g;
 }
 
-const TSatirlar& TDerleyici::cevapSatirlari(const TTablo& tablo, int kalemCevapID) {
+TSatirAraligi TDerleyici::kalemSatirlari(const TTablo& tablo, int kalemID) {
+    auto it = kalemAltSatirlari_.find(&tablo);
+    if (it == kalemAltSatirlari_.end())
+        it = kalemAltSatirlari_
+                 .emplace(
+                     &tablo,
+                     grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMLER", "KALEMID", "DOSYAID"),
+                                     {dosyaID_}),
+                            "KALEMID"))
+                 .first;
+    TGruplar& g = it->second;
+    if (const auto yer = g.yerler.constFind(kalemID); yer != g.yerler.constEnd())
+        return TSatirAraligi(g.satirlar).subspan(yer->first, yer->second);
+    dosyaKalemleri();
+    if (kalemSirasi_.contains(kalemID))
+        return {};
+    // A line of another file (a value line may name one): read on its own.
+    auto diger = g.digerleri.find(kalemID);
+    if (diger == g.digerleri.end()) {
+        const TSatirlar s = satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo.kolonlar) +
+                                         QStringLiteral(" FROM ") + QLatin1String(tablo.ad) +
+                                         QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
+                                     {kalemID});
+        diger = g.digerleri.emplace(kalemID, std::vector<TSatir>(s.begin(), s.end())).first;
+    }
+    return diger->second;
+}
+
+TSatirAraligi TDerleyici::cevapSatirlari(const TTablo& tablo, int kalemCevapID) {
     if (!onayliCevap_)
-        return bosSatirlar();
+        return {};
     auto it = cevapAltSatirlari_.find(&tablo);
     if (it == cevapAltSatirlari_.end())
-        it = cevapAltSatirlari_.insert(
-            &tablo,
-            grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMCEVAP", "KALEMCEVAPID", "DOSYACEVAPID"),
-                            {onayliCevap_->tam("DOSYACEVAPID")}),
-                   "KALEMCEVAPID"));
-    const auto satir = it->constFind(kalemCevapID);
-    return satir == it->constEnd() ? bosSatirlar() : *satir;
+        it =
+            cevapAltSatirlari_
+                .emplace(&tablo, grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMCEVAP",
+                                                                    "KALEMCEVAPID", "DOSYACEVAPID"),
+                                                 {onayliCevap_->tam("DOSYACEVAPID")}),
+                                        "KALEMCEVAPID"))
+                .first;
+    const TGruplar& g = it->second;
+    const auto yer = g.yerler.constFind(kalemCevapID);
+    if (yer == g.yerler.constEnd())
+        return {};
+    return TSatirAraligi(g.satirlar).subspan(yer->first, yer->second);
 }
 
 const TSatirlar& TDerleyici::dosyaKalemleri() {

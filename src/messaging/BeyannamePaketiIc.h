@@ -7,9 +7,12 @@
 
 #include <QHash>
 #include <QVariantList>
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/CurrencyRules.h"
@@ -98,7 +101,7 @@ public:
     // The value as text; NULL gives "".
     QString metin(const char* kolon) const;
     // NULL or empty text: what "its text is empty" means for a column.
-    bool bos(const char* kolon) const { return metin(kolon).isEmpty(); }
+    bool bos(const char* kolon) const;
     int tam(const char* kolon) const;
     double sayi(const char* kolon) const;
     // A money or Double column as Currency: rounded to 4 decimals.
@@ -108,32 +111,42 @@ public:
 
 private:
     friend class TSorgu;
-    // A value of a row: a number, a date (days) or a piece of the query's text buffer.
+    // A value of a row: a number, a date (days) or a piece of one of the query's text buffers
+    // (UTF-8 as the database keeps it, made a QString only when read; or UTF-16).
     struct THucre {
-        enum Tur : quint8 { Bos, Sayi, Tarih, Metin } tur = Bos;
-        double sayi = 0;
-        qsizetype bas = 0;
-        qsizetype uzunluk = 0;
+        union {
+            double sayi = 0;
+            quint32 yer[2];  // start and length in the buffer
+        };
+        enum Tur : quint8 { Bos, Sayi, Tarih, Metin8, Metin16 } tur = Bos;
     };
-    // The rows of one query in two buffers (cells row after row, and all their texts), shared
+    // The rows of one query in a few buffers (cells row after row, and all their texts), shared
     // by the rows: a copy of a row is a reference, and a query costs a few allocations, not a
     // few per row. The columns by upper-case name, and by the address of the literal a caller
     // names them with (found once per query and literal: the lookup of every value read).
     struct TSonuc {
+        static constexpr std::size_t kIsaretSayisi = 256;  // a power of two
+        struct TIsaret {
+            const char* kolon = nullptr;
+            int sira = 0;
+        };
         QHash<QString, int> ad;
-        mutable QHash<const char*, int> isaret;
+        mutable std::array<TIsaret, kIsaretSayisi> isaret{};
+        mutable std::size_t isaretDolu = 0;
         std::vector<THucre> hucreler;
-        QString metinler;
+        QByteArray metinler8;
+        QString metinler16;
+        int sira(const char* kolon) const;
     };
     const THucre& hucre(const char* kolon) const;
-    QStringView metinGorunumu(const THucre& h) const {
-        return QStringView(sonuc_->metinler).mid(h.bas, h.uzunluk);
-    }
+    QString metinOf(const THucre& h) const;
 
     std::shared_ptr<const TSonuc> sonuc_;
     qsizetype ilk_ = 0;  // the row's first cell
 };
 using TSatirlar = QList<TSatir>;
+// The rows of one line (or line answer) in a table read for all of them.
+using TSatirAraligi = std::span<const TSatir>;
 
 // One element per inland cost of a detail row whose amount is above 0, in the table's order;
 // the head's rows and an item's differ only in their class and the amount's element.
@@ -193,7 +206,7 @@ private:
     void kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc);
     void ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap,
                 IXMLCustDec_Head_Item_Calc* calc);
-    void vergiler(const std::optional<TSatir>& kalemCevap, const TSatirlar& cevapVergileri,
+    void vergiler(const std::optional<TSatir>& kalemCevap, TSatirAraligi cevapVergileri,
                   const TSatir& k, IXMLCustDec_Head_Item_Calc* calc);
     void tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
                              IXMLCustDec_Head_Item_Calc* calc);
@@ -205,8 +218,8 @@ private:
     // KALEMCEVAPID for one line answer of the approved response. Each table is read once for
     // every line of the file (a declaration of 999 lines would otherwise cost thousands of
     // queries); a line's rows keep the order the database returned them in.
-    const TSatirlar& kalemSatirlari(const TTablo& tablo, int kalemID);
-    const TSatirlar& cevapSatirlari(const TTablo& tablo, int kalemCevapID);
+    TSatirAraligi kalemSatirlari(const TTablo& tablo, int kalemID);
+    TSatirAraligi cevapSatirlari(const TTablo& tablo, int kalemCevapID);
     // The lines of the file by KALEMSIRANO, and one line of it by KALEMID (read alone when it
     // belongs to another file).
     const TSatirlar& dosyaKalemleri();
@@ -249,8 +262,17 @@ private:
     std::optional<TSatirlar> kalemler_;
     QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
     std::optional<QHash<int, TSatir>> kalemCevaplari_;
-    QHash<const TTablo*, QHash<int, TSatirlar>> kalemAltSatirlari_;
-    QHash<const TTablo*, QHash<int, TSatirlar>> cevapAltSatirlari_;
+    // A table's rows ordered by their key (in the database's order within a key), where each
+    // key's rows are, and the rows of lines of other files, read on their own. The rows stay
+    // where they are for the whole build: a line's range is a view of them.
+    struct TGruplar {
+        std::vector<TSatir> satirlar;
+        QHash<int, std::pair<qsizetype, qsizetype>> yerler;  // first row and count
+        std::map<int, std::vector<TSatir>> digerleri;
+    };
+    static TGruplar grupla(const TSatirlar& satirlar, const char* anahtar);
+    std::unordered_map<const TTablo*, TGruplar> kalemAltSatirlari_;
+    std::unordered_map<const TTablo*, TGruplar> cevapAltSatirlari_;
     bool kurOkundu_ = false;
     std::optional<TKurSatiri> kurSatiri_;
     QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code
