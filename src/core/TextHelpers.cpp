@@ -168,7 +168,9 @@ QString TurkceUpperCase(const QString& Metin) {
 
 QString CurrencyToXMLDecimal(ov::Currency Tutar) {
     // Straight from the ten-thousandths, so every amount is exact (package builders write it
-    // for thousands of elements).
+    // for thousands of elements, most of them 0: that one costs no allocation).
+    if (Tutar.isZero())
+        return QStringLiteral("0");
     char buf[32];
     char* const son = buf + sizeof buf;
     char* p = son;

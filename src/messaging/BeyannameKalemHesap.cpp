@@ -83,8 +83,9 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
 
     IXMLCustDec_Head_Item_Calc_Packing* p = calc->Get_Packing();
     p->Set_PCount(k.tam("KAPADEDI"));
-    p->Set_PType(k.metin("KAPCINSI"));
-    p->Set_PTypeDesc(kodAdi("GMRAMBALAJLAR", k.metin("KAPCINSI")));
+    const QString kapCinsi = k.metin("KAPCINSI");
+    p->Set_PType(kapCinsi);
+    p->Set_PTypeDesc(kodAdi("GMRAMBALAJLAR", kapCinsi));
     p->Set_PBrand(k.metin("KAPKONTEYNERMARKASI"));
     p->Set_PBrandNo(k.metin("KAPKONTEYNERNUMARASI"));
     const QString muhteviyat = k.metin("TICARITANIMIMUHTEVIYAT");

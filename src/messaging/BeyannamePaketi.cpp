@@ -206,11 +206,12 @@ std::optional<TSatir> TSorgu::ilkSatir(ov::Connection& c, const QString& sql,
 
 namespace {
 
-QString sagdanKirp(const QString& s) {
+// The length without trailing blanks.
+qsizetype kirpikBoy(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == u' ')
         --n;
-    return s.left(n);
+    return n;
 }
 
 }  // namespace
@@ -218,7 +219,14 @@ QString sagdanKirp(const QString& s) {
 bool AyniMetin(const QString& a, const QString& b) {
     if (a == b)
         return true;
-    return TurkceUpperCase(sagdanKirp(a)) == TurkceUpperCase(sagdanKirp(b));
+    // Letter by letter: the Turkish upper case maps each letter to one.
+    const qsizetype n = kirpikBoy(a);
+    if (n != kirpikBoy(b))
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (a.at(i) != b.at(i) && TurkceBuyukHarf(a.at(i)) != TurkceBuyukHarf(b.at(i)))
+            return false;
+    return true;
 }
 
 // ---- the build ---------------------------------------------------------------------------
@@ -257,48 +265,64 @@ QString altSatirlarSorgusu(const TTablo& tablo, const char* ust, const char* ana
 
 }  // namespace
 
-TDerleyici::TGruplar TDerleyici::grupla(const TSatirlar& satirlar, const char* anahtar) {
-    std::vector<std::pair<int, qsizetype>> sira;  // key and row: sorted, equal keys keep order
+namespace {
+
+// The rows ordered by their `anahtar` column, rows of equal keys in the order given; `aralik`
+// is told each key's first row and count.
+template <class F>
+std::vector<TSatir> grupla(const TSatirlar& satirlar, const char* anahtar, F&& aralik) {
+    std::vector<std::pair<int, qsizetype>> sira;  // key and row
     sira.reserve(satirlar.size());
     for (qsizetype i = 0; i < satirlar.size(); ++i)
         sira.emplace_back(satirlar.at(i).tam(anahtar), i);
     std::sort(sira.begin(), sira.end());
-    TGruplar g;
-    g.satirlar.reserve(sira.size());
-    g.yerler.reserve(sira.size());
-    for (const auto& [anahtarDegeri, satir] : sira) {
-        if (g.satirlar.empty() || sira[g.satirlar.size() - 1].first != anahtarDegeri)
-            g.yerler.insert(anahtarDegeri, {qsizetype(g.satirlar.size()), 0});
-        ++g.yerler[anahtarDegeri].second;
-        g.satirlar.push_back(satirlar.at(satir));
+    std::vector<TSatir> sonuc;
+    sonuc.reserve(sira.size());
+    for (qsizetype bas = 0; bas < qsizetype(sira.size());) {
+        qsizetype son = bas;
+        for (; son < qsizetype(sira.size()) && sira[son].first == sira[bas].first; ++son)
+            sonuc.push_back(satirlar.at(sira[son].second));
+        aralik(sira[bas].first, bas, son - bas);
+        bas = son;
     }
-    return g;
+    return sonuc;
+}
+
+}  // namespace
+
+qsizetype TDerleyici::kalemSirasi(int kalemID) {
+    if (sonKalemSirasi_ == -2 || kalemID != sonKalemID_) {
+        dosyaKalemleri();
+        sonKalemID_ = kalemID;
+        sonKalemSirasi_ = kalemSirasi_.value(kalemID, -1);
+    }
+    return sonKalemSirasi_;
 }
 
 TSatirAraligi TDerleyici::kalemSatirlari(const TTablo& tablo, int kalemID) {
     auto it = kalemAltSatirlari_.find(&tablo);
-    if (it == kalemAltSatirlari_.end())
-        it = kalemAltSatirlari_
-                 .emplace(
-                     &tablo,
-                     grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMLER", "KALEMID", "DOSYAID"),
-                                     {dosyaID_}),
-                            "KALEMID"))
-                 .first;
-    TGruplar& g = it->second;
-    if (const auto yer = g.yerler.constFind(kalemID); yer != g.yerler.constEnd())
-        return TSatirAraligi(g.satirlar).subspan(yer->first, yer->second);
-    dosyaKalemleri();
-    if (kalemSirasi_.contains(kalemID))
-        return {};
+    if (it == kalemAltSatirlari_.end()) {
+        TKalemTablosu t;
+        t.kalemler.resize(dosyaKalemleri().size());
+        t.satirlar = grupla(
+            satirlar(altSatirlarSorgusu(tablo, "KALEMLER", "KALEMID", "DOSYAID"), {dosyaID_}),
+            "KALEMID", [&](int id, qsizetype bas, qsizetype adet) {
+                if (const auto sira = kalemSirasi_.constFind(id); sira != kalemSirasi_.constEnd())
+                    t.kalemler[*sira] = {bas, adet};
+            });
+        it = kalemAltSatirlari_.emplace(&tablo, std::move(t)).first;
+    }
+    TKalemTablosu& t = it->second;
+    if (const qsizetype sira = kalemSirasi(kalemID); sira >= 0)
+        return TSatirAraligi(t.satirlar).subspan(t.kalemler[sira].bas, t.kalemler[sira].adet);
     // A line of another file (a value line may name one): read on its own.
-    auto diger = g.digerleri.find(kalemID);
-    if (diger == g.digerleri.end()) {
+    auto diger = t.digerleri.find(kalemID);
+    if (diger == t.digerleri.end()) {
         const TSatirlar s = satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo.kolonlar) +
                                          QStringLiteral(" FROM ") + QLatin1String(tablo.ad) +
                                          QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
                                      {kalemID});
-        diger = g.digerleri.emplace(kalemID, std::vector<TSatir>(s.begin(), s.end())).first;
+        diger = t.digerleri.emplace(kalemID, std::vector<TSatir>(s.begin(), s.end())).first;
     }
     return diger->second;
 }
@@ -307,19 +331,21 @@ TSatirAraligi TDerleyici::cevapSatirlari(const TTablo& tablo, int kalemCevapID) 
     if (!onayliCevap_)
         return {};
     auto it = cevapAltSatirlari_.find(&tablo);
-    if (it == cevapAltSatirlari_.end())
-        it =
-            cevapAltSatirlari_
-                .emplace(&tablo, grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMCEVAP",
-                                                                    "KALEMCEVAPID", "DOSYACEVAPID"),
-                                                 {onayliCevap_->tam("DOSYACEVAPID")}),
-                                        "KALEMCEVAPID"))
-                .first;
-    const TGruplar& g = it->second;
-    const auto yer = g.yerler.constFind(kalemCevapID);
-    if (yer == g.yerler.constEnd())
+    if (it == cevapAltSatirlari_.end()) {
+        TCevapTablosu t;
+        t.satirlar =
+            grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMCEVAP", "KALEMCEVAPID", "DOSYACEVAPID"),
+                            {onayliCevap_->tam("DOSYACEVAPID")}),
+                   "KALEMCEVAPID", [&](int id, qsizetype bas, qsizetype adet) {
+                       t.cevaplar.insert(id, {bas, adet});
+                   });
+        it = cevapAltSatirlari_.emplace(&tablo, std::move(t)).first;
+    }
+    const TCevapTablosu& t = it->second;
+    const auto yer = t.cevaplar.constFind(kalemCevapID);
+    if (yer == t.cevaplar.constEnd())
         return {};
-    return TSatirAraligi(g.satirlar).subspan(yer->first, yer->second);
+    return TSatirAraligi(t.satirlar).subspan(yer->bas, yer->adet);
 }
 
 const TSatirlar& TDerleyici::dosyaKalemleri() {

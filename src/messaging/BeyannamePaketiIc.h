@@ -223,6 +223,7 @@ private:
     // The lines of the file by KALEMSIRANO, and one line of it by KALEMID (read alone when it
     // belongs to another file).
     const TSatirlar& dosyaKalemleri();
+    qsizetype kalemSirasi(int kalemID);  // -1 for a line of another file
     std::optional<TSatir> kalemGetir(int kalemID);
     // The approved response's answer of a line.
     std::optional<TSatir> kalemCevabi(int kalemSiraNo);
@@ -262,17 +263,28 @@ private:
     std::optional<TSatirlar> kalemler_;
     QHash<int, int> kalemSirasi_;  // KALEMID -> index in kalemler_
     std::optional<QHash<int, TSatir>> kalemCevaplari_;
-    // A table's rows ordered by their key (in the database's order within a key), where each
-    // key's rows are, and the rows of lines of other files, read on their own. The rows stay
-    // where they are for the whole build: a line's range is a view of them.
-    struct TGruplar {
+    // A table's rows ordered by their key (in the database's order within a key) and where
+    // each key's rows are: by the line's index in kalemler_ (and the rows of lines of other
+    // files, read on their own), or by the line answer. The rows stay where they are for the
+    // whole build: a line's range is a view of them.
+    struct TAralik {
+        qsizetype bas = 0;
+        qsizetype adet = 0;
+    };
+    struct TKalemTablosu {
         std::vector<TSatir> satirlar;
-        QHash<int, std::pair<qsizetype, qsizetype>> yerler;  // first row and count
+        std::vector<TAralik> kalemler;
         std::map<int, std::vector<TSatir>> digerleri;
     };
-    static TGruplar grupla(const TSatirlar& satirlar, const char* anahtar);
-    std::unordered_map<const TTablo*, TGruplar> kalemAltSatirlari_;
-    std::unordered_map<const TTablo*, TGruplar> cevapAltSatirlari_;
+    struct TCevapTablosu {
+        std::vector<TSatir> satirlar;
+        QHash<int, TAralik> cevaplar;
+    };
+    std::unordered_map<const TTablo*, TKalemTablosu> kalemAltSatirlari_;
+    std::unordered_map<const TTablo*, TCevapTablosu> cevapAltSatirlari_;
+    // The line last looked up: a line's tables are read one after another.
+    int sonKalemID_ = 0;
+    qsizetype sonKalemSirasi_ = -2;  // -1: not a line of the file; -2: none looked up yet
     bool kurOkundu_ = false;
     std::optional<TKurSatiri> kurSatiri_;
     QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code
