@@ -24,12 +24,12 @@ void TDerleyici::kalemler() {
 void TDerleyici::kalem(const TSatir& k) {
     const auto d = [](ov::Currency c) { return CurrencyToXMLDecimal(c); };
     const int kalemID = k.tam("KALEMID");
-    IXMLCustDec_Head_Item* i = head_->Get_Item()->Add();
+    using I = IXMLCustDec_Head_Item;
+    I* i = head_->Get_Item()->Add();
     i->Set_HsCode(NoktaSil(k.metin("GTIP")).left(12));
     i->Set_DeclItemNo(k.tam("KALEMSIRANO"));
-    const QString anlasma = k.metin("ULUSLARARASIANLASMAKODU");
-    i->Set_PrefRequestCode(anlasma);
-    i->Set_PrefRequestExpl(kodAdi("ULUSLARARASIANLASMALAR", anlasma));
+    kodVeAdi(i, &I::Set_PrefRequestCode, &I::Set_PrefRequestExpl, "ULUSLARARASIANLASMALAR",
+             k.metin("ULUSLARARASIANLASMAKODU"));
     i->Set_SecondProcProdFlag(k.metin("IKINCILISLEMGORMUS"));
     i->Set_Price(d(k.para("FATURATUTARI")));
     i->Set_PriceCurr(k.metin("FATURADK"));
@@ -47,9 +47,8 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_StatQty(d(k.para("MIKTARISTATISTIKI")));
     i->Set_StatQtyUomDesc(kodAdi("OLCUBIRIMLERI", k.metin("OLCUBIRIMIISTATISTIKI")));
     i->Set_ClosureQty(d(k.para("KAPATMAMIKTARI")));
-    const QString kapatmaBirimi = k.metin("KAPATMABIRIMI");
-    i->Set_ClosureQtyUomCode(kapatmaBirimi);
-    i->Set_ClosureQtyUomDecs(kodAdi("OLCUBIRIMLERI", kapatmaBirimi));
+    kodVeAdi(i, &I::Set_ClosureQtyUomCode, &I::Set_ClosureQtyUomDecs, "OLCUBIRIMLERI",
+             k.metin("KAPATMABIRIMI"));
     i->Set_UomForMeasure1(d(k.para("MIKTARALGILAMA1")));
     i->Set_UomForMeasure1Code(k.metin("OLCUBIRIMIALGILAMA1"));
     i->Set_UomForMeasure2(d(k.para("MIKTARALGILAMA2")));
@@ -57,9 +56,7 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_UomForMeasure3(d(k.para("MIKTARALGILAMA3")));
     i->Set_UomForMeasure3Code(k.metin("OLCUBIRIMIALGILAMA3"));
     i->Set_Coo(k.metin("MENSEIULKEKODU"));
-    const QString ambalaj = k.metin("AMBALAJKODU");
-    i->Set_PackageCode(ambalaj);
-    i->Set_PackageCodeDesc(kodAdi("AMBALAJLAR", ambalaj));
+    kodVeAdi(i, &I::Set_PackageCode, &I::Set_PackageCodeDesc, "AMBALAJLAR", k.metin("AMBALAJKODU"));
     if (const int imalatci = k.tam("IMALATCIID"); imalatci > 0)
         i->Set_Manufacturer(adresBilgileri(imalatci).ADI);
     if (k.metin("MAHRECEIADE") == u"1") {
@@ -69,31 +66,25 @@ void TDerleyici::kalem(const TSatir& k) {
     const TSatirAraligi odeme = kalemSatirlari(tablo::KalemOdemeSekli, kalemID);
     const QString odemeKodu =
         odeme.empty() ? k.metin("ODEMESEKLI") : odeme.front().metin("ODEMESEKLIKODU");
-    i->Set_PaymentTypeCode(odemeKodu);
-    i->Set_PaymentTypeDesc(kodAdi("ODEMESEKILLERI", odemeKodu));
-    const QString islemNiteligi = k.metin("KALEMISLEMNITELIGI");
-    i->Set_TransactionTypeCode(islemNiteligi);
-    i->Set_TransactionTypeDesc(kodAdi("SOZLESMETURLERI", islemNiteligi));
+    kodVeAdi(i, &I::Set_PaymentTypeCode, &I::Set_PaymentTypeDesc, "ODEMESEKILLERI", odemeKodu);
+    kodVeAdi(i, &I::Set_TransactionTypeCode, &I::Set_TransactionTypeDesc, "SOZLESMETURLERI",
+             k.metin("KALEMISLEMNITELIGI"));
     const QString amac = k.metin("GIRISCIKISAMACI");
     i->Set_EnterExitReasonCode(amac);
     i->Set_EnterExitReasonDesc(kodAdi("GIRISCIKISAMACLARI", amac).left(300));
-    const QString bedel = k.metin("BEDELLIBEDELSIZ");
-    i->Set_UsageInfoCode(bedel);
-    i->Set_UsagePurpose(kodAdi("OZELLIKLER", bedel));
+    kodVeAdi(i, &I::Set_UsageInfoCode, &I::Set_UsagePurpose, "OZELLIKLER",
+             k.metin("BEDELLIBEDELSIZ"));
     const QString altRejim1 = k.metin("ALTREJIM1KODU");
     const QString altRejim2 = k.metin("ALTREJIM2KODU");
-    const QString altRejim3 = k.metin("ALTREJIM3KODU");
     i->Set_Cpc(RejimKoduOlustur(dosya_.metin("REJIMKODU"), altRejim1, altRejim2));
     i->Set_ImportQuota(k.metin("KOTAKODU"));
     i->Set_IprLineNo(k.metin("SATIRKODU"));
     i->Set_UsedMaterial(k.metin("ESYABELIRTECI"));
     i->Set_ItemExplanation(k.metin("ACIKLAMA_44"));
-    i->Set_ExemptionCode1(altRejim1);
-    i->Set_ExemptionCode1Desc(kodAdi("MUAFIYETLER", altRejim1));
-    i->Set_ExemptionCode2(altRejim2);
-    i->Set_ExemptionCode2Desc(kodAdi("MUAFIYETLER", altRejim2));
-    i->Set_ExemptionCode3(altRejim3);
-    i->Set_ExemptionCode3Desc(kodAdi("MUAFIYETLER", altRejim3));
+    kodVeAdi(i, &I::Set_ExemptionCode1, &I::Set_ExemptionCode1Desc, "MUAFIYETLER", altRejim1);
+    kodVeAdi(i, &I::Set_ExemptionCode2, &I::Set_ExemptionCode2Desc, "MUAFIYETLER", altRejim2);
+    kodVeAdi(i, &I::Set_ExemptionCode3, &I::Set_ExemptionCode3Desc, "MUAFIYETLER",
+             k.metin("ALTREJIM3KODU"));
     i->Set_AtrExplanation(QString());
     i->Set_InvIncentiveNo(QString());
     i->Set_SurveillanceIncrease(QString());

@@ -229,6 +229,13 @@ private:
     std::optional<TSatir> kalemCevabi(int kalemSiraNo);
     // Name of a code in a Tesnar code table, and a party; the same code is read once a build.
     QString kodAdi(const char* tablo, const QString& kod);
+    // A code and its name in a code table, into two children of an element.
+    template <class E>
+    void kodVeAdi(E* e, void (E::*kodYaz)(const QString&), void (E::*adYaz)(const QString&),
+                  const char* tablo, const QString& kod) {
+        (e->*kodYaz)(kod);
+        (e->*adYaz)(kodAdi(tablo, kod));
+    }
     const TAdresBilgileri& adresBilgileri(int AdresID);
     // Lira of an amount in a currency on the rate date, with the declaration kind as direction.
     // Nothing when it does not convert; a non-zero amount that does not convert also refuses
