@@ -58,6 +58,29 @@ QString TSatir::metinOf(const THucre& h) const {
     return QString::number(h.sayi, 'g', 15);
 }
 
+bool TSatir::once(const TSatir& diger, const char* kolon) const {
+    const auto sira = [](const THucre& h) {
+        switch (h.tur) {
+            case THucre::Bos:
+                return 0;
+            case THucre::Sayi:
+            case THucre::Tarih:
+                return 1;
+            case THucre::Metin8:
+            case THucre::Metin16:
+                break;
+        }
+        return 2;
+    };
+    const THucre& a = hucre(kolon);
+    const THucre& b = diger.hucre(kolon);
+    if (sira(a) != sira(b))
+        return sira(a) < sira(b);
+    if (sira(a) == 1)
+        return a.sayi < b.sayi;
+    return sira(a) == 2 && metinOf(a) < diger.metinOf(b);
+}
+
 bool TSatir::isNull(const char* kolon) const {
     return hucre(kolon).tur == THucre::Bos;
 }
@@ -350,10 +373,12 @@ TSatirAraligi TDerleyici::cevapSatirlari(const TTablo& tablo, int kalemCevapID) 
 
 const TSatirlar& TDerleyici::dosyaKalemleri() {
     if (!kalemler_) {
+        // Ordered here: sorting the wide rows costs the database more than reading them.
         kalemler_ = satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo::Kalemler.kolonlar) +
-                                 QStringLiteral(" FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = ? "
-                                                "ORDER BY KALEMSIRANO"),
+                                 QStringLiteral(" FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = ?"),
                              {dosyaID_});
+        std::stable_sort(kalemler_->begin(), kalemler_->end(),
+                         [](const TSatir& a, const TSatir& b) { return a.once(b, "KALEMSIRANO"); });
         for (int i = 0; i < kalemler_->size(); ++i)
             kalemSirasi_.insert(kalemler_->at(i).tam("KALEMID"), i);
     }

@@ -108,6 +108,9 @@ public:
     ov::Currency para(const char* kolon) const;
     ov::TDateTime tarih(const char* kolon) const;
     bool mantik(const char* kolon) const;
+    // Whether the row comes before `diger` by the column, as ORDER BY puts them: NULL first,
+    // then numbers, then texts (by their characters).
+    bool once(const TSatir& diger, const char* kolon) const;
 
 private:
     friend class TSorgu;
