@@ -76,7 +76,13 @@ void TDerleyici::kalem(const TSatir& k) {
              k.metin("BEDELLIBEDELSIZ"));
     const QString altRejim1 = k.metin("ALTREJIM1KODU");
     const QString altRejim2 = k.metin("ALTREJIM2KODU");
-    i->Set_Cpc(RejimKoduOlustur(dosya_.metin("REJIMKODU"), altRejim1, altRejim2));
+    // The file's regime with the line's two additional codes; the same pair is worked out once.
+    auto cpc = rejimKodlari_.constFind({altRejim1, altRejim2});
+    if (cpc == rejimKodlari_.constEnd())
+        cpc =
+            rejimKodlari_.insert({altRejim1, altRejim2},
+                                 RejimKoduOlustur(dosya_.metin("REJIMKODU"), altRejim1, altRejim2));
+    i->Set_Cpc(*cpc);
     i->Set_ImportQuota(k.metin("KOTAKODU"));
     i->Set_IprLineNo(k.metin("SATIRKODU"));
     i->Set_UsedMaterial(k.metin("ESYABELIRTECI"));

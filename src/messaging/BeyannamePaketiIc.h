@@ -299,7 +299,8 @@ private:
     std::optional<TKurSatiri> kurSatiri_;
     QHash<const char*, QHash<QString, QString>> kodAdlari_;  // by table literal, then code
     QHash<int, TAdresBilgileri> adresler_;
-    QHash<QString, TDovizKuru> dovizKurlari_;  // of the rate date
+    QHash<std::pair<QString, QString>, QString> rejimKodlari_;  // by a line's additional codes
+    QHash<QString, TDovizKuru> dovizKurlari_;                   // of the rate date
 };
 
 }  // namespace beyanname
