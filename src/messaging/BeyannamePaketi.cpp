@@ -47,7 +47,7 @@ QString TSatir::metinOf(const THucre& h) const {
         case THucre::Bos:
             return {};
         case THucre::Metin8:
-            return QString::fromUtf8(sonuc_->metinler8.constData() + h.yer[0], h.yer[1]);
+            return QString::fromUtf8(sonuc_->metinler8.data() + h.yer[0], h.yer[1]);
         case THucre::Metin16:
             return QStringView(sonuc_->metinler16).mid(h.yer[0], h.yer[1]).toString();
         case THucre::Tarih:
@@ -183,9 +183,9 @@ TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariant
                     // Kept as the database gives it; decoded when read.
                     if (const QByteArrayView u = cur->utf8(i); u.data()) {
                         h.tur = TSatir::THucre::Metin8;
-                        h.yer[0] = yer(sonuc->metinler8.size());
+                        h.yer[0] = yer(qsizetype(sonuc->metinler8.size()));
                         h.yer[1] = yer(u.size());
-                        sonuc->metinler8.append(u);
+                        sonuc->metinler8.append(u.data(), size_t(u.size()));
                     } else {
                         const QStringView t = cur->text(i);
                         h.tur = TSatir::THucre::Metin16;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -137,7 +138,7 @@ private:
         mutable std::array<TIsaret, kIsaretSayisi> isaret{};
         mutable std::size_t isaretDolu = 0;
         std::vector<THucre> hucreler;
-        QByteArray metinler8;
+        std::string metinler8;
         QString metinler16;
         int sira(const char* kolon) const;
     };
