@@ -1,6 +1,7 @@
 #include "core/TextHelpers.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -11,11 +12,13 @@
 namespace {
 
 QString removeChars(const QString& text, QStringView chars) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (!chars.contains(c))
-            out.append(c);
+    // Into a buffer of the full size, cut at the end: package builders call this per line.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* p = out.data();
+    for (const QChar c : text)
+        if (std::find(chars.begin(), chars.end(), c) == chars.end())
+            *p++ = c;
+    out.truncate(p - out.constData());
     return out;
 }
 
@@ -168,7 +171,9 @@ QString TurkceUpperCase(const QString& Metin) {
 
 QString CurrencyToXMLDecimal(ov::Currency Tutar) {
     // Straight from the ten-thousandths, so every amount is exact (package builders write it
-    // for thousands of elements).
+    // for thousands of elements, most of them 0: that one costs no allocation).
+    if (Tutar.isZero())
+        return QStringLiteral("0");
     char buf[32];
     char* const son = buf + sizeof buf;
     char* p = son;

@@ -75,6 +75,7 @@ void TDerleyici::faaliyetRaporu() {
 }
 
 void TDerleyici::beyanname() {
+    using H = IXMLCustDec_Head;
     const TSatir& d = dosya_;
     head_->Set_CbRefernceNo(d.metin("REFERANSNUMARASI"));
     head_->Set_DeclarationNo(d.metin("TESCILNO"));
@@ -95,19 +96,14 @@ void TDerleyici::beyanname() {
     head_->Set_DeclValue(ondalik(d.para("FATURATUTARI")));
     head_->Set_DeclCurrency(d.metin("FATURADK"));
     head_->Set_ExchangeRate(ondalik(beyan_.para("DOVIZKURU")));
-    const QString banka = d.metin("BANKAKODU");
-    head_->Set_PaymentBankCode(banka);
-    head_->Set_PaymentBank(kodAdi("BANKALAR", banka));
+    kodVeAdi(head_, &H::Set_PaymentBankCode, &H::Set_PaymentBank, "BANKALAR", d.metin("BANKAKODU"));
     const QString odeme = d.metin("ODEMESEKLIKODU");
     head_->Set_PaymentCode(odeme);
     head_->Set_PaymentType(kodAdi("ODEMESEKILLERI", odeme).left(10));
-    const QString antrepo = d.metin("ANTREPOKODU");
-    head_->Set_BwhCode(antrepo);
-    head_->Set_Bwh(kodAdi("ANTREPOLAR", antrepo));
+    kodVeAdi(head_, &H::Set_BwhCode, &H::Set_Bwh, "ANTREPOLAR", d.metin("ANTREPOKODU"));
     head_->Set_LocationOfGoods(d.metin("ESYANINBULUNDUGUYER"));
-    const QString basitUsul = d.metin("BASITUSULKODU");
-    head_->Set_SimplifiedProcCode(basitUsul);
-    head_->Set_SimplifiedProcDesc(kodAdi("BASITUSULKODLARI", basitUsul));
+    kodVeAdi(head_, &H::Set_SimplifiedProcCode, &H::Set_SimplifiedProcDesc, "BASITUSULKODLARI",
+             d.metin("BASITUSULKODU"));
     QString belgeler;
     for (const char* kolon : {"BELGELER1", "BELGELER2", "BELGELER3", "BELGELER4", "BELGELER5",
                               "BELGELER6", "BELGELER7", "BELGELER8"})
@@ -122,12 +118,10 @@ void TDerleyici::beyanname() {
         }
     head_->Set_FaxInvoince(fax ? QStringLiteral("X") : QString());
     head_->Set_PlaceOfLading(d.metin("YUKLEMEBOSALTMAYERI"));
-    const QString iliski = d.metin("ALICISATICIILISKISIKODU");
-    head_->Set_BuyerSupplRelCode(iliski);
-    head_->Set_BuyerSupplRelDesc(kodAdi("ALICISATICIILISKILERI", iliski));
-    const QString sozlesme = d.metin("SOZLESMETURUKODU");
-    head_->Set_TransTypeCode(sozlesme);
-    head_->Set_TransTypeDesc(kodAdi("SOZLESMETURLERI", sozlesme));
+    kodVeAdi(head_, &H::Set_BuyerSupplRelCode, &H::Set_BuyerSupplRelDesc, "ALICISATICIILISKILERI",
+             d.metin("ALICISATICIILISKISIKODU"));
+    kodVeAdi(head_, &H::Set_TransTypeCode, &H::Set_TransTypeDesc, "SOZLESMETURLERI",
+             d.metin("SOZLESMETURUKODU"));
     head_->Set_CompensatoryTax(ondalik(d.para("TELAFIEDICIVERGITUTARI")));
     head_->Set_NameOfCBOperator(beyan_.metin("EDIKULLANICIADI"));
 }

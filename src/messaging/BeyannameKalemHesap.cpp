@@ -2,6 +2,8 @@
 // information, packing and containers; and the duty totals collected over the items.
 #include "platform/db/FieldText.h"
 
+#include <QVarLengthArray>
+
 #include "core/TextHelpers.h"
 #include "messaging/BeyannamePaketiIc.h"
 
@@ -11,10 +13,10 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     const auto d = [](ov::Currency c) { return CurrencyToXMLDecimal(c); };
     const int kalemID = k.tam("KALEMID");
     const std::optional<TSatir> kalemCevap = kalemCevabi(k.tam("KALEMSIRANO"));
-    TSatirlar cevapVergileri;
+    TSatirAraligi cevapVergileri;
     ov::Currency gumrukMatrahi, kdvMatrahi;
     if (kalemCevap) {
-        cevapVergileri = cevapSatirlari("KALEMVERGILER", kalemCevap->tam("KALEMCEVAPID"));
+        cevapVergileri = cevapSatirlari(tablo::KalemVergiler, kalemCevap->tam("KALEMCEVAPID"));
         for (const TSatir& v : cevapVergileri) {
             const QString kod = v.metin("VERGIKODU").trimmed();
             if (kod == u"10")
@@ -29,9 +31,9 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     calc->Set_InsuranceCosts(d(k.para("SIGORTATUTARI")));
     calc->Set_CustTaxBaseTL(d(gumrukMatrahi));
     calc->Set_CustVATBaseTL(d(kdvMatrahi));
-    if (const TSatirlar& ydSatirlari = kalemSatirlari("KALEMYURTDISITUTARDETAY", kalemID);
-        !ydSatirlari.isEmpty()) {
-        const TSatir* yd = &ydSatirlari.first();
+    if (const TSatirAraligi ydSatirlari = kalemSatirlari(tablo::KalemYurtdisiTutarDetay, kalemID);
+        !ydSatirlari.empty()) {
+        const TSatir* yd = &ydSatirlari.front();
         const QString doviz = k.metin("YURTDISIHARCAMALARDK");
         if (const auto t =
                 tl(doviz, yd->para("KOMISYONLAR") + yd->para("DEPOLAMA") + yd->para("BANKA"),
@@ -49,8 +51,8 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
         calc->Set_OverseasExpDesc(yd->metin("YURTDISIDETAYDIGERACIKLAMA"));
     }
     calc->Set_Banderole(QString());  // the base of a tax "60" replaces it
-    const TSatirlar& yiSatirlari = kalemSatirlari("KALEMYURTICITUTARDETAY", kalemID);
-    const TSatir* yi = yiSatirlari.isEmpty() ? nullptr : &yiSatirlari.first();
+    const TSatirAraligi yiSatirlari = kalemSatirlari(tablo::KalemYurticiTutarDetay, kalemID);
+    const TSatir* yi = yiSatirlari.empty() ? nullptr : &yiSatirlari.front();
     if (yi) {
         // Kept: the partner receives KKDF in the regional number form, not as a decimal.
         calc->Set_KKDF(yi->isNull("KKDF") ? QString()
@@ -67,7 +69,7 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     if (yi)
         YurticiMasraflariYaz(*yi, calc->Get_InlExp(),
                              &IXMLCustDec_Head_Item_Calc_InlExp::Set_ExpAmountTl);
-    for (const TSatir& a : kalemSatirlari("TCGBACMA", kalemID)) {
+    for (const TSatir& a : kalemSatirlari(tablo::TcgbAcma, kalemID)) {
         IXMLCustDec_Head_Item_Calc_PrevDecl* p = calc->Get_PrevDecl()->Add();
         p->Set_DeclNo(a.metin("ACILACAKBEYANNAMENUMARASI"));
         p->Set_DeclItemNo(a.tam("ACILACAKKALEMSIRANO"));
@@ -81,14 +83,15 @@ void TDerleyici::kalemHesap(const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
 
     IXMLCustDec_Head_Item_Calc_Packing* p = calc->Get_Packing();
     p->Set_PCount(k.tam("KAPADEDI"));
-    p->Set_PType(k.metin("KAPCINSI"));
-    p->Set_PTypeDesc(kodAdi("GMRAMBALAJLAR", k.metin("KAPCINSI")));
+    const QString kapCinsi = k.metin("KAPCINSI");
+    p->Set_PType(kapCinsi);
+    p->Set_PTypeDesc(kodAdi("GMRAMBALAJLAR", kapCinsi));
     p->Set_PBrand(k.metin("KAPKONTEYNERMARKASI"));
     p->Set_PBrandNo(k.metin("KAPKONTEYNERNUMARASI"));
     const QString muhteviyat = k.metin("TICARITANIMIMUHTEVIYAT");
     p->Set_TradeDef(muhteviyat.isEmpty() ? k.metin("TICARITANIMI")
                                          : muhteviyat + u' ' + k.metin("TICARITANIMI"));
-    for (const TSatir& c : kalemSatirlari("KONTEYNER", kalemID)) {
+    for (const TSatir& c : kalemSatirlari(tablo::Konteyner, kalemID)) {
         IXMLCustDec_Head_Item_Calc_Container* e = calc->Get_Container()->Add();
         e->Set_ContNo(c.metin("KONTEYNERNO"));
         e->Set_ContCtry(c.metin("ULKEKODU"));
@@ -101,7 +104,7 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
     const int kalemID = k.tam("KALEMID");
     if (kalemCevap)
         for (const TSatir& m :
-             cevapSatirlari("KALEMTARIFEMESAJLARI", kalemCevap->tam("KALEMCEVAPID"))) {
+             cevapSatirlari(tablo::KalemTarifeMesajlari, kalemCevap->tam("KALEMCEVAPID"))) {
             const QString tip = m.metin("TIPI");
             const bool soru = tip == u"Q";
             if (!soru && tip != u"A" && tip != u"D")
@@ -119,7 +122,7 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
             if (kod.isEmpty())
                 continue;
             const TSatir* cevap = nullptr;
-            for (const TSatir& t : kalemSatirlari("TARIFESORUSU", kalemID))
+            for (const TSatir& t : kalemSatirlari(tablo::TarifeSorusu, kalemID))
                 if (AyniMetin(t.metin("TARIFESORUSUKODU"), kod)) {
                     cevap = &t;
                     break;
@@ -130,7 +133,7 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
             else if (c.startsWith(u'1'))
                 e->Set_Answer(QStringLiteral("Evet"));
         }
-    for (const TSatir& b : kalemSatirlari("BELGELER", kalemID)) {
+    for (const TSatir& b : kalemSatirlari(tablo::Belgeler, kalemID)) {
         IXMLCustDec_Head_Item_Calc_Edi* e = calc->Get_Edi()->Add();
         e->Set_TypeCode(QStringLiteral("3"));
         e->Set_TypeDesc(QStringLiteral("Document"));
@@ -148,14 +151,14 @@ void TDerleyici::ediler(const TSatir& k, const std::optional<TSatir>& kalemCevap
     }
 }
 
-void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirlar& cevapVergileri,
+void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, TSatirAraligi cevapVergileri,
                           const TSatir& k, IXMLCustDec_Head_Item_Calc* calc) {
     // An approved response without the line's answer: the line has no duties.
     if (onayliCevap_ && !kalemCevap)
         return;
     const bool beyan = !onayliCevap_;
-    const TSatirlar& giden =
-        beyan ? kalemSatirlari("KALEMGIDENVERGILER", k.tam("KALEMID")) : cevapVergileri;
+    const TSatirAraligi giden =
+        beyan ? kalemSatirlari(tablo::KalemGidenVergiler, k.tam("KALEMID")) : cevapVergileri;
     // One Duty per tax row, as Tesnar holds them.
     for (const TSatir& v : giden) {
         TVergi vergi;
@@ -195,17 +198,18 @@ void TDerleyici::vergiler(const std::optional<TSatir>& kalemCevap, const TSatirl
 
 void TDerleyici::tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
                                      IXMLCustDec_Head_Item_Calc* calc) {
-    TSatirlar mesajlar;
-    for (const TSatir& m : cevapSatirlari("KALEMTARIFEMESAJLARI", kalemCevap.tam("KALEMCEVAPID")))
+    QVarLengthArray<const TSatir*, 4> mesajlar;
+    for (const TSatir& m :
+         cevapSatirlari(tablo::KalemTarifeMesajlari, kalemCevap.tam("KALEMCEVAPID")))
         if (AyniMetin(m.metin("TIPI"), QStringLiteral("E")))
-            mesajlar << m;
+            mesajlar << &m;
     if (mesajlar.isEmpty())
         return;
-    const TSatirlar& bilgiler = kalemSatirlari("TAMAMLAYICIBILGILER", k.tam("KALEMID"));
-    for (const TSatir& m : mesajlar) {
+    const TSatirAraligi bilgiler = kalemSatirlari(tablo::TamamlayiciBilgiler, k.tam("KALEMID"));
+    for (const TSatir* m : mesajlar) {
         IXMLCustDec_Head_Item_Calc_ComplInfo* c = calc->Get_ComplInfo()->Add();
-        const QString mesaj = m.metin("MESAJ");
-        c->Set_Usage(m.metin("KOD"));
+        const QString mesaj = m->metin("MESAJ");
+        c->Set_Usage(m->metin("KOD"));
         c->Set_UsageDesc(mesaj);
         const TSatir* bulunan = nullptr;
         for (const TSatir& b : bilgiler) {
@@ -217,7 +221,7 @@ void TDerleyici::tamamlayiciBilgiler(const TSatir& k, const TSatir& kalemCevap,
         }
         // One message and one additional-information row belong together.
         if (!bulunan && mesajlar.size() == 1 && bilgiler.size() == 1)
-            bulunan = &bilgiler.first();
+            bulunan = &bilgiler.front();
         if (bulunan) {
             c->Set_TaxCodeGr1(bulunan->metin("TAMAMLAYICIBILGIKODU"));
             c->Set_TaxRatioGr2(bulunan->metin("TAMAMLAYICIBILGININDEGERI"));

@@ -24,11 +24,12 @@ void TDerleyici::kalemler() {
 void TDerleyici::kalem(const TSatir& k) {
     const auto d = [](ov::Currency c) { return CurrencyToXMLDecimal(c); };
     const int kalemID = k.tam("KALEMID");
-    IXMLCustDec_Head_Item* i = head_->Get_Item()->Add();
+    using I = IXMLCustDec_Head_Item;
+    I* i = head_->Get_Item()->Add();
     i->Set_HsCode(NoktaSil(k.metin("GTIP")).left(12));
     i->Set_DeclItemNo(k.tam("KALEMSIRANO"));
-    i->Set_PrefRequestCode(k.metin("ULUSLARARASIANLASMAKODU"));
-    i->Set_PrefRequestExpl(kodAdi("ULUSLARARASIANLASMALAR", k.metin("ULUSLARARASIANLASMAKODU")));
+    kodVeAdi(i, &I::Set_PrefRequestCode, &I::Set_PrefRequestExpl, "ULUSLARARASIANLASMALAR",
+             k.metin("ULUSLARARASIANLASMAKODU"));
     i->Set_SecondProcProdFlag(k.metin("IKINCILISLEMGORMUS"));
     i->Set_Price(d(k.para("FATURATUTARI")));
     i->Set_PriceCurr(k.metin("FATURADK"));
@@ -46,8 +47,8 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_StatQty(d(k.para("MIKTARISTATISTIKI")));
     i->Set_StatQtyUomDesc(kodAdi("OLCUBIRIMLERI", k.metin("OLCUBIRIMIISTATISTIKI")));
     i->Set_ClosureQty(d(k.para("KAPATMAMIKTARI")));
-    i->Set_ClosureQtyUomCode(k.metin("KAPATMABIRIMI"));
-    i->Set_ClosureQtyUomDecs(kodAdi("OLCUBIRIMLERI", k.metin("KAPATMABIRIMI")));
+    kodVeAdi(i, &I::Set_ClosureQtyUomCode, &I::Set_ClosureQtyUomDecs, "OLCUBIRIMLERI",
+             k.metin("KAPATMABIRIMI"));
     i->Set_UomForMeasure1(d(k.para("MIKTARALGILAMA1")));
     i->Set_UomForMeasure1Code(k.metin("OLCUBIRIMIALGILAMA1"));
     i->Set_UomForMeasure2(d(k.para("MIKTARALGILAMA2")));
@@ -55,43 +56,47 @@ void TDerleyici::kalem(const TSatir& k) {
     i->Set_UomForMeasure3(d(k.para("MIKTARALGILAMA3")));
     i->Set_UomForMeasure3Code(k.metin("OLCUBIRIMIALGILAMA3"));
     i->Set_Coo(k.metin("MENSEIULKEKODU"));
-    i->Set_PackageCode(k.metin("AMBALAJKODU"));
-    i->Set_PackageCodeDesc(kodAdi("AMBALAJLAR", k.metin("AMBALAJKODU")));
+    kodVeAdi(i, &I::Set_PackageCode, &I::Set_PackageCodeDesc, "AMBALAJLAR", k.metin("AMBALAJKODU"));
     if (const int imalatci = k.tam("IMALATCIID"); imalatci > 0)
         i->Set_Manufacturer(adresBilgileri(imalatci).ADI);
     if (k.metin("MAHRECEIADE") == u"1") {
         i->Set_BtoFlag(QStringLiteral("X"));
         head_->Get_Transit()->Set_BtoFlag(QStringLiteral("X"));  // stays for the document
     }
-    const TSatirlar& odeme = kalemSatirlari("KALEMODEMESEKLI", kalemID);
+    const TSatirAraligi odeme = kalemSatirlari(tablo::KalemOdemeSekli, kalemID);
     const QString odemeKodu =
-        odeme.isEmpty() ? k.metin("ODEMESEKLI") : odeme.first().metin("ODEMESEKLIKODU");
-    i->Set_PaymentTypeCode(odemeKodu);
-    i->Set_PaymentTypeDesc(kodAdi("ODEMESEKILLERI", odemeKodu));
-    i->Set_TransactionTypeCode(k.metin("KALEMISLEMNITELIGI"));
-    i->Set_TransactionTypeDesc(kodAdi("SOZLESMETURLERI", k.metin("KALEMISLEMNITELIGI")));
-    i->Set_EnterExitReasonCode(k.metin("GIRISCIKISAMACI"));
-    i->Set_EnterExitReasonDesc(kodAdi("GIRISCIKISAMACLARI", k.metin("GIRISCIKISAMACI")).left(300));
-    i->Set_UsageInfoCode(k.metin("BEDELLIBEDELSIZ"));
-    i->Set_UsagePurpose(kodAdi("OZELLIKLER", k.metin("BEDELLIBEDELSIZ")));
-    i->Set_Cpc(RejimKoduOlustur(dosya_.metin("REJIMKODU"), k.metin("ALTREJIM1KODU"),
-                                k.metin("ALTREJIM2KODU")));
+        odeme.empty() ? k.metin("ODEMESEKLI") : odeme.front().metin("ODEMESEKLIKODU");
+    kodVeAdi(i, &I::Set_PaymentTypeCode, &I::Set_PaymentTypeDesc, "ODEMESEKILLERI", odemeKodu);
+    kodVeAdi(i, &I::Set_TransactionTypeCode, &I::Set_TransactionTypeDesc, "SOZLESMETURLERI",
+             k.metin("KALEMISLEMNITELIGI"));
+    const QString amac = k.metin("GIRISCIKISAMACI");
+    i->Set_EnterExitReasonCode(amac);
+    i->Set_EnterExitReasonDesc(kodAdi("GIRISCIKISAMACLARI", amac).left(300));
+    kodVeAdi(i, &I::Set_UsageInfoCode, &I::Set_UsagePurpose, "OZELLIKLER",
+             k.metin("BEDELLIBEDELSIZ"));
+    const QString altRejim1 = k.metin("ALTREJIM1KODU");
+    const QString altRejim2 = k.metin("ALTREJIM2KODU");
+    // The file's regime with the line's two additional codes; the same pair is worked out once.
+    auto cpc = rejimKodlari_.constFind({altRejim1, altRejim2});
+    if (cpc == rejimKodlari_.constEnd())
+        cpc =
+            rejimKodlari_.insert({altRejim1, altRejim2},
+                                 RejimKoduOlustur(dosya_.metin("REJIMKODU"), altRejim1, altRejim2));
+    i->Set_Cpc(*cpc);
     i->Set_ImportQuota(k.metin("KOTAKODU"));
     i->Set_IprLineNo(k.metin("SATIRKODU"));
     i->Set_UsedMaterial(k.metin("ESYABELIRTECI"));
     i->Set_ItemExplanation(k.metin("ACIKLAMA_44"));
-    i->Set_ExemptionCode1(k.metin("ALTREJIM1KODU"));
-    i->Set_ExemptionCode1Desc(kodAdi("MUAFIYETLER", k.metin("ALTREJIM1KODU")));
-    i->Set_ExemptionCode2(k.metin("ALTREJIM2KODU"));
-    i->Set_ExemptionCode2Desc(kodAdi("MUAFIYETLER", k.metin("ALTREJIM2KODU")));
-    i->Set_ExemptionCode3(k.metin("ALTREJIM3KODU"));
-    i->Set_ExemptionCode3Desc(kodAdi("MUAFIYETLER", k.metin("ALTREJIM3KODU")));
+    kodVeAdi(i, &I::Set_ExemptionCode1, &I::Set_ExemptionCode1Desc, "MUAFIYETLER", altRejim1);
+    kodVeAdi(i, &I::Set_ExemptionCode2, &I::Set_ExemptionCode2Desc, "MUAFIYETLER", altRejim2);
+    kodVeAdi(i, &I::Set_ExemptionCode3, &I::Set_ExemptionCode3Desc, "MUAFIYETLER",
+             k.metin("ALTREJIM3KODU"));
     i->Set_AtrExplanation(QString());
     i->Set_InvIncentiveNo(QString());
     i->Set_SurveillanceIncrease(QString());
     i->Set_ValidationMethod(QString());
-    if (const TSatirlar& marka = kalemSatirlari("MARKA", kalemID); !marka.isEmpty()) {
-        const TSatir* m = &marka.first();
+    if (const TSatirAraligi marka = kalemSatirlari(tablo::Marka, kalemID); !marka.empty()) {
+        const TSatir* m = &marka.front();
         const QString tur = m->metin("MARKA_TURU");
         if (tur.startsWith(u'0'))
             i->Set_Type(QStringLiteral("TESCİLSİZ"));

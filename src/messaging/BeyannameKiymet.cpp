@@ -76,9 +76,10 @@ void TDerleyici::kiymetBeyani() {
                 A = *t;
                 item->Set_Field12(CurrencyToXMLDecimal(A));
             }
-            if (const TSatirlar& ydSatirlari = kalemSatirlari("KALEMYURTDISITUTARDETAY", kalemID);
-                !ydSatirlari.isEmpty()) {
-                const TSatir* yd = &ydSatirlari.first();
+            if (const TSatirAraligi ydSatirlari =
+                    kalemSatirlari(tablo::KalemYurtdisiTutarDetay, kalemID);
+                !ydSatirlari.empty()) {
+                const TSatir* yd = &ydSatirlari.front();
                 const QString ydDoviz = l->metin("YURTDISIHARCAMALARDK");
                 if (yd->para("KOMISYONLAR") > ov::Currency())
                     if (const auto t = tl(ydDoviz, yd->para("KOMISYONLAR"), "Field13a")) {

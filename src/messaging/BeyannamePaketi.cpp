@@ -1,6 +1,7 @@
 #include "messaging/BeyannamePaketi.h"
 
-#include <QStringDecoder>
+#include <bit>
+#include <limits>
 
 #include "core/ExchangeRates.h"
 #include "core/TDM1.h"
@@ -13,30 +14,42 @@ namespace beyanname {
 
 // ---- rows --------------------------------------------------------------------------------
 
+int TSatir::TSonuc::sira(const char* kolon) const {
+    // Open addressing on the literal's address; a slot once taken keeps its literal.
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(kolon) * 0x9E3779B97F4A7C15ull) >>
+                    (64 - std::countr_zero(kIsaretSayisi));
+    for (;; i = (i + 1) & (kIsaretSayisi - 1)) {
+        const TIsaret& s = isaret[i];
+        if (s.kolon == kolon)
+            return s.sira;
+        if (!s.kolon)
+            break;
+    }
+    const QString adi = QString::fromLatin1(kolon).toUpper();
+    const auto it = ad.constFind(adi);
+    if (it == ad.constEnd())
+        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(adi));
+    if (isaretDolu < kIsaretSayisi / 2) {
+        isaret[i] = {kolon, *it};
+        ++isaretDolu;
+    }
+    return *it;
+}
+
 const TSatir::THucre& TSatir::hucre(const char* kolon) const {
     if (!sonuc_)
         throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(kolon));
-    if (const auto it = sonuc_->isaret.constFind(kolon); it != sonuc_->isaret.constEnd())
-        return sonuc_->hucreler[ilk_ + *it];
-    const QString ad = QString::fromLatin1(kolon).toUpper();
-    const auto it = sonuc_->ad.constFind(ad);
-    if (it == sonuc_->ad.constEnd())
-        throw ov::DbError(QStringLiteral("HATA: Sorgu %1 alanını vermedi.").arg(ad));
-    sonuc_->isaret.insert(kolon, *it);
-    return sonuc_->hucreler[ilk_ + *it];
+    return sonuc_->hucreler[ilk_ + sonuc_->sira(kolon)];
 }
 
-bool TSatir::isNull(const char* kolon) const {
-    return hucre(kolon).tur == THucre::Bos;
-}
-
-QString TSatir::metin(const char* kolon) const {
-    const THucre& h = hucre(kolon);
+QString TSatir::metinOf(const THucre& h) const {
     switch (h.tur) {
         case THucre::Bos:
             return {};
-        case THucre::Metin:
-            return metinGorunumu(h).toString();
+        case THucre::Metin8:
+            return QString::fromUtf8(sonuc_->metinler8.data() + h.yer[0], h.yer[1]);
+        case THucre::Metin16:
+            return QStringView(sonuc_->metinler16).mid(h.yer[0], h.yer[1]).toString();
         case THucre::Tarih:
             return ov::TDateTime(h.sayi).toDatabaseText();
         case THucre::Sayi:
@@ -45,17 +58,63 @@ QString TSatir::metin(const char* kolon) const {
     return QString::number(h.sayi, 'g', 15);
 }
 
+bool TSatir::once(const TSatir& diger, const char* kolon) const {
+    const auto sira = [](const THucre& h) {
+        switch (h.tur) {
+            case THucre::Bos:
+                return 0;
+            case THucre::Sayi:
+            case THucre::Tarih:
+                return 1;
+            case THucre::Metin8:
+            case THucre::Metin16:
+                break;
+        }
+        return 2;
+    };
+    const THucre& a = hucre(kolon);
+    const THucre& b = diger.hucre(kolon);
+    if (sira(a) != sira(b))
+        return sira(a) < sira(b);
+    if (sira(a) == 1)
+        return a.sayi < b.sayi;
+    return sira(a) == 2 && metinOf(a) < diger.metinOf(b);
+}
+
+bool TSatir::isNull(const char* kolon) const {
+    return hucre(kolon).tur == THucre::Bos;
+}
+
+QString TSatir::metin(const char* kolon) const {
+    return metinOf(hucre(kolon));
+}
+
+bool TSatir::bos(const char* kolon) const {
+    const THucre& h = hucre(kolon);
+    switch (h.tur) {
+        case THucre::Bos:
+            return true;
+        case THucre::Metin8:
+        case THucre::Metin16:
+            return h.yer[1] == 0;
+        case THucre::Tarih:
+        case THucre::Sayi:
+            break;
+    }
+    return false;
+}
+
 double TSatir::sayi(const char* kolon) const {
     const THucre& h = hucre(kolon);
-    if (h.tur == THucre::Metin)
-        return metinGorunumu(h).trimmed().toDouble();
+    if (h.tur == THucre::Metin8 || h.tur == THucre::Metin16)
+        return metinOf(h).trimmed().toDouble();
     return h.sayi;
 }
 
 int TSatir::tam(const char* kolon) const {
     const THucre& h = hucre(kolon);
-    if (h.tur == THucre::Metin)
-        return metinGorunumu(h).trimmed().toInt();
+    if (h.tur == THucre::Metin8 || h.tur == THucre::Metin16)
+        return metinOf(h).trimmed().toInt();
     return static_cast<int>(h.sayi);
 }
 
@@ -68,8 +127,9 @@ ov::TDateTime TSatir::tarih(const char* kolon) const {
     switch (h.tur) {
         case THucre::Bos:
             return {};
-        case THucre::Metin:
-            return ov::TDateTime::fromDatabaseText(metinGorunumu(h).toString());
+        case THucre::Metin8:
+        case THucre::Metin16:
+            return ov::TDateTime::fromDatabaseText(metinOf(h));
         case THucre::Tarih:
         case THucre::Sayi:
             break;
@@ -79,18 +139,26 @@ ov::TDateTime TSatir::tarih(const char* kolon) const {
 
 bool TSatir::mantik(const char* kolon) const {
     const THucre& h = hucre(kolon);
-    if (h.tur == THucre::Metin) {
-        const QStringView t = metinGorunumu(h).trimmed();
+    if (h.tur == THucre::Metin8 || h.tur == THucre::Metin16) {
+        const QString t = metinOf(h).trimmed();
         return t.compare(u"true", Qt::CaseInsensitive) == 0 || t.toInt() != 0;
     }
     return h.sayi != 0;
 }
 
+namespace {
+
+// A place in a text buffer of a query; a query of more than 4 GB of text is refused.
+quint32 yer(qsizetype n) {
+    if (n > qsizetype(std::numeric_limits<quint32>::max()))
+        throw ov::DbError(QStringLiteral("HATA: Sorgunun metinleri çok büyük."));
+    return static_cast<quint32>(n);
+}
+
+}  // namespace
+
 TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariantList& params) {
     using Cell = ov::Cursor::Cell;
-    // UTF-16 never needs more units than UTF-8 bytes: texts are decoded straight into the
-    // buffer.
-    static thread_local QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     auto cur = c.cursor(sql, params);
     auto sonuc = std::make_shared<TSatir::TSonuc>();
     const auto& bilgi = cur->columns();
@@ -98,7 +166,6 @@ TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariant
     for (int i = 0; i < n; ++i)
         sonuc->ad.insert(bilgi[i].name.toUpper(), i);
     qsizetype satirSayisi = 0;
-    QString& metinler = sonuc->metinler;
     while (cur->next()) {
         const qsizetype ilk = sonuc->hucreler.size();
         sonuc->hucreler.resize(ilk + n);
@@ -112,20 +179,21 @@ TSatirlar TSorgu::satirlar(ov::Connection& c, const QString& sql, const QVariant
                     h.tur = TSatir::THucre::Sayi;
                     h.sayi = cur->toDouble(i);
                     continue;
-                case Cell::Text: {
-                    h.tur = TSatir::THucre::Metin;
-                    h.bas = metinler.size();
+                case Cell::Text:
+                    // Kept as the database gives it; decoded when read.
                     if (const QByteArrayView u = cur->utf8(i); u.data()) {
-                        metinler.resize(h.bas + u.size());
-                        QChar* bas = metinler.data() + h.bas;
-                        QChar* son = utf8.appendToBuffer(bas, u);
-                        metinler.truncate(h.bas + (son - bas));
+                        h.tur = TSatir::THucre::Metin8;
+                        h.yer[0] = yer(qsizetype(sonuc->metinler8.size()));
+                        h.yer[1] = yer(u.size());
+                        sonuc->metinler8.append(u.data(), size_t(u.size()));
                     } else {
-                        metinler.append(cur->text(i));
+                        const QStringView t = cur->text(i);
+                        h.tur = TSatir::THucre::Metin16;
+                        h.yer[0] = yer(sonuc->metinler16.size());
+                        h.yer[1] = yer(t.size());
+                        sonuc->metinler16.append(t);
                     }
-                    h.uzunluk = metinler.size() - h.bas;
                     continue;
-                }
                 case Cell::Other:
                     break;
             }
@@ -161,11 +229,12 @@ std::optional<TSatir> TSorgu::ilkSatir(ov::Connection& c, const QString& sql,
 
 namespace {
 
-QString sagdanKirp(const QString& s) {
+// The length without trailing blanks.
+qsizetype kirpikBoy(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == u' ')
         --n;
-    return s.left(n);
+    return n;
 }
 
 }  // namespace
@@ -173,7 +242,14 @@ QString sagdanKirp(const QString& s) {
 bool AyniMetin(const QString& a, const QString& b) {
     if (a == b)
         return true;
-    return TurkceUpperCase(sagdanKirp(a)) == TurkceUpperCase(sagdanKirp(b));
+    // Letter by letter: the Turkish upper case maps each letter to one.
+    const qsizetype n = kirpikBoy(a);
+    if (n != kirpikBoy(b))
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (a.at(i) != b.at(i) && TurkceBuyukHarf(a.at(i)) != TurkceBuyukHarf(b.at(i)))
+            return false;
+    return true;
 }
 
 // ---- the build ---------------------------------------------------------------------------
@@ -191,65 +267,118 @@ std::optional<TSatir> TDerleyici::ilkSatir(const QString& sql, const QVariantLis
 
 namespace {
 
-QHash<int, TSatirlar> grupla(const TSatirlar& satirlar, const char* anahtar) {
-    QHash<int, TSatirlar> g;
-    g.reserve(satirlar.size());
-    for (const TSatir& s : satirlar)
-        g[s.tam(anahtar)] << s;
-    return g;
-}
-
-const TSatirlar& bosSatirlar() {
-    static const TSatirlar bos;
-    return bos;
+// The rows of a table for every row of its parent table `ust` (joined on `anahtar`) whose
+// `filtre` column is the bound value.
+QString altSatirlarSorgusu(const TTablo& tablo, const char* ust, const char* anahtar,
+                           const char* filtre) {
+    QString sql = QStringLiteral("SELECT ");
+    const QStringList kolonlar =
+        QLatin1StringView(tablo.kolonlar).toString().split(QStringLiteral(", "));
+    for (const QString& k : kolonlar) {
+        if (&k != &kolonlar.first())
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("T.") + k;
+    }
+    return sql + QStringLiteral(
+                     " FROM %1 AS T WITH(NOLOCK) INNER JOIN %2 AS U WITH(NOLOCK) ON "
+                     "U.%3 = T.%3 WHERE U.%4 = ?")
+                     .arg(QLatin1StringView(tablo.ad), QLatin1StringView(ust),
+                          QLatin1StringView(anahtar), QLatin1StringView(filtre));
 }
 
 }  // namespace
 
-const TSatirlar& TDerleyici::kalemSatirlari(const char* tablo, int kalemID) {
-    auto it = kalemAltSatirlari_.find(tablo);
-    if (it == kalemAltSatirlari_.end())
-        it = kalemAltSatirlari_.insert(
-            tablo, grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                       QStringLiteral(" WITH(NOLOCK) WHERE KALEMID IN (SELECT "
-                                                      "KALEMID FROM KALEMLER WITH(NOLOCK) "
-                                                      "WHERE DOSYAID = ?)"),
-                                   {dosyaID_}),
-                          "KALEMID"));
-    auto satir = it->constFind(kalemID);
-    if (satir != it->constEnd())
-        return *satir;
-    dosyaKalemleri();
-    if (kalemSirasi_.contains(kalemID))
-        return bosSatirlar();
-    // A line of another file (a value line may name one): read on its own.
-    return *it->insert(kalemID, satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                             QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
-                                         {kalemID}));
+namespace {
+
+// The rows ordered by their `anahtar` column, rows of equal keys in the order given; `aralik`
+// is told each key's first row and count.
+template <class F>
+std::vector<TSatir> grupla(const TSatirlar& satirlar, const char* anahtar, F&& aralik) {
+    std::vector<std::pair<int, qsizetype>> sira;  // key and row
+    sira.reserve(satirlar.size());
+    for (qsizetype i = 0; i < satirlar.size(); ++i)
+        sira.emplace_back(satirlar.at(i).tam(anahtar), i);
+    std::sort(sira.begin(), sira.end());
+    std::vector<TSatir> sonuc;
+    sonuc.reserve(sira.size());
+    for (qsizetype bas = 0; bas < qsizetype(sira.size());) {
+        qsizetype son = bas;
+        for (; son < qsizetype(sira.size()) && sira[son].first == sira[bas].first; ++son)
+            sonuc.push_back(satirlar.at(sira[son].second));
+        aralik(sira[bas].first, bas, son - bas);
+        bas = son;
+    }
+    return sonuc;
 }
 
-const TSatirlar& TDerleyici::cevapSatirlari(const char* tablo, int kalemCevapID) {
+}  // namespace
+
+qsizetype TDerleyici::kalemSirasi(int kalemID) {
+    if (sonKalemSirasi_ == -2 || kalemID != sonKalemID_) {
+        dosyaKalemleri();
+        sonKalemID_ = kalemID;
+        sonKalemSirasi_ = kalemSirasi_.value(kalemID, -1);
+    }
+    return sonKalemSirasi_;
+}
+
+TSatirAraligi TDerleyici::kalemSatirlari(const TTablo& tablo, int kalemID) {
+    auto it = kalemAltSatirlari_.find(&tablo);
+    if (it == kalemAltSatirlari_.end()) {
+        TKalemTablosu t;
+        t.kalemler.resize(dosyaKalemleri().size());
+        t.satirlar = grupla(
+            satirlar(altSatirlarSorgusu(tablo, "KALEMLER", "KALEMID", "DOSYAID"), {dosyaID_}),
+            "KALEMID", [&](int id, qsizetype bas, qsizetype adet) {
+                if (const auto sira = kalemSirasi_.constFind(id); sira != kalemSirasi_.constEnd())
+                    t.kalemler[*sira] = {bas, adet};
+            });
+        it = kalemAltSatirlari_.emplace(&tablo, std::move(t)).first;
+    }
+    TKalemTablosu& t = it->second;
+    if (const qsizetype sira = kalemSirasi(kalemID); sira >= 0)
+        return TSatirAraligi(t.satirlar).subspan(t.kalemler[sira].bas, t.kalemler[sira].adet);
+    // A line of another file (a value line may name one): read on its own.
+    auto diger = t.digerleri.find(kalemID);
+    if (diger == t.digerleri.end()) {
+        const TSatirlar s = satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo.kolonlar) +
+                                         QStringLiteral(" FROM ") + QLatin1String(tablo.ad) +
+                                         QStringLiteral(" WITH(NOLOCK) WHERE KALEMID = ?"),
+                                     {kalemID});
+        diger = t.digerleri.emplace(kalemID, std::vector<TSatir>(s.begin(), s.end())).first;
+    }
+    return diger->second;
+}
+
+TSatirAraligi TDerleyici::cevapSatirlari(const TTablo& tablo, int kalemCevapID) {
     if (!onayliCevap_)
-        return bosSatirlar();
-    auto it = cevapAltSatirlari_.find(tablo);
-    if (it == cevapAltSatirlari_.end())
-        it = cevapAltSatirlari_.insert(
-            tablo,
-            grupla(satirlar(QStringLiteral("SELECT * FROM ") + QLatin1String(tablo) +
-                                QStringLiteral(" WITH(NOLOCK) WHERE KALEMCEVAPID IN (SELECT "
-                                               "KALEMCEVAPID FROM KALEMCEVAP WITH(NOLOCK) WHERE "
-                                               "DOSYACEVAPID = ?)"),
+        return {};
+    auto it = cevapAltSatirlari_.find(&tablo);
+    if (it == cevapAltSatirlari_.end()) {
+        TCevapTablosu t;
+        t.satirlar =
+            grupla(satirlar(altSatirlarSorgusu(tablo, "KALEMCEVAP", "KALEMCEVAPID", "DOSYACEVAPID"),
                             {onayliCevap_->tam("DOSYACEVAPID")}),
-                   "KALEMCEVAPID"));
-    const auto satir = it->constFind(kalemCevapID);
-    return satir == it->constEnd() ? bosSatirlar() : *satir;
+                   "KALEMCEVAPID", [&](int id, qsizetype bas, qsizetype adet) {
+                       t.cevaplar.insert(id, {bas, adet});
+                   });
+        it = cevapAltSatirlari_.emplace(&tablo, std::move(t)).first;
+    }
+    const TCevapTablosu& t = it->second;
+    const auto yer = t.cevaplar.constFind(kalemCevapID);
+    if (yer == t.cevaplar.constEnd())
+        return {};
+    return TSatirAraligi(t.satirlar).subspan(yer->bas, yer->adet);
 }
 
 const TSatirlar& TDerleyici::dosyaKalemleri() {
     if (!kalemler_) {
-        kalemler_ = satirlar(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = "
-                                            "? ORDER BY KALEMSIRANO"),
+        // Ordered here: sorting the wide rows costs the database more than reading them.
+        kalemler_ = satirlar(QStringLiteral("SELECT ") + QLatin1String(tablo::Kalemler.kolonlar) +
+                                 QStringLiteral(" FROM KALEMLER WITH(NOLOCK) WHERE DOSYAID = ?"),
                              {dosyaID_});
+        std::stable_sort(kalemler_->begin(), kalemler_->end(),
+                         [](const TSatir& a, const TSatir& b) { return a.once(b, "KALEMSIRANO"); });
         for (int i = 0; i < kalemler_->size(); ++i)
             kalemSirasi_.insert(kalemler_->at(i).tam("KALEMID"), i);
     }
@@ -260,7 +389,8 @@ std::optional<TSatir> TDerleyici::kalemGetir(int kalemID) {
     const TSatirlar& k = dosyaKalemleri();
     if (const auto it = kalemSirasi_.constFind(kalemID); it != kalemSirasi_.constEnd())
         return k.at(*it);
-    return ilkSatir(QStringLiteral("SELECT * FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
+    return ilkSatir(QStringLiteral("SELECT ") + QLatin1String(tablo::Kalemler.kolonlar) +
+                        QStringLiteral(" FROM KALEMLER WITH(NOLOCK) WHERE KALEMID = ?"),
                     {kalemID});
 }
 

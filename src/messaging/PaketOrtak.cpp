@@ -34,7 +34,24 @@ QString Get_InvoiceCompanyCode(int OnBeyannameID) {
 }
 
 QString XMLTarih(ov::TDateTime Tarih) {
-    return Tarih.date().toString(u"yyyy-MM-dd");
+    // Four-digit years are written straight: a package writes dates for each of its lines, and
+    // QDate's formatting reads its pattern every time.
+    const QDate gun = Tarih.date();
+    int yil = 0, ay = 0, gunu = 0;
+    gun.getDate(&yil, &ay, &gunu);
+    if (yil < 1000 || yil > 9999)
+        return gun.toString(u"yyyy-MM-dd");
+    const char metin[] = {char('0' + yil / 1000),
+                          char('0' + yil / 100 % 10),
+                          char('0' + yil / 10 % 10),
+                          char('0' + yil % 10),
+                          '-',
+                          char('0' + ay / 10),
+                          char('0' + ay % 10),
+                          '-',
+                          char('0' + gunu / 10),
+                          char('0' + gunu % 10)};
+    return QString::fromLatin1(metin, sizeof metin);
 }
 
 QString XMLTarihSaat(ov::TDateTime Zaman) {

@@ -158,10 +158,11 @@ TEST_F(Kalem, ItemsInLineOrderAfterTheValueDeclaration) {
     insert("GUMRUKKIYMETLER", {{"DOSYAID", id}});
     for (const int sira : {3, 1, 2})
         kalem(id, {{"KALEMSIRANO", sira}});
+    kalem(id, {{"KALEMSIRANO", kNull}});  // ordered first, as by the database
     auto doc = paket(id);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(deger(*doc, QStringLiteral("Head/Item[%1]/DeclItemNo").arg(i)),
-                  QString::number(i + 1));
+                  QString::number(i));
     const QStringList head = adlar(*doc, "Head");
     EXPECT_EQ(head.indexOf("Vdf") + 1, head.indexOf("Item"));
     EXPECT_EQ(head.last(), "Item");

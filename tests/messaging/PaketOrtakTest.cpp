@@ -74,6 +74,12 @@ TEST(PaketTarihleri, DateAndCreationTimeForms) {
         EXPECT_EQ(XMLTarih(c.zaman), c.tarih);
         EXPECT_EQ(XMLTarihSaat(c.zaman), c.tarihSaat);
     }
+    // Years of other widths are written as the date's own form writes them.
+    for (const QDate gun : {QDate(999, 1, 2), QDate(1000, 1, 1), QDate(9999, 12, 31),
+                            QDate(10000, 1, 1), QDate(1, 1, 1)})
+        EXPECT_EQ(XMLTarih(TDateTime::fromDateTime(QDateTime(gun, QTime()))),
+                  gun.toString(u"yyyy-MM-dd"))
+            << gun.year();
 }
 
 }  // namespace

@@ -5,19 +5,18 @@
 
 namespace ov {
 
+// rint and llrint round halves to even in the default rounding mode, which the program keeps;
+// they spare floor's and the integer cast's switches of the x87 control word, which cost more
+// than the rest of a conversion (package builders convert tens of thousands of amounts).
 long double roundHalfEven(long double x) {
-    long double f = std::floor(x);
-    long double diff = x - f;
-    if (diff > 0.5L)
-        return f + 1.0L;
-    if (diff < 0.5L)
-        return f;
-    return std::fmod(f, 2.0L) == 0.0L ? f : f + 1.0L;
+    const long double r = std::rint(x);
+    // Zero keeps its sign only for a -0 itself: -0.4 gives 0, not -0.
+    return r == 0 ? (x == 0 ? x : 0.0L) : r;
 }
 
 Currency Currency::fromDouble(double value) {
-    long double scaled = static_cast<long double>(value) * kScale;
-    return fromRaw(static_cast<std::int64_t>(roundHalfEven(scaled)));
+    return fromRaw(
+        static_cast<std::int64_t>(std::llrint(static_cast<long double>(value) * kScale)));
 }
 
 Currency Currency::roundedTo2() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/text/Currency.h"
 
 using ov::Currency;
@@ -27,6 +29,25 @@ TEST(Currency, FromDoubleRoundsToFourDecimals) {
     EXPECT_EQ(Currency::fromDouble(0.00015).raw(), 1);      // the double lies below the half
     EXPECT_EQ(Currency::fromDouble(-2.5).raw(), -25000);
     EXPECT_EQ(Currency::fromDouble(0.1 + 0.2).raw(), 3000);
+}
+
+TEST(Currency, RoundHalfEvenOnHalvesAndZeros) {
+    struct Case {
+        long double in;
+        long double want;
+    } cases[] = {{0.5L, 0},      {1.5L, 2},      {2.5L, 2},        {-0.5L, 0},
+                 {-1.5L, -2},    {-2.5L, -2},    {-3.5L, -4},      {2.4999L, 2},
+                 {-2.5001L, -3}, {1e20L, 1e20L}, {-1e20L, -1e20L}, {0.0L, 0.0L}};
+    for (const Case& c : cases) {
+        const long double r = ov::roundHalfEven(c.in);
+        EXPECT_EQ(r, c.want) << double(c.in);
+        // Only -0 itself stays -0: a negative amount that rounds away is written as 0.
+        EXPECT_FALSE(std::signbit(r) && r == 0) << double(c.in);
+    }
+    EXPECT_TRUE(std::signbit(ov::roundHalfEven(-0.0L)));
+    EXPECT_EQ(Currency::fromDouble(-0.00004).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(0.00025).raw(), 3);  // the double lies above the half
+    EXPECT_EQ(Currency::fromDouble(-123456789.12345).raw(), -1234567891234);
 }
 
 TEST(Currency, PlainText) {
