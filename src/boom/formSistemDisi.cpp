@@ -22,9 +22,9 @@
 #include "core/ListScreenKit.h"
 #include "core/TDM1.h"
 #include "core/TDM1Lookups.h"
+#include "invoices/ParcaEkranlari.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/DatasetModel.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetExport.h"
@@ -76,43 +76,6 @@ bool saltOkunur(const QString& alan) {
             return s.saltOkunur;
     return true;
 }
-
-// The list's model: the editable columns are edited in place; the navigator posts or cancels.
-class TSistemDisiModeli : public ov::DatasetModel {
-public:
-    using ov::DatasetModel::DatasetModel;
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        Qt::ItemFlags f = ov::DatasetModel::flags(index);
-        const int alan = fieldOfColumn(index.column());
-        if (alan >= 0 && dataset() && !saltOkunur(dataset()->field(alan).fieldName()))
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        const int alan = fieldOfColumn(index.column());
-        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
-            return false;
-        bool yazildi = false;
-        korumali([&] {
-            ov::Dataset* ds = dataset();
-            if (ds->currentRow() != index.row())
-                ds->setRecNo(index.row() + 1);
-            if (ds->state() == ov::DatasetState::Browse)
-                ds->edit();
-            ov::Field& f = ds->field(alan);
-            if (value.typeId() == QMetaType::QString)
-                f.setAsString(value.toString());
-            else
-                f.setValue(value);
-            yazildi = true;
-        });
-        if (yazildi)
-            emit dataChanged(index, index);
-        return yazildi;
-    }
-};
 
 QToolButton* gezginDugmesi(QWidget* ust, QStyle::StandardPixmap simge, const QString& ipucu) {
     auto* b = new QToolButton(ust);
@@ -237,7 +200,9 @@ QWidget* TfrmSistemDisi::listeSekmesi() {
     ust->addLayout(dugmeler);
 
     cxGrid1 = new ov::DataGrid(w);
-    cxGrid1->setModel(new TSistemDisiModeli(liste_.get(), cxGrid1));
+    // The editable columns are edited in place; the navigator posts or cancels.
+    cxGrid1->setModel(new TDuzenlenirListeModeli(
+        liste_.get(), [](const QString& alan) { return !saltOkunur(alan); }, cxGrid1));
     GridSatirRenklendir(*cxGrid1);
     cxGrid1->view()->setEditTriggers(QAbstractItemView::DoubleClicked |
                                      QAbstractItemView::EditKeyPressed |
