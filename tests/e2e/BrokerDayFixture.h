@@ -40,6 +40,7 @@
 #include "invoices/formFatura.h"
 #include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaYukle.h"
+#include "messaging/PartnerPeerFixture.h"
 #include "messaging/formFaturaGosterGonder.h"
 #include "messaging/formMessagesFatura.h"
 #include "platform/db/Connection.h"
@@ -51,6 +52,7 @@
 #include "support/ScriptedUiGuard.h"
 #include "support/TestPaths.h"
 #include "support/TypeText.h"
+#include "support/peers/PythonPeer.h"
 
 namespace e2e {
 
@@ -72,17 +74,6 @@ void onDialog(std::function<void(T&)> step, int triesLeft = 200) {
         else
             ADD_FAILURE() << "the dialog was not shown: " << typeid(T).name();
     });
-}
-
-// What the partner's stand-in received, one request a row of its log.
-inline QList<QJsonObject> istekler(const QString& kayit) {
-    QList<QJsonObject> out;
-    QFile f(kayit);
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (!l.trimmed().isEmpty())
-                out << QJsonDocument::fromJson(l).object();
-    return out;
 }
 
 inline const QString kMesajGitti =
@@ -416,5 +407,52 @@ protected:
     QTemporaryDir dir;
     std::optional<TDM1> dm;
 };
+
+// A day with the partner's SOAP stand-in: the spyne peer on 127.0.0.1 with its request log,
+// and the service settings typed into the settings screen.
+class PartnerDay : public BrokerDay {
+protected:
+    // Starts the peer; the reason to skip when spyne is missing (a peer that does not start
+    // fails the test).
+    QString ortagiBaslat() {
+        const QString eksik = ov::test::pythonModuleMissing("spyne");
+        if (!eksik.isEmpty())
+            return eksik;
+        ortak.emplace();
+        if (!ortak->start("soap_peer.py",
+                          {ov::test::kWsdl, kayit, "--user", "oravik", "--password", "gizli"})) {
+            ADD_FAILURE() << ortak->error().toStdString();
+            return ortak->error();
+        }
+        return {};
+    }
+    // The service address, user and the password as typed (the peer takes "gizli"), with
+    // any further settings.
+    void ortakAyarlari(TfrmMain& w, const QString& sifre, QList<Ayar> diger = {}) {
+        diger.prepend({"WSServisPassword", sifre});
+        diger.prepend({"WSServisUser", "oravik"});
+        diger.prepend(
+            {"WSServisAdresTest", QStringLiteral("http://127.0.0.1:%1/test").arg(ortak->port())});
+        diger.prepend({"WSTestProd", 0});
+        ayarlariGir(w, diger);
+    }
+    // What the peer received, one request a row of its log.
+    QList<QJsonObject> istekler() const {
+        QList<QJsonObject> out;
+        QFile f(kayit);
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (!l.trimmed().isEmpty())
+                    out << QJsonDocument::fromJson(l).object();
+        return out;
+    }
+
+    QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
+    std::optional<ov::test::PythonPeer> ortak;
+};
+
+#define ORTAK_GEREKLI()                                         \
+    if (const QString neden = ortagiBaslat(); !neden.isEmpty()) \
+    GTEST_SKIP() << neden.toStdString()
 
 }  // namespace e2e

@@ -9,28 +9,16 @@
 
 #include "BrokerDayFixture.h"
 #include "core/TextHelpers.h"
-#include "messaging/PartnerPeerFixture.h"
 #include "platform/ui/FormKit.h"
-#include "support/peers/PythonPeer.h"
 
 namespace {
 
 using e2e::BrokerDay;
 
-class InvoiceMessageFlow : public BrokerDay {
-protected:
-    QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
-    QList<QJsonObject> istekler() { return e2e::istekler(kayit); }
-};
+class InvoiceMessageFlow : public e2e::PartnerDay {};
 
 TEST_F(InvoiceMessageFlow, TheApprovedInvoicesDataAndImageReachThePartnerAndAreLogged) {
-    const QString eksik = ov::test::pythonModuleMissing("spyne");
-    if (!eksik.isEmpty())
-        GTEST_SKIP() << eksik.toStdString();
-    ov::test::PythonPeer ortak;
-    ASSERT_TRUE(ortak.start("soap_peer.py",
-                            {ov::test::kWsdl, kayit, "--user", "oravik", "--password", "gizli"}))
-        << ortak.error().toStdString();
+    ORTAK_GEREKLI();
     const QString kaynak = dir.filePath(QStringLiteral("tarayici"));
     const QString arsiv = dir.filePath(QStringLiteral("arsiv"));
     QDir().mkpath(kaynak);
@@ -39,13 +27,8 @@ TEST_F(InvoiceMessageFlow, TheApprovedInvoicesDataAndImageReachThePartnerAndAreL
     ov::test::ScriptedUiGuard ui;
     TfrmMain w(*dm);
     w.show();
-    ayarlariGir(
-        w, {{"WSTestProd", 0},
-            {"WSServisAdresTest", QStringLiteral("http://127.0.0.1:%1/test").arg(ortak.port())},
-            {"WSServisUser", "oravik"},
-            {"WSServisPassword", "yanlış"},
-            {"FaturaPDFKaynakKlasor", kaynak},
-            {"FaturaPDFArsivKlasor", arsiv}});
+    ortakAyarlari(w, "yanlış",
+                  {{"FaturaPDFKaynakKlasor", kaynak}, {"FaturaPDFArsivKlasor", arsiv}});
     onayliFatura(w);
     const int fatura = say("SELECT FaturaID FROM OV_Fatura WHERE FaturaNo = 'F-1'");
     ASSERT_GT(fatura, 0);

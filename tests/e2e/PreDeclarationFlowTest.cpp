@@ -12,7 +12,6 @@
 
 #include "BrokerDayFixture.h"
 #include "messaging/OnBeyannameMesajGonderim.h"
-#include "messaging/PartnerPeerFixture.h"
 #include "messaging/formMessagesOnBeyanname.h"
 #include "onbeyanname/TesnarBaglantiPaneli.h"
 #include "onbeyanname/formOnBeyanname.h"
@@ -20,13 +19,12 @@
 #include "onbeyanname/formTesnarBagla.h"
 #include "onbeyanname/formTesnarEsleme.h"
 #include "platform/ui/DataGrid.h"
-#include "support/peers/PythonPeer.h"
 
 namespace {
 
 using e2e::BrokerDay;
 
-class PreDeclarationFlow : public BrokerDay {
+class PreDeclarationFlow : public e2e::PartnerDay {
 protected:
     // The declaration Tesnar made of the pre-declaration, as it holds it once registered: one
     // declaration line per invoice line, each with its part carrying the job order, the
@@ -107,28 +105,16 @@ protected:
             {ob});
     }
 
-    QString kayit = dir.filePath(QStringLiteral("istekler.jsonl"));
-    QList<QJsonObject> istekler() { return e2e::istekler(kayit); }
     QString eslemeRaporu;
     QStringList numaralar;
 };
 
 TEST_F(PreDeclarationFlow, ApprovedLinesBecomeADeclarationWhosePackagesThePartnerAccepts) {
-    const QString eksik = ov::test::pythonModuleMissing("spyne");
-    if (!eksik.isEmpty())
-        GTEST_SKIP() << eksik.toStdString();
-    ov::test::PythonPeer ortak;
-    ASSERT_TRUE(ortak.start("soap_peer.py",
-                            {ov::test::kWsdl, kayit, "--user", "oravik", "--password", "gizli"}))
-        << ortak.error().toStdString();
+    ORTAK_GEREKLI();
     ov::test::ScriptedUiGuard ui;
     TfrmMain w(*dm);
     w.show();
-    ayarlariGir(
-        w, {{"WSTestProd", 0},
-            {"WSServisAdresTest", QStringLiteral("http://127.0.0.1:%1/test").arg(ortak.port())},
-            {"WSServisUser", "oravik"},
-            {"WSServisPassword", "gizli"}});
+    ortakAyarlari(w, "gizli");
     const int firma = onayliFatura(w);
     // The invoice's data went, and again with its import number (the enriched data).
     faturaListesi(w);
