@@ -13,7 +13,6 @@
 
 namespace {
 
-using e2e::BrokerDay;
 
 class InvoiceMessageFlow : public e2e::PartnerDay {};
 

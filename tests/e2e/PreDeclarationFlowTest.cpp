@@ -22,7 +22,6 @@
 
 namespace {
 
-using e2e::BrokerDay;
 
 class PreDeclarationFlow : public e2e::PartnerDay {
 protected:
