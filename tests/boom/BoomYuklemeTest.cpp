@@ -4,33 +4,24 @@
 
 #include <QTemporaryDir>
 
+#include "boom/BoomListeKitabi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookReader.h"
-#include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/DateTime.h"
 #include "support/QtPrint.h"
 #include "support/TestDatabase.h"
 
 namespace {
 
-using ov::CellValue;
-
 const QDateTime kBaslangic(QDate(2024, 3, 20), QTime(9, 15, 0));
 
 // A workbook of the given rows (row 1 is a header), read back as the upload reads it.
 ov::WorkbookReader kitap(const QList<QStringList>& satirlar) {
     static QTemporaryDir dir;
-    ov::WorkbookWriter w(QStringLiteral("BOOM"));
-    w.setHeader({"Araç", "Zaman", "Parça", "Tanım", "Miktar", "Birim", "Ted.", "Ted. Adı"});
-    for (const QStringList& s : satirlar) {
-        std::vector<CellValue> hucreler;
-        for (const QString& h : s)
-            hucreler.push_back(h.isEmpty() ? CellValue() : CellValue::text(h));
-        w.addRow(hucreler);
-    }
-    return ov::WorkbookReader::open(w.save(dir.filePath(QStringLiteral("boom.xlsx"))));
+    return ov::WorkbookReader::open(
+        ov::test::boomListesiYaz(dir.filePath(QStringLiteral("boom.xlsx")), satirlar));
 }
 
 QStringList bos(int n) {

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "boom/BoomFormFixture.h"
+#include "boom/BoomListeKitabi.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBOOMGir.h"
 #include "boom/formBOOMProcess.h"
@@ -25,7 +26,6 @@
 #include "core/ListScreenKit.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlTrace.h"
-#include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/DataGrid.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
@@ -53,15 +53,7 @@ protected:
 
     // A workbook of 8-column BOOM rows under a header row.
     QString liste(const QList<QStringList>& satirlar) {
-        ov::WorkbookWriter w(QStringLiteral("BOOM"));
-        w.setHeader({"Araç", "Zaman", "Parça", "Tanım", "Miktar", "Birim", "Ted.", "Ted. Adı"});
-        for (const QStringList& s : satirlar) {
-            std::vector<ov::CellValue> h;
-            for (const QString& c : s)
-                h.push_back(c.isEmpty() ? ov::CellValue() : ov::CellValue::text(c));
-            w.addRow(h);
-        }
-        return w.save(dir_.filePath(QStringLiteral("boom.xlsx")));
+        return ov::test::boomListesiYaz(dir_.filePath(QStringLiteral("boom.xlsx")), satirlar);
     }
 
     std::unique_ptr<TfrmBoomIslemler> form;

@@ -8,13 +8,13 @@
 #include <QTabWidget>
 
 #include "BrokerDayFixture.h"
+#include "boom/BoomListeKitabi.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBoomIslemler.h"
 #include "boom/formBoomIslemlerParcaBakiyeRaporu.h"
 #include "core/ListScreenKit.h"
 #include "platform/db/SqlTrace.h"
 #include "platform/sheet/WorkbookReader.h"
-#include "platform/sheet/WorkbookWriter.h"
 #include "support/QtPrint.h"
 
 namespace {
@@ -34,15 +34,7 @@ protected:
         ekle("KALEMDIGER", {{"KALEMID", k}, {"STOKKODU", parca}, {"STOKPARCAADETI", adet}});
     }
     QString liste(const QList<QStringList>& satirlar) {
-        ov::WorkbookWriter w(QStringLiteral("BOOM"));
-        w.setHeader({"Araç", "Zaman", "Parça", "Tanım", "Miktar", "Birim", "Ted.", "Ted. Adı"});
-        for (const QStringList& s : satirlar) {
-            std::vector<ov::CellValue> h;
-            for (const QString& c : s)
-                h.push_back(c.isEmpty() ? ov::CellValue() : ov::CellValue::text(c));
-            w.addRow(h);
-        }
-        return w.save(dir.filePath(QStringLiteral("boom.xlsx")));
+        return ov::test::boomListesiYaz(dir.filePath(QStringLiteral("boom.xlsx")), satirlar);
     }
 };
 
