@@ -14,10 +14,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <optional>
-#include <typeinfo>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,22 +57,6 @@ namespace e2e {
 #define ADD_FAILURE_IF_NULL(p, name) \
     if (!(p))                        \
         ADD_FAILURE() << "no field " << (name).toStdString();
-
-// Runs `step` on the modal dialog of type T once shown, for dialogs without their own meta
-// object (ov::test::onModal needs one).
-template <class T>
-void onDialog(std::function<void(T&)> step, int triesLeft = 200) {
-    QTimer::singleShot(10, [step, triesLeft] {
-        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) {
-            step(*f);
-            return;
-        }
-        if (triesLeft > 0)
-            onDialog<T>(step, triesLeft - 1);
-        else
-            ADD_FAILURE() << "the dialog was not shown: " << typeid(T).name();
-    });
-}
 
 inline const QString kMesajGitti =
     QStringLiteral("Mesaj gönderiminiz başarılı bir şekilde tamamlandı.");
@@ -271,7 +253,7 @@ protected:
     QString faturalariTamamlaVeOnayla(TfrmMain& w, const QString& lada, const QString& brut,
                                       const QString& net, const QString& mensei) {
         ov::test::ScriptedUiGuard ui;
-        onDialog<TfrmBrutNetKGDagit>([&](TfrmBrutNetKGDagit& d) {
+        ov::test::onModal<TfrmBrutNetKGDagit>([&](TfrmBrutNetKGDagit& d) {
             yaz(d.Kriterler->EditLadaListNo, lada);
             yaz(d.EditBrutKG, brut);
             yaz(d.EditNetKG, net);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <typeinfo>
 
 namespace ov::test {
 
@@ -14,14 +15,15 @@ namespace ov::test {
 template <class T>
 void onModal(std::function<void(T&)> step, int triesLeft = 200) {
     QTimer::singleShot(10, [step, triesLeft] {
-        if (auto* f = qobject_cast<T*>(QApplication::activeModalWidget())) {
+        // dynamic_cast: also forms without a meta object of their own.
+        if (auto* f = dynamic_cast<T*>(QApplication::activeModalWidget())) {
             step(*f);
             return;
         }
         if (triesLeft > 0)
             onModal<T>(step, triesLeft - 1);
         else
-            ADD_FAILURE() << "the form was not shown: " << T::staticMetaObject.className();
+            ADD_FAILURE() << "the form was not shown: " << typeid(T).name();
     });
 }
 
