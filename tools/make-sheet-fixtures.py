@@ -194,6 +194,25 @@ HANDMADE_ROWS = (
 )
 
 
+# Long runs of blanks and of comment text between elements, deflated into a few kilobytes: the
+# fuzzer's inputs stay small (-max_len) while the reader meets runs of megabytes.
+BLANKS = " " * (4 << 20)
+BLANK_RUNS_ROWS = (
+    '<row r="1"><c r="A1" t="inlineStr"><is><t>bir</t></is></c>' + BLANKS +
+    '<c r="B1" t="s"><v>0</v></c></row>' + BLANKS.replace(" ", "\n") +
+    '<row r="2"><c r="A2"><v>2.5</v></c></row>'
+)
+COMMENT_RUNS_ROWS = (
+    '<row r="1"><c r="A1"><v>1</v></c></row><!--' + "x" * (4 << 20) + '-->'
+    '<row r="2"><c r="A2"><v>2</v></c></row>'
+)
+
+
+def blank_runs(path):
+    handmade(path, sheet(BLANK_RUNS_ROWS).replace("<sheetData>", BLANKS + "<sheetData>"),
+             shared=SHARED.replace("<si>", BLANKS + "<si>", 1))
+
+
 def chart_active(path):
     """The active tab is a chart sheet, which has no cells."""
     handmade(path, "<chartsheet/>",
@@ -350,6 +369,8 @@ def main():
     handmade(os.path.join(CORPUS, "stored.xlsx"), sheet(HANDMADE_ROWS), method=zipfile.ZIP_STORED)
     handmade(os.path.join(CORPUS, "stored1904.xlsx"), sheet(HANDMADE_ROWS), date1904=1,
              method=zipfile.ZIP_STORED)
+    blank_runs(os.path.join(CORPUS, "blank-runs.xlsx"))
+    handmade(os.path.join(CORPUS, "comment-runs.xlsx"), sheet(COMMENT_RUNS_ROWS))
     return 0
 
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -61,6 +62,10 @@ namespace {
 #define OV_SHEET_MAX_PART_BYTES (512LL * 1024 * 1024)
 #endif
 constexpr qint64 kMaxPartBytes = OV_SHEET_MAX_PART_BYTES;
+// Sheet XML deflates 10 to 20 times; beyond a size where that matters, a part that inflates
+// to more than this many times its compressed size holds no real sheet.
+constexpr qint64 kMaxInflation = 200;
+constexpr qint64 kInflationFloor = 32LL * 1024 * 1024;
 
 bool endsWith(QStringView text, const char* suffix) {
     return text.endsWith(QLatin1String(suffix));
@@ -78,10 +83,22 @@ public:
             entry_.close();
     }
 
-    // False, the failure kept, when the part is missing or does not open.
+    // False, the failure kept, when the part is missing or does not open, or when its
+    // directory entry gives it a size no workbook part has.
     bool start() {
         if (!zip_.setCurrentFile(part_, QuaZip::csInsensitive))
             return fail(sheet_errors::damaged(name_, QStringLiteral("%1 eksik").arg(part_)));
+        QuaZipFileInfo64 info;
+        if (zip_.getCurrentFileInfo(&info)) {
+            // The compressed bytes lie in the file: a larger claim cannot be true.
+            const qint64 fileSize = zip_.getIoDevice() ? zip_.getIoDevice()->size() : 0;
+            compressed_ = std::min<qint64>(
+                static_cast<qint64>(std::min<quint64>(info.compressedSize, quint64(1) << 62)),
+                fileSize);
+            if (!withinLimits(static_cast<qint64>(
+                    std::min<quint64>(info.uncompressedSize, quint64(1) << 62))))
+                return false;
+        }
         if (!entry_.open(QIODevice::ReadOnly))
             return fail(sheet_errors::damaged(name_, QStringLiteral("%1 açılamadı").arg(part_)));
         QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -123,10 +140,9 @@ public:
             return 0;
         }
         total_ += n;
-        if (total_ > kMaxPartBytes) {
-            fail(sheet_errors::unsupported(name_, QStringLiteral("bu büyüklükte bir sayfa")));
+        // Checked again on what comes out: the directory's sizes may lie.
+        if (!withinLimits(total_))
             return 0;
-        }
         return n;
     }
 
@@ -160,11 +176,29 @@ private:
         return false;
     }
 
+    // False, the failure kept, when `inflated` bytes of the part are more than any workbook
+    // part holds or out of proportion to its compressed size.
+    bool withinLimits(qint64 inflated) {
+        if (inflated > kMaxPartBytes)
+            return fail(
+                sheet_errors::unsupported(name_, QStringLiteral("%1 MB'tan büyük bir parça (%2)")
+                                                     .arg(kMaxPartBytes / (1024 * 1024))
+                                                     .arg(part_)));
+        if (inflated > kInflationFloor && inflated / kMaxInflation > compressed_)
+            return fail(sheet_errors::unsupported(
+                name_, QStringLiteral("sıkıştırılmış boyutunun %1 katından büyük açılan bir "
+                                      "parça (%2)")
+                           .arg(kMaxInflation)
+                           .arg(part_)));
+        return true;
+    }
+
     QuaZip& zip_;
     QuaZipFile entry_;
     QString name_;
     QString part_;
     qint64 total_ = 0;
+    qint64 compressed_ = std::numeric_limits<qint64>::max();  // until the entry tells
     bool ended_ = false;
     QByteArray pending_;
     std::optional<SheetError> failure_;
@@ -499,15 +533,16 @@ struct SheetParser {
     }
 };
 
-// The start of the last <row> in `data`, past 0; -1 when there is none.
-qsizetype lastRowStart(const QByteArray& data) {
-    qsizetype at = data.size();
-    while ((at = data.lastIndexOf("<row", at - 1)) > 0) {
-        if (at + 4 >= data.size())
+// The start of the last <row> in `data` at or after `from` (> 0); -1 when there is none.
+qsizetype lastRowStart(const QByteArray& data, qsizetype from) {
+    const QByteArrayView tail = QByteArrayView(data).sliced(from);
+    qsizetype at = tail.size();
+    while (at > 0 && (at = tail.lastIndexOf(QByteArrayView("<row"), at - 1)) >= 0) {
+        if (from + at + 4 >= data.size())
             continue;
-        const char c = data[at + 4];
+        const char c = data[from + at + 4];
         if (c == ' ' || c == '>' || c == '/' || c == '\t' || c == '\n' || c == '\r')
-            return at;
+            return from + at;
     }
     return -1;
 }
@@ -663,6 +698,8 @@ FastRead readSheetFast(Package& pkg, const QString& part, const XlsxCellRules& r
     QByteArray carry;
     auto readMore = [&] {
         const qsizetype had = carry.size();
+        if (carry.capacity() < had + kRead)  // grown by doubling: a long stretch copies once
+            carry.reserve(std::max(2 * carry.capacity(), had + kRead));
         carry.resize(had + kRead);
         const qint64 n = stream.readSome(carry.data() + had, kRead);
         carry.resize(had + n);
@@ -687,6 +724,9 @@ FastRead readSheetFast(Package& pkg, const QString& part, const XlsxCellRules& r
     RowStretches stretches(prefixes, rules);
     bool ended = false;  // the end tag of the sheet data seen
     qsizetype searched = 0;
+    // Up to here the carry holds no row start past its first byte: every byte is searched
+    // once, however long a run without rows (blanks, one huge row) is.
+    qsizetype rowsSearched = 0;
     for (;;) {
         const qsizetype end = carry.indexOf("</sheetData>", std::max<qsizetype>(0, searched - 11));
         if (end >= 0) {
@@ -697,12 +737,16 @@ FastRead readSheetFast(Package& pkg, const QString& part, const XlsxCellRules& r
         }
         searched = carry.size();
         if (carry.size() >= kStretch) {
-            if (const qsizetype cut = lastRowStart(carry); cut > 0) {
+            const qsizetype cut = lastRowStart(carry, std::max<qsizetype>(1, rowsSearched - 4));
+            if (cut > 0) {
                 QByteArray rest = carry.mid(cut);
                 carry.truncate(cut);
                 stretches.add(std::move(carry));
                 carry = std::move(rest);
                 searched -= cut;
+                rowsSearched = 0;
+            } else {
+                rowsSearched = carry.size();
             }
         }
         if (!readMore())
