@@ -1,7 +1,8 @@
 // Reading a 58-column × 20,000-row workbook cell by cell, against openpyxl in read-only mode
 // on the same file, on one core and on every core. Goals: under 1.5 s; at least 5 times
-// openpyxl's speed on one core and 12 times on every core; a peak memory of the read under 10
-// times the file's size, at 20,000 rows and at 80,000.
+// openpyxl's speed on one core and 12 times on every core; a peak memory of the read at most 6
+// times the file's size, at 20,000 rows and at 80,000, and for the same 20,000 rows written by
+// openpyxl with inline strings.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
@@ -65,6 +66,39 @@ void writeWorkbook(const QString& path, int rows = kRows) {
     w.save(path);
 }
 
+// The same layout written by openpyxl, which writes every text as an inline string; false when
+// openpyxl is not there.
+bool writeOpenpyxlWorkbook(const QString& path, int rows) {
+    const char* script = R"(
+import sys, datetime, openpyxl
+rows, cols = int(sys.argv[2]), 58
+wb = openpyxl.Workbook(write_only=True)
+ws = wb.create_sheet("Faturalar")
+ws.append(["Sütun %d" % c for c in range(1, cols + 1)])
+start = datetime.date(2024, 1, 1)
+for r in range(rows):
+    row = []
+    for c in range(cols):
+        k = c % 6
+        if k == 0: row.append("FTR-%d" % (r // 40))
+        elif k == 1: row.append("81-%d-%d" % (c, r))
+        elif k == 2: row.append(r * 1.25 + c / 100.0)
+        elif k == 3: row.append(r % 97)
+        elif k == 4: row.append(start + datetime.timedelta(days=r % 365))
+        else: row.append("Parça adı %d" % c)
+    ws.append(row)
+wb.save(sys.argv[1])
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromUtf8(script), path, QString::number(rows)});
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "openpyxl: %s\n", p.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
 // Opens the file and reads every cell's text through the import row loop.
 std::size_t readAll(const QString& path) {
     ov::WorkbookReader reader = ov::WorkbookReader::open(path);
@@ -100,9 +134,11 @@ void printPeak(const QString& path, int rows) {
         return;
     }
     std::printf(
-        "%d rows: peak memory of the read %.1f MiB, file %.2f MB, ratio %.1fx (goal < 10x)\n", rows,
-        peak / 1048576.0, file / 1e6, peak / file);
-    gMet = gMet && peak / file < 10.0;
+        "%s, %d rows: peak memory of the read %.1f MiB, file %.2f MB, ratio %.1fx (goal "
+        "<= 6x)\n",
+        qPrintable(QFileInfo(path).completeBaseName()), rows, peak / 1048576.0, file / 1e6,
+        peak / file);
+    gMet = gMet && peak / file <= 6.0;
 }
 
 // Oravik against openpyxl on the cores the process may use now.
@@ -186,6 +222,12 @@ int main(int argc, char** argv) {
     const QString large = dir.filePath(QStringLiteral("large.xlsx"));
     writeWorkbook(large, kLargeRows);
     printPeak(large, kLargeRows);
+    // Inline strings: every text is in the sheet part, none shared.
+    const QString inlineStrings = dir.filePath(QStringLiteral("openpyxl-inline.xlsx"));
+    if (writeOpenpyxlWorkbook(inlineStrings, kRows))
+        printPeak(inlineStrings, kRows);
+    else
+        std::printf("openpyxl not available (python3-openpyxl): inline strings not measured\n");
     std::printf("%s\n", gMet ? "goals met" : "GOALS MISSED");
     return gMet ? 0 : 1;
 }

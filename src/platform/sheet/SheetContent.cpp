@@ -71,19 +71,46 @@ bool isText(const SheetCell& cell) {
 // --- TextPool ---
 
 int TextPool::add(QStringView text) {
-    chars_.insert(chars_.end(), text.utf16(), text.utf16() + text.size());
-    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            bytes_.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            c = 0xFFFD;  // as QString::toUtf8 writes a lone half
+        if (c < 0x800) {
+            bytes_.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            bytes_.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            bytes_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            bytes_.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            bytes_.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            bytes_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        }
+        bytes_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+    return static_cast<int>(ends_.size()) - 1;
+}
+
+int TextPool::addUtf8(std::string_view text) {
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     return static_cast<int>(ends_.size()) - 1;
 }
 
 QString TextPool::at(int index) const {
     const std::uint32_t b = begin(index);
-    return QString(reinterpret_cast<const QChar*>(chars_.data() + b),
-                   static_cast<qsizetype>(ends_[index] - b));
+    return QString::fromUtf8(bytes_.data() + b, static_cast<qsizetype>(ends_[index] - b));
 }
 
 void TextPool::squeeze() {
-    chars_.shrink_to_fit();
+    bytes_.shrink_to_fit();
     ends_.shrink_to_fit();
 }
 
@@ -146,6 +173,14 @@ void CellBlockWriter::addText(int column, CellKind kind, QStringView text) {
     cell.column = column;
     cell.kind = kind;
     cell.text = block.texts.add(text);
+    encode(cell);
+}
+
+void CellBlockWriter::addUtf8Text(int column, CellKind kind, std::string_view text) {
+    SheetCell cell;
+    cell.column = column;
+    cell.kind = kind;
+    cell.text = block.texts.addUtf8(text);
     encode(cell);
 }
 

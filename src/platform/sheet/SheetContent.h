@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/sheet/WorkbookReader.h"
@@ -20,10 +21,12 @@ constexpr int kMaxSheetColumns = 16384;
 
 enum class CellKind : std::uint8_t { Number, Date, Time, Text, Boolean, Error };
 
-// Texts one after another; a text is its index.
+// Texts one after another in UTF-8, half the room of UTF-16 for the mostly Latin texts of a
+// sheet; a text is its index.
 class TextPool {
 public:
     int add(QStringView text);
+    int addUtf8(std::string_view text);  // valid UTF-8
     QString at(int index) const;
     bool isEmpty(int index) const { return begin(index) == ends_[index]; }
     int size() const { return static_cast<int>(ends_.size()); }
@@ -32,7 +35,7 @@ public:
 
 private:
     std::uint32_t begin(int index) const { return index == 0 ? 0 : ends_[index - 1]; }
-    std::vector<char16_t> chars_;
+    std::vector<char> bytes_;
     std::vector<std::uint32_t> ends_;
 };
 
@@ -65,6 +68,7 @@ public:
     void beginRow(int number);
     void add(const SheetCell& cell);                            // a number or a shared text
     void addText(int column, CellKind kind, QStringView text);  // a text of the block
+    void addUtf8Text(int column, CellKind kind, std::string_view text);
     void endRow();
     // The same for a cell of any row, closing and opening rows as the row changes.
     void addTo(int row, const SheetCell& cell);

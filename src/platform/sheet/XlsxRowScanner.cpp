@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/sheet/XlsxSheet.h"
+#include "platform/text/Utf8.h"
 
 namespace ov {
 
@@ -25,58 +26,6 @@ bool isNameStart(char c) {
 }
 bool isNameChar(char c) {
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-// Valid UTF-8 without the characters XML forbids.
-bool plainXmlText(const char* begin, const char* end) {
-    const auto* p = reinterpret_cast<const unsigned char*>(begin);
-    const auto* e = reinterpret_cast<const unsigned char*>(end);
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    constexpr std::uint64_t kSpace = 0x2020202020202020ULL;
-    while (p < e) {
-        if (e - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, sizeof w);
-            // No byte at or above 0x80 nor below 0x20: eight plain characters.
-            if (((w | ((w - kSpace) & ~w)) & kHigh) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                return false;
-            ++p;
-            continue;
-        }
-        int more = 0;
-        std::uint32_t cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (e - p <= more)
-            return false;
-        for (int i = 1; i <= more; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (p[i] & 0x3F);
-        }
-        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
-            return false;
-        p += more + 1;
-    }
-    return true;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -512,6 +461,10 @@ private:
             out_.add(cell);
             return;
         }
+        if (inlineText && hasInline && inline_.find("_x") == std::string::npos) {
+            out_.addUtf8Text(column, CellKind::Text, inline_);  // no escapes to decode
+            return;
+        }
         if (!inlineText && hasValue && type == "s") {
             if (!smallNumber(value_, cell.text))
                 giveUp();
@@ -557,7 +510,7 @@ private:
 bool scanXlsxRows(const char* begin, const char* end, bool first,
                   const std::vector<std::string>& prefixes, const XlsxCellRules& rules,
                   CellBlockWriter& out) {
-    if (!plainXmlText(begin, end))
+    if (firstInvalidUtf8(begin, end, true) >= 0)
         return false;
     try {
         RowScanner(begin, end, first, prefixes, rules, out).run();

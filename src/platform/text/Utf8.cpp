@@ -1,0 +1,60 @@
+#include "platform/text/Utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace ov {
+
+std::ptrdiff_t firstInvalidUtf8(const char* begin, const char* end, bool xmlCharsOnly) {
+    const auto* start = reinterpret_cast<const unsigned char*>(begin);
+    const auto* p = start;
+    const auto* e = reinterpret_cast<const unsigned char*>(end);
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    constexpr std::uint64_t kSpace = 0x2020202020202020ULL;
+    while (p < e) {
+        if (e - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            // No byte at or above 0x80 nor below 0x20: eight plain characters.
+            if (((w | ((w - kSpace) & ~w)) & kHigh) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (xmlCharsOnly && c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return p - start;
+            ++p;
+            continue;
+        }
+        int more = 0;
+        std::uint32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return p - start;
+        }
+        if (e - p <= more)
+            return p - start;
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return p - start;
+            cp = cp << 6 | (p[i] & 0x3F);
+        }
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF) || (xmlCharsOnly && (cp == 0xFFFE || cp == 0xFFFF)))
+            return p - start;
+        p += more + 1;
+    }
+    return -1;
+}
+
+}  // namespace ov
