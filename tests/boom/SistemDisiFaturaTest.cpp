@@ -208,6 +208,40 @@ TEST_F(SistemDisiDosyaTest, Reddedilenler) {
     EXPECT_EQ(size_t(QDir(dir.path()).entryList(QDir::Files).size()), std::size(durumlar));
 }
 
+// What the XML layer refuses reaches the user as the file's error and loads nothing: an
+// invoice number that is no UTF-8 is not stored with replacement characters, an entity is not
+// stored as its reference.
+TEST_F(SistemDisiDosyaTest, BozukUtf8VeVarlikTanimliDosyalarOkunmaz) {
+    const QByteArray gecerli = bildirimli(zenginFatura()).toUtf8();
+    QByteArray bozukUtf8 = gecerli;
+    const qsizetype no = bozukUtf8.indexOf("SDF2024000001");
+    bozukUtf8.replace(no, 13,
+                      "A\xFF\xFE"
+                      "B");
+    QByteArray varlikli = gecerli;
+    varlikli.replace(varlikli.indexOf("SDF2024000001"), 13, "&lol9;");
+    varlikli.insert(varlikli.indexOf('\n') + 1,
+                    "<!DOCTYPE Invoice [<!ENTITY lol9 SYSTEM \"file:///etc/hostname\">]>");
+    const struct {
+        const char* ad;
+        QByteArray icerik;
+        QString hata;
+    } durumlar[] = {
+        {"utf8.xml", bozukUtf8,
+         QStringLiteral("HATA: XML dosyası UTF-8 olarak okunamadı: konum %1 (0xff)").arg(no + 1)},
+        {"varlik.xml", varlikli,
+         "HATA: XML dosyasının DOCTYPE bölümü varlık (ENTITY) tanımlıyor; böyle bir dosya "
+         "okunmaz."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto r = SistemDisiDosyaOku(sdtest::yaz(dir, QString::fromUtf8(d.ad), d.icerik));
+        EXPECT_TRUE(r.Faturalar.isEmpty());
+        EXPECT_EQ(r.Okunamayan, 1);
+        EXPECT_EQ(r.Hatalar, QStringList{d.hata});
+    }
+}
+
 TEST_F(SistemDisiDosyaTest, ZarftakiHerFaturaOkunur) {
     // The first invoice declares its own prefixes, the second takes them from the envelope.
     const QString ikinci = faturaOgesi(

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/text/TurkishText.h"
+#include "platform/text/Utf8.h"
 
 namespace ov::xml {
 
@@ -138,6 +139,44 @@ void toUtf8IfTurkish(const char* data, size_t size, QByteArray* converted) {
         converted->replace(nameAt, encoding.size(), "UTF-8");
 }
 
+// Whether the parser will take the bytes as UTF-8: no UTF-16/32 start and an encoding of
+// UTF-8 or ASCII declared, or none.
+bool readAsUtf8(const char* data, size_t size) {
+    const size_t head = std::min<size_t>(size, 4);
+    if (std::memchr(data, 0, head) || (size >= 2 && (static_cast<unsigned char>(data[0]) == 0xFE ||
+                                                     static_cast<unsigned char>(data[0]) == 0xFF)))
+        return false;
+    const QByteArray encoding = declaredEncoding(data, size);
+    return encoding.isEmpty() || encoding == "utf-8" || encoding == "utf8" ||
+           encoding == "us-ascii" || encoding == "ascii";
+}
+
+void refuseInvalidUtf8(const char* data, size_t size) {
+    const std::ptrdiff_t bad = firstInvalidUtf8(data, data + size);
+    if (bad >= 0)
+        throw Error(QStringLiteral("XML dosyası UTF-8 olarak okunamadı: konum %1 (0x%2)")
+                        .arg(bad)
+                        .arg(static_cast<unsigned char>(data[bad]), 2, 16, QLatin1Char('0')));
+}
+
+void refuseOversize(qint64 size, const QString& what) {
+    if (size > Document::kMaxBytes)
+        throw Error(QStringLiteral("XML dosyası çok büyük: %1%2 MB (en çok %3 MB okunur)")
+                        .arg(what.isEmpty() ? QString() : what + QStringLiteral(", "))
+                        .arg(size / (1024 * 1024))
+                        .arg(Document::kMaxBytes / (1024 * 1024)));
+}
+
+// Entities would make the text something else than the file says (and a few lines of them
+// billions of characters); no document the program reads declares any.
+void refuseEntityDeclarations(const pugi::xml_document& parsed) {
+    for (pugi::xml_node n = parsed.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_doctype && std::strstr(n.value(), "<!ENTITY"))
+            throw Error(QStringLiteral(
+                "XML dosyasının DOCTYPE bölümü varlık (ENTITY) tanımlıyor; böyle bir dosya "
+                "okunmaz."));
+}
+
 }  // namespace
 
 void* allocateInDocument(Document& document, std::size_t size, std::size_t align) {
@@ -154,6 +193,7 @@ Document::Document() : emptyNs_(intern({})) {
 Document::~Document() = default;
 
 std::unique_ptr<Document> Document::parse(const char* data, size_t size, bool forceUtf8) {
+    refuseOversize(qint64(size), QString());
     QByteArray converted;
     if (!forceUtf8) {
         toUtf8IfTurkish(data, size, &converted);
@@ -161,6 +201,8 @@ std::unique_ptr<Document> Document::parse(const char* data, size_t size, bool fo
             data = converted.constData();
             size = size_t(converted.size());
             forceUtf8 = true;
+        } else if (readAsUtf8(data, size)) {
+            refuseInvalidUtf8(data, size);
         }
     }
     pugi::xml_document parsed;
@@ -171,6 +213,7 @@ std::unique_ptr<Document> Document::parse(const char* data, size_t size, bool fo
                         .arg(QString::fromUtf8(result.description()))
                         .arg(result.offset));
     }
+    refuseEntityDeclarations(parsed);
     std::unique_ptr<Document> doc(new Document(Loaded{}));
     doc->mayHavePrefixes_ = doc->tree_.load(parsed);
     return doc;
@@ -192,6 +235,7 @@ std::unique_ptr<Document> Document::fromFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("XML dosyası açılamadı: %1").arg(path));
     }
+    refuseOversize(file.size(), path);
     try {
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {

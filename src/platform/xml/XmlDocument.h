@@ -23,8 +23,13 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
+    // No document the program reads comes near this; a larger one is refused unread.
+    static constexpr qint64 kMaxBytes = 100LL * 1024 * 1024;
+
     // Loaded documents keep comments and processing instructions; whitespace-only text is
-    // dropped. Parse failures throw Error, and so does a file too large for the memory left.
+    // dropped. Parse failures throw Error, and so do a document over kMaxBytes, bytes that are
+    // not the UTF-8 the document is read as, a DOCTYPE that declares entities and a file too
+    // large for the memory left.
     static std::unique_ptr<Document> fromText(const QString& text);
     static std::unique_ptr<Document> fromUtf8(const QByteArray& bytes);
     static std::unique_ptr<Document> fromFile(const QString& path);
