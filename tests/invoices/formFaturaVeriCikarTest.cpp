@@ -243,12 +243,15 @@ TEST_F(VeriCikarTest, UploadsThatAreNotConfirmedMarkNothingAndSaySo) {
         {"refused login",
          {"-"},
          "yanlis",
-         ov::startsWith("HATA: 08.03.2024 14:07:09 530 "),
+         ov::startsWith("HATA: 08.03.2024 14:07:09 530 Kullanıcı adı ya da şifre kabul "
+                        "edilmedi.\r"),
          "Bağlantı kurulamadı"},
+        // The cause in the program's words, not the transfer library's English.
         {"refused connection",
          {},
          "gizli",
-         ov::startsWith("HATA: 08.03.2024 14:07:09 "),
+         ov::startsWith("HATA: 08.03.2024 14:07:09 Bağlantı hatası: sunucuya bağlanılamadı "
+                        "(127.0.0.1:"),
          "Bağlantı kurulamadı"},
     };
     for (const Durum& d : durumlar) {

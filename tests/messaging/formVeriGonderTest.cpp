@@ -243,28 +243,38 @@ TEST_F(VeriGonderTest, UnattendedFailuresAlwaysGiveTheirReason) {
         const char* ad;
         QStringList sunucu;  // empty: no server listening
         QString sifre;
-        QString beklenen;  // the start of ErrorText
+        QString beklenen;  // ErrorText, %1 the port
+        QString konsolda;  // a line of the log, %1 the port
     } durumlar[] = {
         {"wrong password",
          {"-"},
          "yanlis",
-         "2021/000017 - 21341300IM012345 -> Bağlantı kurulamadı: 530 "},
-        {"no server", {}, "gizli", "2021/000017 - 21341300IM012345 -> Bağlantı kurulamadı: "},
+         "2021/000017 - 21341300IM012345 -> Bağlantı kurulamadı: 530 Kullanıcı adı ya da şifre "
+         "kabul edilmedi.",
+         "05.03.2021 14:07:09 530 Kullanıcı adı ya da şifre kabul edilmedi."},
+        {"no server",
+         {},
+         "gizli",
+         "2021/000017 - 21341300IM012345 -> Bağlantı kurulamadı: Bağlantı hatası: sunucuya "
+         "bağlanılamadı (127.0.0.1:%1)",
+         "05.03.2021 14:07:09 Bağlantı hatası: sunucuya bağlanılamadı (127.0.0.1:%1)"},
         // after "125 Data connection already open": the client's reason, not that reply
         {"reset during the transfer",
          {"--stor-reset"},
          "gizli",
-         // the system's text of the reset follows (localised)
-         "2021/000017 - 21341300IM012345 -> 05.03.2021 14:07:09 Recv failure: "},
+         "2021/000017 - 21341300IM012345 -> 05.03.2021 14:07:09 Bağlantı hatası: bağlantı koptu",
+         "05.03.2021 14:07:09 Bağlantı hatası: bağlantı koptu"},
     };
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         saat.setNow(QDateTime(QDate(2021, 3, 5), QTime(14, 7, 9)));
         peer_.reset();
+        int port = 0;
         if (c.sunucu.isEmpty()) {
-            QTcpServer bos;
+            QTcpServer bos;  // a port free a moment ago, with no listener when the form connects
             ASSERT_TRUE(bos.listen(QHostAddress::LocalHost));
-            dm->SB_FTPSUNUCU = "127.0.0.1:" + QString::number(bos.serverPort());
+            port = bos.serverPort();
+            dm->SB_FTPSUNUCU = "127.0.0.1:" + QString::number(port);
         } else {
             SUNUCU(c.sunucu.first() == "-" ? QStringList{} : c.sunucu);
         }
@@ -273,9 +283,11 @@ TEST_F(VeriGonderTest, UnattendedFailuresAlwaysGiveTheirReason) {
         ov::test::ScriptedUiGuard ui;
         ac(true);
         EXPECT_FALSE(form->Sended);
-        EXPECT_TRUE(form->ErrorText.startsWith(c.beklenen)) << form->ErrorText.toStdString();
-        EXPECT_GT(form->ErrorText.trimmed().size(), QStringLiteral(" -> ").size() + 30)
-            << "no reason given";
+        // The cause in the program's words, the server's reply where it gave one.
+        auto portlu = [&](const QString& t) { return t.contains("%1") ? t.arg(port) : t; };
+        EXPECT_EQ(form->ErrorText, portlu(c.beklenen));
+        EXPECT_TRUE(form->ftpKonsol->toPlainText().split('\n').contains(portlu(c.konsolda)))
+            << form->ftpKonsol->toPlainText().toStdString();
         // The real cause, never the last positive reply such as 125 or 150.
         EXPECT_FALSE(form->ErrorText.contains(QRegularExpression(" 1[25][05] ")))
             << form->ErrorText.toStdString();

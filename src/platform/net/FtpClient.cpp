@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QUrl>
+#include <chrono>
 #include <cmath>
 
 #include "platform/net/OffThread.h"
@@ -21,6 +22,20 @@ bool hasControlCharacter(const QString& text) {
 
 long seconds(int ms) {
     return std::max(1L, static_cast<long>(std::ceil(ms / 1000.0)));
+}
+
+// What the server answered to PASS. The reply may repeat what it was sent, so its text is
+// never kept: the code with a sentence of ours.
+QString loginReplyText(int code) {
+    if (code == 530)
+        return QStringLiteral("Kullanıcı adı ya da şifre kabul edilmedi.");
+    if (code >= 200 && code < 300)
+        return QStringLiteral("Oturum açıldı.");
+    if (code >= 300 && code < 400)
+        return QStringLiteral("Sunucu oturum için başka bilgi istiyor.");
+    if (code == 421)
+        return QStringLiteral("Sunucu hizmet veremiyor.");
+    return QStringLiteral("Oturum açılamadı.");
 }
 
 }  // namespace
@@ -110,6 +125,12 @@ struct FtpClient::Session {
     FtpReplyReader reader;
     bool awaitingLoginReply = false;
     std::optional<FtpReply> loginReply;
+    // The reply to PASS is read apart and reaches `reader` without the server's text.
+    bool readingPassReply = false;
+    FtpReplyReader passReader;
+    // When bytes of a transfer last moved, to tell a stalled transfer from a silent server.
+    std::chrono::steady_clock::time_point lastProgress;
+    curl_off_t moved = 0;
 
     Session() { curl = curl_easy_init(); }
     ~Session() {
@@ -125,17 +146,63 @@ struct FtpClient::Session {
         }
     }
 
+    void startCall() {
+        reader.clear();
+        passReader.clear();
+        readingPassReply = false;
+        awaitingLoginReply = false;
+        loginReply.reset();
+        error[0] = 0;
+        lastProgress = std::chrono::steady_clock::now();
+        moved = 0;
+    }
+
+    void received(const QByteArray& lines) {
+        const qsizetype before = reader.replies().size();
+        if (!readingPassReply) {
+            reader.feed(lines);
+        } else if (passReader.feed(lines)) {
+            passAnswered();
+        }
+        repliesCompleted(before);
+    }
+
+    // The connection ended inside a reply.
+    void finish() {
+        const qsizetype before = reader.replies().size();
+        if (readingPassReply && passReader.finish())
+            passAnswered();
+        reader.finish();
+        repliesCompleted(before);
+    }
+
+    void passAnswered() {
+        const int code = passReader.replies().first().code;
+        reader.line(QString::number(code) + u' ' + loginReplyText(code));
+        passReader.clear();
+        readingPassReply = false;
+    }
+
     static int debug(CURL*, curl_infotype type, char* data, size_t size, void* me) {
         auto* s = static_cast<Session*>(me);
         if (type == CURLINFO_HEADER_IN) {
-            const qsizetype before = s->reader.replies().size();
-            s->reader.feed(QByteArray(data, static_cast<qsizetype>(size)));
-            s->repliesCompleted(before);
+            s->received(QByteArray(data, static_cast<qsizetype>(size)));
         } else if (type == CURLINFO_HEADER_OUT) {
             // Only the command word is looked at; the PASS argument is never kept.
             const QByteArray cmd = QByteArray(data, static_cast<qsizetype>(size)).left(5);
             if (cmd.startsWith("USER ") || cmd.startsWith("PASS ") || cmd.startsWith("ACCT "))
                 s->awaitingLoginReply = true;
+            if (cmd.startsWith("PASS "))
+                s->readingPassReply = true;
+        }
+        return 0;
+    }
+
+    static int progress(void* me, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up) {
+        auto* s = static_cast<Session*>(me);
+        if (down + up != s->moved) {
+            s->moved = down + up;
+            s->lastProgress = std::chrono::steady_clock::now();
         }
         return 0;
     }
@@ -159,10 +226,7 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
     errorText_.clear();
     replyLines_.clear();
     lastReply_ = {};
-    s.reader.clear();
-    s.awaitingLoginReply = false;
-    s.loginReply.reset();
-    s.error[0] = 0;
+    s.startCall();
     if (!s.curl) {
         errorText_ = QStringLiteral("FTP istemcisi başlatılamadı.");
         return false;
@@ -191,6 +255,12 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(c, CURLOPT_FTPPORT, settings_.passive ? nullptr : "-");
+    // The data connection goes to the server's own address, whatever the PASV reply names: a
+    // server must not send the client to another host.
+    curl_easy_setopt(c, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Session::progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &s);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.timeouts.connectMs));
     curl_easy_setopt(c, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(settings_.timeouts.connectMs));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds(settings_.timeouts.responseMs));
@@ -201,16 +271,14 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
     CURLcode rc = CURLE_OK;
     runOffUiThread([&] { rc = curl_easy_perform(c); });
 
-    const qsizetype before = s.reader.replies().size();
-    s.reader.finish();
-    s.repliesCompleted(before);
+    s.finish();
     replyLines_ = s.reader.rawLines();
     if (!s.reader.replies().isEmpty())
         lastReply_ = s.reader.replies().last();
     if (rc != CURLE_OK) {
-        errorText_ = QString::fromUtf8(s.error[0] ? s.error : curl_easy_strerror(rc));
-        if (!password.isEmpty())
-            errorText_.replace(settings_.password, QStringLiteral("****"));
+        // Built from what we know only: neither curl's text nor anything holding the
+        // credentials goes into it.
+        errorText_ = failureText(rc);
         // A lost or refused session must log in again next time.
         if (rc != CURLE_QUOTE_ERROR && rc != CURLE_UPLOAD_FAILED &&
             rc != CURLE_REMOTE_ACCESS_DENIED && rc != CURLE_REMOTE_FILE_NOT_FOUND)
@@ -219,6 +287,97 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
     }
     connected_ = true;
     return true;
+}
+
+QString FtpClient::failureText(int curlCode) const {
+    const QString address =
+        QStringLiteral("%1:%2").arg(settings_.host.trimmed()).arg(settings_.port);
+    const FtpTimeouts& t = settings_.timeouts;
+    const bool transferring = lastReply_.code >= 100 && lastReply_.code < 200;
+    QString text;
+    switch (static_cast<CURLcode>(curlCode)) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+            text = QStringLiteral("Bağlantı hatası: sunucu adı bulunamadı (%1)").arg(address);
+            break;
+        case CURLE_COULDNT_CONNECT:
+            text = QStringLiteral("Bağlantı hatası: sunucuya bağlanılamadı (%1)").arg(address);
+            break;
+        case CURLE_OPERATION_TIMEDOUT: {
+            curl_off_t connected = 0;
+            curl_easy_getinfo(session_->curl, CURLINFO_CONNECT_TIME_T, &connected);
+            const auto idle = std::chrono::steady_clock::now() - session_->lastProgress;
+            if (connected == 0 && lastReply_.code == 0)
+                text = QStringLiteral("Bağlantı hatası: sunucuya %1 saniyede bağlanılamadı (%2)")
+                           .arg(seconds(t.connectMs))
+                           .arg(address);
+            else if (transferring && idle >= std::chrono::milliseconds(t.stallMs))
+                text = QStringLiteral("Bağlantı hatası: aktarım %1 saniye ilerlemedi")
+                           .arg(seconds(t.stallMs));
+            else  // the greeting is waited for within the time to connect
+                text = QStringLiteral("Bağlantı hatası: sunucu %1 saniyede yanıt vermedi")
+                           .arg(seconds(lastReply_.code == 0 ? std::min(t.connectMs, t.responseMs)
+                                                             : t.responseMs));
+            break;
+        }
+        case CURLE_FTP_ACCEPT_TIMEOUT:
+            text = QStringLiteral("Bağlantı hatası: sunucu veri bağlantısını %1 saniyede açmadı")
+                       .arg(seconds(t.connectMs));
+            break;
+        case CURLE_FTP_ACCEPT_FAILED:
+        case CURLE_FTP_PORT_FAILED:
+            text = QStringLiteral("Bağlantı hatası: etkin kipte veri bağlantısı kurulamadı");
+            break;
+        case CURLE_FTP_WEIRD_PASV_REPLY:
+        case CURLE_FTP_WEIRD_227_FORMAT:
+        case CURLE_FTP_CANT_GET_HOST:
+            text = QStringLiteral("Bağlantı hatası: pasif kipte veri bağlantısı kurulamadı");
+            break;
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+            text = QStringLiteral("Bağlantı hatası: bağlantı koptu");
+            break;
+        case CURLE_LOGIN_DENIED:
+        case CURLE_FTP_WEIRD_PASS_REPLY:
+            text = QStringLiteral("Oturum açılamadı");
+            break;
+        case CURLE_REMOTE_ACCESS_DENIED:
+            text = QStringLiteral("Sunucu erişime izin vermedi");
+            break;
+        case CURLE_UPLOAD_FAILED:
+            text = QStringLiteral("Sunucu dosyayı kabul etmedi");
+            break;
+        case CURLE_REMOTE_DISK_FULL:
+            text = QStringLiteral("Sunucunun diski dolu");
+            break;
+        case CURLE_QUOTE_ERROR:
+            text = QStringLiteral("Sunucu komutu reddetti");
+            break;
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+        case CURLE_FTP_COULDNT_RETR_FILE:
+            text = QStringLiteral("Sunucuda dosya ya da klasör bulunamadı");
+            break;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_FTP_COULDNT_SET_TYPE:
+        case CURLE_FTP_BAD_FILE_LIST:
+            text = QStringLiteral("Bağlantı hatası: sunucunun yanıtı anlaşılamadı");
+            break;
+        case CURLE_READ_ERROR:
+        case CURLE_ABORTED_BY_CALLBACK:
+            text = QStringLiteral("Gönderilecek dosya okunamadı");
+            break;
+        case CURLE_OUT_OF_MEMORY:
+            text = QStringLiteral("FTP aktarımı için bellek yetmedi");
+            break;
+        default:
+            text = QStringLiteral("FTP aktarımı başarısız (hata %1)").arg(curlCode);
+    }
+    // The server's own refusal, where there is one, says the rest.
+    if (lastReply_.code >= 400)
+        text += QStringLiteral(": ") + QString::number(lastReply_.code) + u' ' +
+                lastReply_.lines.join(u' ');
+    return text;
 }
 
 bool FtpClient::connect() {

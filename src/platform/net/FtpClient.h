@@ -110,6 +110,8 @@ public:
 
 private:
     bool perform(const QString& path, const std::function<void(void*)>& setUp);
+    // The cause of a failed call in the program's words, the server's refusal after it.
+    QString failureText(int curlCode) const;
 
     FtpSettings settings_;
     std::unique_ptr<Session> session_;

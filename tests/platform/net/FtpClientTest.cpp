@@ -131,16 +131,78 @@ TEST_F(FtpPeerTest, ARefusedDeleteFailsWithTheServersReply) {
     EXPECT_TRUE(ftp.listNames("out/").has_value());
 }
 
-TEST_F(FtpPeerTest, ARefusedLoginFailsWithoutShowingThePassword) {
+// A server may repeat the password in its reply to PASS (this one does): neither that reply,
+// nor any other line, nor the error text carries it, and short passwords leave the other
+// texts as they are.
+TEST_F(FtpPeerTest, NoMessageCarriesThePasswordWhateverTheServerRepeats) {
+    startPeer({"--echo-password"});
+    const struct {
+        const char* user;
+        const char* password;
+        bool accepted;
+    } cases[] = {
+        {"k1", "1", true},  {"k2", "12", true},  {"oravik", "gizli", true},
+        {"k1", "2", false}, {"k2", "13", false}, {"oravik", "yanlis-sifre", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + "/" + c.password);
+        FtpClient ftp(settings(c.user, c.password));
+        const QString echoed = QStringLiteral("Sifre %1 ").arg(c.password);
+        ASSERT_EQ(ftp.connect(), c.accepted) << ftp.errorText().toStdString();
+        if (c.accepted) {
+            EXPECT_EQ(ftp.lastReply().code, 230);
+            EXPECT_EQ(ftp.lastReply().lines, QStringList{"Oturum açıldı."});
+            EXPECT_TRUE(ftp.replyLines().contains("230 Oturum açıldı."));
+            EXPECT_TRUE(ftp.errorText().isEmpty());
+            // The session goes on after the withheld reply.
+            ASSERT_TRUE(ftp.upload(local_, "out/", "a.xml")) << ftp.errorText().toStdString();
+            EXPECT_TRUE(ftp.uploadConfirmed());
+        } else {
+            EXPECT_EQ(ftp.lastReply().code, 530);
+            EXPECT_EQ(ftp.errorText(),
+                      "Oturum açılamadı: 530 Kullanıcı adı ya da şifre kabul edilmedi.");
+        }
+        for (const QString& line : ftp.replyLines())
+            EXPECT_FALSE(line.contains(echoed)) << line.toStdString();
+        EXPECT_FALSE(ftp.errorText().contains(echoed));
+    }
+}
+
+// The data connection goes to the server the client connected to, whatever address the
+// passive reply names.
+TEST_F(FtpPeerTest, APassiveReplyNamingAnotherAddressIsNotFollowed) {
+    QTcpServer elsewhere;  // another loopback address, on the port the reply names
+    if (!elsewhere.listen(QHostAddress(QStringLiteral("127.0.0.2"))))
+        GTEST_SKIP() << "127.0.0.2 cannot be listened on here";
+    const QString port = QString::number(elsewhere.serverPort());
+    startPeer({"--pasv-address", "127.0.0.2", "--pasv-port", port});
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect()) << ftp.errorText().toStdString();
+    ASSERT_TRUE(ftp.upload(local_, "out/", "a.xml")) << ftp.errorText().toStdString();
+    EXPECT_TRUE(ftp.uploadConfirmed());
+    EXPECT_TRUE(ftp.replyLines().join('\n').contains("127,0,0,2")) << "the reply named it";
+    EXPECT_EQ(readFile(remoteFile("out/a.xml")), "<Paket>1</Paket>");
+    EXPECT_FALSE(elsewhere.waitForNewConnection(0));
+    EXPECT_FALSE(elsewhere.hasPendingConnections());
+}
+
+TEST_F(FtpPeerTest, ARefusedUploadSaysSoWithTheServersReply) {
     startPeer();
-    FtpClient ftp(settings("oravik", "yanlis-sifre"));
-    EXPECT_FALSE(ftp.connect());
-    EXPECT_FALSE(ftp.isConnected());
-    EXPECT_EQ(ftp.lastReply().code, 530);
-    EXPECT_FALSE(ftp.errorText().isEmpty());
-    EXPECT_FALSE(ftp.errorText().contains("yanlis-sifre"));
-    for (const QString& line : ftp.replyLines())
-        EXPECT_FALSE(line.contains("yanlis-sifre"));
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect());
+    EXPECT_FALSE(ftp.upload(local_, "yok/", "a.xml"));
+    EXPECT_GE(ftp.lastReply().code, 500);
+    const QString reply =
+        QString::number(ftp.lastReply().code) + u' ' + ftp.lastReply().lines.join(u' ');
+    EXPECT_EQ(ftp.errorText(), "Sunucu dosyayı kabul etmedi: " + reply);
+}
+
+TEST_F(FtpPeerTest, ABreakDuringTheTransferIsALostConnection) {
+    startPeer({"--stor-reset"});
+    FtpClient ftp(settings());
+    ASSERT_TRUE(ftp.connect());
+    EXPECT_FALSE(ftp.upload(local_, "out/", "a.xml"));
+    EXPECT_EQ(ftp.errorText(), "Bağlantı hatası: bağlantı koptu");
 }
 
 TEST_F(FtpPeerTest, AStoreConfirmedWith250IsNotCountedAsSent) {
@@ -188,10 +250,18 @@ TEST(FtpClient, NoServerGivesAnEmptyReplyAndTheReason) {
     s.host = "127.0.0.1";
     s.port = port;
     s.timeouts = {3000, 3000, 3000};
-    FtpClient ftp(s);
-    EXPECT_FALSE(ftp.connect());
-    EXPECT_EQ(ftp.lastReply().code, 0);
-    EXPECT_FALSE(ftp.errorText().isEmpty());
+    for (const char* password : {"", "1", "12", "gizli"}) {
+        s.user = password[0] ? "oravik" : "";
+        s.password = password;
+        FtpClient ftp(s);
+        EXPECT_FALSE(ftp.connect());
+        EXPECT_EQ(ftp.lastReply().code, 0);
+        // In our words, the address whole: no text of the password was ever taken out of it.
+        EXPECT_EQ(
+            ftp.errorText(),
+            QStringLiteral("Bağlantı hatası: sunucuya bağlanılamadı (127.0.0.1:%1)").arg(port))
+            << password;
+    }
 }
 
 TEST(FtpClient, PlainFileName) {
@@ -228,7 +298,7 @@ TEST(FtpClient, AServerThatNeverGreetsRunsIntoTheResponseTimeout) {
     EXPECT_FALSE(ftp.connect());
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(ftp.lastReply().code, 0);
-    EXPECT_FALSE(ftp.errorText().isEmpty());
+    EXPECT_EQ(ftp.errorText(), "Bağlantı hatası: sunucu 1 saniyede yanıt vermedi");
 }
 
 }  // namespace
