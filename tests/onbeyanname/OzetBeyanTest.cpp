@@ -407,7 +407,8 @@ TEST_F(OzetBeyanTest, SwitchingToSeveralDocumentsHidesTheSingleLinesWithoutDelet
         for (const char* no : {"TS-1", "TS-2"}) {
             onModal<TfrmOBTasimaSenediGir>([&](TfrmOBTasimaSenediGir& d) {
                 EXPECT_EQ(d.windowTitle(), "Taşıma Senedi Giriş & Güncelleme");
-                EXPECT_EQ(QApplication::focusWidget(), d.DBEditTasimaSenediNo);
+                // The box the form gives the focus, whether or not its window is active yet.
+                EXPECT_EQ(d.focusWidget(), d.DBEditTasimaSenediNo);
                 typeText(d.DBEditTasimaSenediNo, QString::fromLatin1(no));
                 tikla(d.BitBtnKaydet);
             });
@@ -422,7 +423,9 @@ TEST_F(OzetBeyanTest, SwitchingToSeveralDocumentsHidesTheSingleLinesWithoutDelet
         onModal<TfrmOBTasimaSenediSatirGir>([&](TfrmOBTasimaSenediSatirGir& d) {
             EXPECT_EQ(d.windowTitle(), "Taşıma Senedi Satır Giriş & Güncelleme");
             yaz(d.DBEditSatirNo, QStringLiteral("7"));
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));  // shortcuts go to the active window
+            // Shortcuts go to the active window: made so here, not waited for from the window
+            // system, which under load may still be activating another.
+            QApplication::setActiveWindow(&d);
             d.DBEditAmbarKodu->setFocus();
             QTest::keyClick(d.DBEditAmbarKodu, Qt::Key_F4);
             EXPECT_EQ(d.DBEditAmbarKodu->text(), "34000001");

@@ -70,4 +70,10 @@ void traceSqlStatement(const QString& sql) {
     t.file->flush();
 }
 
+QString sqlTraceFileName() {
+    TraceFile& t = traceFile();
+    const std::lock_guard<std::mutex> guard(t.lock);
+    return t.file ? t.file->fileName() : QString();
+}
+
 }  // namespace ov

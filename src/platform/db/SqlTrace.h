@@ -11,6 +11,9 @@ namespace ov {
 // value of OV_SQL_TRACE_WHERE at the time (the test runner sets it to the running test).
 void traceSqlStatement(const QString& sql);
 
+// The file this process records into; empty while the trace is off or before its first record.
+QString sqlTraceFileName();
+
 // While one lives, this thread's statements are not recorded: they are no T-SQL on purpose
 // (SQLite's own schema DDL and catalogue queries, a test's SQLite trigger or broken statement).
 class UntracedSqlScope {

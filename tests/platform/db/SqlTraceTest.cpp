@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,19 +16,17 @@ using namespace ov;
 
 namespace {
 
-// The "where" of every record of `sql` in this run's trace files.
+// The "where" of every record of `sql` in this process's trace file: the folder also holds
+// the files of other processes and of earlier runs into the same build folder.
 QStringList recordedWhere(const QString& sql) {
     QStringList where;
-    const QDir dir(qEnvironmentVariable("OV_SQL_TRACE_DIR"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.jsonl")}, QDir::Files)) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            const QJsonObject r = QJsonDocument::fromJson(line).object();
-            if (r.value(QStringLiteral("sql")).toString() == sql)
-                where << r.value(QStringLiteral("where")).toString();
-        }
+    QFile f(sqlTraceFileName());
+    if (!f.open(QIODevice::ReadOnly))
+        return where;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QJsonObject r = QJsonDocument::fromJson(line).object();
+        if (r.value(QStringLiteral("sql")).toString() == sql)
+            where << r.value(QStringLiteral("where")).toString();
     }
     return where;
 }
@@ -48,6 +45,8 @@ TEST(SqlTrace, RecordsTheTsqlTextOnceWithTheTestThatRanIt) {
         c->scalar(untraced);
     }
     const QStringList where = recordedWhere(traced);
+    ASSERT_FALSE(sqlTraceFileName().isEmpty());
+    EXPECT_TRUE(sqlTraceFileName().startsWith(qEnvironmentVariable("OV_SQL_TRACE_DIR")));
     ASSERT_EQ(where.size(), 1);
     EXPECT_TRUE(where.first().startsWith(QStringLiteral("test_platform_db ")));
     EXPECT_TRUE(where.first().endsWith(
