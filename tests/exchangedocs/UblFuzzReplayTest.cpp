@@ -12,11 +12,11 @@
 TEST(UblFuzzReplay, CorpusParsesOrFailsCleanly) {
     // Lines read, or -1 where the model reports an error.
     const std::map<QString, int> expected = {
-        {"bad-utf8.xml", 0},  // taken as it stands; the text holds replacement characters
+        {"bad-utf8.xml", -1},  // refused, not read with replacement characters
         {"bare-invoice.xml", 2},
         {"deep-cycle.xml", 1},
         {"empty.xml", -1},
-        {"entities.xml", 0},  // entities of a document type are not expanded
+        {"entities.xml", -1},  // a document type declaring entities is refused
         {"envelope-declared-outside.xml", 0},
         {"envelope-without-invoice.xml", -1},
         {"enveloped-invoice.xml", 1},

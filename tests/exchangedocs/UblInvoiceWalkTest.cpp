@@ -225,7 +225,7 @@ TEST(UblWalkDeathTest, FileLargerThanTheMemoryLeftIsAnError) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">");
         const QByteArray line = QByteArray("<InvoiceLine><ID>1</ID></InvoiceLine>").repeated(4096);
-        for (int i = 0; i < 1600; ++i) {  // about 240 MB
+        for (int i = 0; i < 600; ++i) {  // about 90 MB: under the size refused unread
             file.write(line);
         }
         file.write("</Invoice>");
