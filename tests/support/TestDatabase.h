@@ -98,7 +98,7 @@ inline int TestDatabase::insert(const QString& table, const NamedValues& values)
     QStringList columns, marks;
     QVariantList params;
     for (const auto& [column, value] : values) {
-        columns << db_->dialect().quoteIdentifier(column);
+        columns << tsqlQuoted(column);
         marks << QStringLiteral("?");
         params << value;
     }
