@@ -98,7 +98,7 @@ inline int TestDatabase::insert(const QString& table, const NamedValues& values)
     QStringList columns, marks;
     QVariantList params;
     for (const auto& [column, value] : values) {
-        columns << tsqlQuoted(column);
+        columns << db_->dialect().quoteIdentifier(column);
         marks << QStringLiteral("?");
         params << value;
     }
