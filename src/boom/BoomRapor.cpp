@@ -1,7 +1,5 @@
 #include "boom/BoomRapor.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 
 #include "boom/BoomDegerleri.h"
@@ -65,27 +63,7 @@ void ekle(QString& liste, const QString& oge) {
 }  // namespace
 
 TSqlKosul BOOMDegerListesiKosulu(const QString& Alan, const QStringList& Degerler) {
-    TSqlKosul k;
-    if (Degerler.isEmpty())
-        return k;
-    if (Degerler.size() > kBOOMTekTekSiniri) {
-        // SQL Server takes at most 2,100 parameters: a long list goes as one JSON array. The
-        // cast: ODBC sends a long text as ntext, which OPENJSON does not take.
-        k.sql =
-            QLatin1Char('(') + Alan +
-            QStringLiteral(" IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))");
-        k.params << QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(Degerler)).toJson(QJsonDocument::Compact));
-        return k;
-    }
-    QStringList yerler;
-    for (const QString& d : Degerler) {
-        yerler << QStringLiteral("?");
-        k.params << d;
-    }
-    k.sql = QLatin1Char('(') + Alan + QStringLiteral(" IN (") + yerler.join(u',') +
-            QStringLiteral("))");
-    return k;
+    return ov::inList(Alan, ov::toVariantList(Degerler));
 }
 
 void BOOMRaporTemizle(ov::Connection& db, int KullaniciID) {

@@ -12,10 +12,8 @@ namespace ov {
 class Connection;
 }
 
-// "(<Alan> IN (?,?,...))" with every value bound; above kBOOMTekTekSiniri values all of them go
-// as one bound JSON array: "(<Alan> IN (SELECT M.[value] FROM OPENJSON(CAST(? AS
-// nvarchar(max))) AS M))". No values: an empty condition, which the caller must not paste.
-inline constexpr int kBOOMTekTekSiniri = 100;
+// "(<Alan> IN (...))" with every value bound as the database layer binds a list (ov::inList). No
+// values: an empty condition, which the caller must not paste.
 TSqlKosul BOOMDegerListesiKosulu(const QString& Alan, const QStringList& Degerler);
 
 // Deletes the user's rows of OV_BOOMRapor (other users' rows stay).

@@ -402,17 +402,26 @@ TSqlKosul SistemDisiAramaKosulu(ov::Connection& Db, const TSistemDisiArama& A) {
 
     QStringList kosullar;
     QVariantList degerler;
-    if (!A.FaturaNolari.isEmpty()) {
-        for (const QString& no : satirlar(A.FaturaNolari)) {
-            kosullar << QStringLiteral("SDF.FATURANO = ?");
-            degerler << no;
-        }
-    }
+    auto veya = [&](const TSqlKosul& k) {
+        if (k.sql.isEmpty())
+            return;
+        kosullar << k.sql;
+        degerler += k.params;
+    };
+    if (!A.FaturaNolari.isEmpty())
+        veya(ov::inList(QStringLiteral("SDF.FATURANO"),
+                        ov::toVariantList(satirlar(A.FaturaNolari))));
     if (!A.BeyanFaturaNolari.isEmpty() && (A.Beyanname || A.KalemBelge)) {
+        QVariantList nolar;
+        for (const QString& satir : satirlar(A.BeyanFaturaNolari))
+            if (!satir.trimmed().isEmpty())
+                nolar << satir.trimmed();
         std::set<qint64> gorulen;
         QVariantList bulunan;
-        auto topla = [&](const QString& sql, const QString& no) {
-            auto c = Db.cursor(sql, {no});
+        // The invoices behind all the numbers at once, each found once.
+        auto topla = [&](const QString& sql, const QString& alan) {
+            const TSqlKosul liste = ov::inList(alan, nolar);
+            auto c = Db.cursor(sql + liste.sql, liste.params);
             while (c->next()) {
                 if (c->isNull(0))
                     continue;
@@ -421,32 +430,22 @@ TSqlKosul SistemDisiAramaKosulu(ov::Connection& Db, const TSistemDisiArama& A) {
                     bulunan << id;
             }
         };
-        for (const QString& satir : satirlar(A.BeyanFaturaNolari)) {
-            const QString no = satir.trimmed();
-            if (no.isEmpty())
-                continue;
-            if (A.Beyanname)
-                topla(
-                    QStringLiteral("SELECT SDFK.SISTEMDISIFATURAID FROM FATURA AS F WITH(NOLOCK) "
-                                   "LEFT JOIN DOSYALAR AS D WITH(NOLOCK) ON D.DOSYAID = F.DOSYAID "
-                                   "LEFT JOIN SISTEMDISIFATURAKALEM AS SDFK WITH(NOLOCK) "
-                                   "ON D.TESCILNO = SDFK.TESCILNO "
-                                   "WHERE F.FATURANO = ? AND D.TESCILNO <> ''"),
-                    no);
-            if (A.KalemBelge)
-                topla(QStringLiteral(
-                          "SELECT SDFK.SISTEMDISIFATURAID FROM BELGELER AS KB WITH(NOLOCK) "
-                          "LEFT JOIN KALEMLER AS K WITH(NOLOCK) ON K.KALEMID = KB.KALEMID "
-                          "LEFT JOIN DOSYALAR AS D WITH(NOLOCK) ON D.DOSYAID = K.DOSYAID "
-                          "LEFT JOIN SISTEMDISIFATURAKALEM AS SDFK WITH(NOLOCK) "
-                          "ON D.TESCILNO = SDFK.TESCILNO "
-                          "WHERE KB.REFERANSI = ? AND KB.BELGEKODU = '0100'"),
-                      no);
-        }
-        for (const QVariant& id : bulunan) {
-            kosullar << QStringLiteral("SDF.SISTEMDISIFATURAID = ?");
-            degerler << id;
-        }
+        if (!nolar.isEmpty() && A.Beyanname)
+            topla(QStringLiteral("SELECT SDFK.SISTEMDISIFATURAID FROM FATURA AS F WITH(NOLOCK) "
+                                 "LEFT JOIN DOSYALAR AS D WITH(NOLOCK) ON D.DOSYAID = F.DOSYAID "
+                                 "LEFT JOIN SISTEMDISIFATURAKALEM AS SDFK WITH(NOLOCK) "
+                                 "ON D.TESCILNO = SDFK.TESCILNO "
+                                 "WHERE D.TESCILNO <> '' AND "),
+                  QStringLiteral("F.FATURANO"));
+        if (!nolar.isEmpty() && A.KalemBelge)
+            topla(QStringLiteral("SELECT SDFK.SISTEMDISIFATURAID FROM BELGELER AS KB WITH(NOLOCK) "
+                                 "LEFT JOIN KALEMLER AS K WITH(NOLOCK) ON K.KALEMID = KB.KALEMID "
+                                 "LEFT JOIN DOSYALAR AS D WITH(NOLOCK) ON D.DOSYAID = K.DOSYAID "
+                                 "LEFT JOIN SISTEMDISIFATURAKALEM AS SDFK WITH(NOLOCK) "
+                                 "ON D.TESCILNO = SDFK.TESCILNO "
+                                 "WHERE KB.BELGEKODU = '0100' AND "),
+                  QStringLiteral("KB.REFERANSI"));
+        veya(ov::inList(QStringLiteral("SDF.SISTEMDISIFATURAID"), bulunan));
     }
     if (!kosullar.isEmpty()) {
         r.sql +=

@@ -160,7 +160,7 @@ void ExportAlanlariYukle(Connection& db, TOVExportAlanlarType& alanlar) {
                      for (const QString& k : kolonlar) {
                          if (turkishUpper(k) == turkishUpper(QStringLiteral("ExportAlanID")))
                              continue;
-                         adlar << db.dialect().quoteIdentifier(k);
+                         adlar << ov::tsqlQuoted(k);
                          yerler << QStringLiteral("?");
                          degerler << false;
                      }

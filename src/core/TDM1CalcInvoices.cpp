@@ -112,12 +112,12 @@ void faturaHesaplari(Dataset& ds, ov::Connection& db, const bool* beyanTurleriGo
             for (int id : idler)
                 degerler << id;
             QSet<QString> iliskiler;
-            parcaParca(db,
-                       QStringLiteral("SELECT ADRESID, ILISKILIADRESID FROM ADRESILISKISI "
-                                      "WITH(NOLOCK) WHERE ADRESID IN (%1)"),
-                       {}, degerler, [&iliskiler](Dataset& q) {
-                           iliskiler.insert(q.field(0).asString() + u'|' + q.field(1).asString());
-                       });
+            listeIleOku(db,
+                        QStringLiteral("SELECT ADRESID, ILISKILIADRESID FROM ADRESILISKISI "
+                                       "WITH(NOLOCK) WHERE ADRESID IN (%1)"),
+                        {}, degerler, [&iliskiler](Dataset& q) {
+                            iliskiler.insert(q.field(0).asString() + u'|' + q.field(1).asString());
+                        });
             for (const QString& a : anahtarlar) {
                 const QString ters = a.section(u'|', 1, 1) + u'|' + a.section(u'|', 0, 0);
                 if (iliskiler.contains(a) || iliskiler.contains(ters))

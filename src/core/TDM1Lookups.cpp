@@ -1,6 +1,7 @@
 #include "core/TDM1Lookups.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ValueList.h"
 #include "platform/text/TurkishText.h"
 
 namespace tdm1 {
@@ -20,23 +21,17 @@ QString kimlikAnahtari(const QVariant& v) {
     return id > 0 ? QString::number(id) : QString();
 }
 
-// Runs `sql`, whose "%1" stands for the marks of an IN list, for `degerler` in slices, with
-// `onceki` bound before the list; `satir` sees every result row.
-void parcaParca(ov::Connection& db, const QString& sql, const QVariantList& onceki,
-                const QVariantList& degerler, const std::function<void(Dataset&)>& satir) {
-    constexpr qsizetype kParca = 400;  // well below the parameter limits of both databases
-    for (qsizetype i = 0; i < degerler.size(); i += kParca) {
-        const QVariantList parca = degerler.mid(i, kParca);
-        QString isaretler(parca.size() * 2 - 1, u',');
-        for (qsizetype k = 0; k < parca.size(); ++k)
-            isaretler[k * 2] = u'?';
-        Dataset q(&db);
-        q.setSql(QString(sql).replace(QLatin1String("%1"), isaretler));
-        q.setParams(onceki + parca);
-        q.open();
-        for (; !q.eof(); q.next())
-            satir(q);
-    }
+void listeIleOku(ov::Connection& db, const QString& sql, const QVariantList& onceki,
+                 const QVariantList& degerler, const std::function<void(Dataset&)>& satir) {
+    if (degerler.isEmpty())
+        return;
+    const ov::SqlPart liste = ov::inListItems(degerler);
+    Dataset q(&db);
+    q.setSql(QString(sql).replace(QLatin1String("%1"), liste.sql));
+    q.setParams(onceki + liste.params);
+    q.open();
+    for (; !q.eof(); q.next())
+        satir(q);
 }
 
 QVariantList kimlikler(const QStringList& anahtarlar) {
@@ -96,7 +91,7 @@ TopluArama* anahtarArama(Dataset& ds, ov::Connection& db, TopluArama::Anahtarlar
         ds, std::move(anahtarlar),
         [&db, tur, sql, ekle = std::move(ekle)](const QStringList& a, TopluArama::Sonuc& sonuc) {
             const bool metin = tur == AnahtarTuru::Metin;
-            parcaParca(db, sql, {}, metin ? metinler(a) : kimlikler(a), [&](Dataset& q) {
+            listeIleOku(db, sql, {}, metin ? metinler(a) : kimlikler(a), [&](Dataset& q) {
                 const QString k =
                     metin ? metinAnahtari(q.field(0).asString()) : q.field(0).asString();
                 ekle(q, sonuc[k]);
@@ -208,14 +203,14 @@ TopluArama* masterDataArama(Dataset& ds, ov::Connection& db, Dataset* fatura) {
             }
             for (auto it = firmaParcalari.cbegin(); it != firmaParcalari.cend(); ++it) {
                 const QString onEk = QString::number(it.key()) + u'|';
-                parcaParca(db,
-                           QStringLiteral("SELECT PARCAKODU,MASTERDATAID,MENSEIULKE, GTIP FROM "
-                                          "OV_MasterData WITH(NOLOCK) WHERE FIRMAID = ? AND "
-                                          "PARCAKODU IN (%1)"),
-                           {it.key()}, metinler(it.value()), [&sonuc, &onEk](Dataset& q) {
-                               sonuc[onEk + metinAnahtari(q.field(0).asString())].append(
-                                   {q.field(2).asString(), q.field(3).asString()});
-                           });
+                listeIleOku(db,
+                            QStringLiteral("SELECT PARCAKODU,MASTERDATAID,MENSEIULKE, GTIP FROM "
+                                           "OV_MasterData WITH(NOLOCK) WHERE FIRMAID = ? AND "
+                                           "PARCAKODU IN (%1)"),
+                            {it.key()}, metinler(it.value()), [&sonuc, &onEk](Dataset& q) {
+                                sonuc[onEk + metinAnahtari(q.field(0).asString())].append(
+                                    {q.field(2).asString(), q.field(3).asString()});
+                            });
             }
         });
 }

@@ -30,10 +30,11 @@ using Okuyucu = std::function<QVariant(const QString& alan)>;
 QString metinAnahtari(const QString& s);
 // An id key: the id's text when positive, empty (no lookup) otherwise.
 QString kimlikAnahtari(const QVariant& v);
-// Runs `sql`, whose "%1" stands for the marks of an IN list, for `degerler` in slices, with
-// `onceki` bound before the list; `satir` sees every result row.
-void parcaParca(ov::Connection& db, const QString& sql, const QVariantList& onceki,
-                const QVariantList& degerler, const std::function<void(Dataset&)>& satir);
+// Runs `sql`, whose "%1" stands for the inside of an IN list, once for all of `degerler` (bound
+// as ov::inListItems binds a list), with `onceki` bound before the list; `satir` sees every
+// result row. Nothing runs for no values.
+void listeIleOku(ov::Connection& db, const QString& sql, const QVariantList& onceki,
+                 const QVariantList& degerler, const std::function<void(Dataset&)>& satir);
 QVariantList kimlikler(const QStringList& anahtarlar);
 QVariantList metinler(const QStringList& anahtarlar);
 

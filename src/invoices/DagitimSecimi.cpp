@@ -157,15 +157,11 @@ TSqlKosul DagitimSecimSQL(const TDagitimKriterleri& k) {
     if (o.doviz && !k.FaturaDovizi.isEmpty())
         ekle(QStringLiteral("AND FaturaDovizi = ? "), {k.FaturaDovizi});
     if (o.faturaListesi && !k.FaturaListeMetni.isEmpty()) {
-        QStringList kosullar;
-        QVariantList nolar;
-        for (const QString& no : FaturaListeSatirlari(k.FaturaListeMetni)) {
-            kosullar << QStringLiteral("FaturaNo = ? ");
-            nolar << no;
-        }
-        if (!kosullar.isEmpty())
-            ekle(QStringLiteral("AND (") + kosullar.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-                 nolar);
+        const TSqlKosul liste =
+            ov::inList(QStringLiteral("FaturaNo"),
+                       ov::toVariantList(FaturaListeSatirlari(k.FaturaListeMetni)));
+        if (!liste.sql.isEmpty())
+            ekle(QStringLiteral("AND ") + liste.sql, liste.params);
     }
     return s;
 }

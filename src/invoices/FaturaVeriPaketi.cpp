@@ -252,7 +252,7 @@ TFaturaVeriPaketi FaturaVeriPaketiOlustur(ov::Connection& db, const QList<int>& 
 
     TFaturaVeriPaketi sonuc;
     Yazici yazici(db, Bolge);
-    for (const TSqlKosul& kosul : FaturaIDKosullari(kimlikler)) {
+    if (const TSqlKosul kosul = FaturaIDKosulu(kimlikler); !kosul.sql.isEmpty()) {
         Dataset f(&db);
         f.setSql(QStringLiteral("SELECT * FROM OV_Fatura WITH(NOLOCK) WHERE ") + kosul.sql);
         f.setParams(kosul.params);
@@ -268,20 +268,8 @@ TFaturaVeriPaketi FaturaVeriPaketiOlustur(ov::Connection& db, const QList<int>& 
     return sonuc;
 }
 
-QList<TSqlKosul> FaturaIDKosullari(const QList<int>& FaturaIDleri) {
-    constexpr qsizetype kParca = 1000;
-    QList<TSqlKosul> kosullar;
-    for (qsizetype bas = 0; bas < FaturaIDleri.size(); bas += kParca) {
-        TSqlKosul k;
-        QStringList yerler;
-        for (int id : FaturaIDleri.mid(bas, kParca)) {
-            yerler << QStringLiteral("?");
-            k.params << id;
-        }
-        k.sql = QStringLiteral("FaturaID IN (") + yerler.join(u',') + u')';
-        kosullar << k;
-    }
-    return kosullar;
+TSqlKosul FaturaIDKosulu(const QList<int>& FaturaIDleri) {
+    return ov::inList(QStringLiteral("FaturaID"), ov::toVariantList(FaturaIDleri));
 }
 
 QString FaturaVeriPaketiDosyaAdi(const QDateTime& Zaman) {

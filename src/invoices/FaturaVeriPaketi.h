@@ -37,9 +37,8 @@ TFaturaVeriPaketi FaturaVeriPaketiOlustur(ov::Connection& db, const QList<int>& 
                                           ov::TDateTime Simdi,
                                           const QTimeZone& Bolge = QTimeZone::systemTimeZone());
 
-// "FaturaID IN (?,...)" with the ids bound, in parts small enough for one SQL Server statement
-// (at most 2100 parameters); none for no ids.
-QList<TSqlKosul> FaturaIDKosullari(const QList<int>& FaturaIDleri);
+// "(FaturaID IN (...))" with the ids bound as one list (ov::inList); empty for no ids.
+TSqlKosul FaturaIDKosulu(const QList<int>& FaturaIDleri);
 
 // "BC_KVFATKON_" ddMMyyyy "_" HHmmsszzz ".xml".
 QString FaturaVeriPaketiDosyaAdi(const QDateTime& Zaman);

@@ -153,7 +153,7 @@ void TfrmFaturaVeriCikar::FormShow() {
     }
     FaturaListe.clear();
     CheckListBox1->clear();
-    for (const TSqlKosul& kosul : FaturaIDKosullari(kimlikler)) {
+    if (const TSqlKosul kosul = FaturaIDKosulu(kimlikler); !kosul.sql.isEmpty()) {
         ov::Dataset q(DM1->TesnarDB.get());
         q.setSql(QStringLiteral("SELECT DISTINCT FaturaID,FaturaNo,FaturaTarihi,Gonderildi,"
                                 "GonderimZamani FROM OV_Fatura WITH(NOLOCK) WHERE ") +

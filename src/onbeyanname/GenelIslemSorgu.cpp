@@ -18,16 +18,11 @@ QStringList kodlar(const QString& kutu) {
 }
 
 void kodKosulu(TSqlKosul& s, const char* alan, const QString& kutu) {
-    const QStringList k = kodlar(kutu);
-    if (k.isEmpty())
+    const TSqlKosul k = ov::inList(QLatin1String(alan), ov::toVariantList(kodlar(kutu)));
+    if (k.sql.isEmpty())
         return;
-    QStringList parcalar;
-    for (const QString& kod : k) {
-        parcalar << QLatin1String(alan) + QStringLiteral(" = ?");
-        s.params << kod;
-    }
-    s.sql +=
-        QStringLiteral(" AND (") + parcalar.join(QStringLiteral(" OR ")) + QStringLiteral(")\n");
+    s.sql += QStringLiteral(" AND ") + k.sql + u'\n';
+    s.params += k.params;
 }
 
 void tekKosul(TSqlKosul& s, const char* alan, const QString& metin) {

@@ -1,5 +1,6 @@
 #include "onbeyanname/OnBeyannameDevri.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "core/OkumaSorgusu.h"
@@ -32,15 +33,9 @@ bool faturaAlaniFarkli(const char* alan, const QList<int>& master, const QList<i
     const QList<int> faturalar = KarsilastirilanFaturalar(master, detail);
     if (faturalar.isEmpty())
         return false;
-    QStringList kosul;
-    QVariantList params;
-    for (int id : faturalar) {
-        kosul << QStringLiteral("FaturaID = ?");
-        params << id;
-    }
-    OkumaSorgusu s(QStringLiteral("SELECT * FROM OV_Fatura WITH(NOLOCK) WHERE (") +
-                       kosul.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-                   params);
+    const TSqlKosul kosul = ov::inList(QStringLiteral("FaturaID"), ov::toVariantList(faturalar));
+    OkumaSorgusu s(QStringLiteral("SELECT * FROM OV_Fatura WITH(NOLOCK) WHERE ") + kosul.sql,
+                   kosul.params);
     QSet<QString> degerler;
     for (; !s.sonda(); s.sonraki())
         degerler.insert(s.metin(alan));
@@ -60,13 +55,20 @@ QList<int> KarsilastirilanFaturalar(const QList<int>& master, const QList<int>& 
     if (!master.isEmpty())
         return master;
     QList<int> out;
-    for (int kalem : detail) {
-        OkumaSorgusu s(
-            QStringLiteral("SELECT * FROM OV_FaturaKalem WITH(NOLOCK) WHERE ( FaturaKalemID = ?)"),
-            {kalem});
-        if (!s.bos())
-            out << s.tam("FaturaID");
-    }
+    if (detail.isEmpty())
+        return out;
+    // One read for all the lines; the invoices in the lines' order, as selected.
+    QHash<int, int> faturasi;
+    const TSqlKosul kosul = ov::inList(QStringLiteral("FaturaKalemID"), ov::toVariantList(detail));
+    OkumaSorgusu s(
+        QStringLiteral("SELECT FaturaKalemID, FaturaID FROM OV_FaturaKalem WITH(NOLOCK) WHERE ") +
+            kosul.sql,
+        kosul.params);
+    for (; !s.sonda(); s.sonraki())
+        faturasi.insert(s.tam("FaturaKalemID"), s.tam("FaturaID"));
+    for (int kalem : detail)
+        if (const auto it = faturasi.constFind(kalem); it != faturasi.constEnd())
+            out << *it;
     return out;
 }
 

@@ -7,27 +7,22 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 
-namespace {
-
-constexpr int kParca = 400;
-
-}  // namespace
-
 void OnBeyannameKalemleriSil(const QList<int>& OnBeyannameKalemIDleri) {
+    if (OnBeyannameKalemIDleri.isEmpty())
+        return;
     ov::Connection& c = TesnarBaglantisi();
-    for (qsizetype i = 0; i < OnBeyannameKalemIDleri.size(); i += kParca) {
-        const QList<int> parca = OnBeyannameKalemIDleri.mid(i, kParca);
-        QStringList kosul;
-        QVariantList params;
-        for (int id : parca) {
-            kosul << QStringLiteral(" OnBeyannameKalemID = ?");
-            params << id;
-        }
-        const QString where =
-            QStringLiteral(" WHERE ( ") + kosul.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-        c.exec(QStringLiteral("DELETE FROM OV_OnBeyannameAcma") + where, params);
-        c.exec(QStringLiteral("DELETE FROM OV_OnBeyannameKalem") + where, params);
-    }
+    const TSqlKosul kosul =
+        ov::inList(QStringLiteral("OnBeyannameKalemID"), ov::toVariantList(OnBeyannameKalemIDleri));
+    c.exec(QStringLiteral("DELETE FROM OV_OnBeyannameAcma WHERE ") + kosul.sql, kosul.params);
+    c.exec(QStringLiteral("DELETE FROM OV_OnBeyannameKalem WHERE ") + kosul.sql, kosul.params);
+}
+
+TSqlKosul OnBeyannameFaturaKalemleriSQL(const QVariantList& FaturaKalemIDleri) {
+    TSqlKosul k = ov::inList(QStringLiteral("FaturaKalemID"), FaturaKalemIDleri);
+    k.sql = QStringLiteral("SELECT * FROM OV_FaturaKalem WITH(NOLOCK) WHERE ") +
+            (k.sql.isEmpty() ? QStringLiteral("(FaturaKalemID = 0)") : k.sql) +
+            QStringLiteral(" ORDER BY FaturaKalemID");
+    return k;
 }
 
 TIsEmriKalemleri AyniIsEmirliKalemler(const QList<QPair<int, QString>>& Satirlar,

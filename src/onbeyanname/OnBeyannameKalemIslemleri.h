@@ -4,12 +4,18 @@
 #include <QPair>
 #include <QString>
 
+#include "core/SqlCondition.h"
+
 // The line commands of the pre-declaration screen on the data module's connection. Database
 // errors reach the caller as ov::DbError.
 
 // Deletes the lines and, first, their openings (so a failure in between never leaves
 // openings without their line). Nothing happens for an empty list.
 void OnBeyannameKalemleriSil(const QList<int>& OnBeyannameKalemIDleri);
+
+// The invoice lines behind a pre-declaration's lines (the screen's lines level), in key order;
+// none for an empty list.
+TSqlKosul OnBeyannameFaturaKalemleriSQL(const QVariantList& FaturaKalemIDleri);
 
 // The lines of one job-order number. `Satirlar` are the grid's rows in screen order (line id
 // and its "Ithalat No"); `Secili` the selected ones, as indexes into `Satirlar`. The number is

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ValueList.h"
 #include "platform/text/DateTime.h"
 
 TOnBeyannameKopyaGirdileri KopyaVarsayilanlari(const TKopyaKaynagi& Ilk, int KapAdetiToplami,
@@ -94,20 +95,15 @@ int OnBeyannameKopyala(const QList<int>& Kaynaklar, int FirmaID,
     std::vector<TKaynakKalem> kalemler;
     const QList<int> kaynaklar = TekilKaynaklar(Kaynaklar);
     if (!kaynaklar.isEmpty()) {
-        QStringList yer;
-        QVariantList idler;
-        for (int id : kaynaklar) {
-            yer << QStringLiteral("?");
-            idler << id;
-        }
+        const ov::SqlPart kosul =
+            ov::inList(QStringLiteral("OnBeyannameID"), ov::toVariantList(kaynaklar));
         auto q = c.cursor(QStringLiteral("SELECT OnBeyannameKalemID, BeyannameKalemDigerID, "
                                          "RejimKodu, ") +
                               kKopyalananlar.join(QStringLiteral(", ")) +
-                              QStringLiteral(" FROM OV_OnBeyannameKalem WITH(NOLOCK) WHERE "
-                                             "OnBeyannameID IN (") +
-                              yer.join(QStringLiteral(", ")) +
-                              QStringLiteral(") ORDER BY BeyannameKalemSiraNo, OnBeyannameID"),
-                          idler);
+                              QStringLiteral(" FROM OV_OnBeyannameKalem WITH(NOLOCK) WHERE ") +
+                              kosul.sql +
+                              QStringLiteral(" ORDER BY BeyannameKalemSiraNo, OnBeyannameID"),
+                          kosul.params);
         std::vector<std::pair<qint64, qint64>> anahtarlar;  // line, matched Tesnar line
         while (q->next()) {
             TKaynakKalem k;

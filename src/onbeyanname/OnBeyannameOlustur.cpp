@@ -31,13 +31,13 @@ ov::Currency para(ov::Dataset& q, const char* ad) {
 TSqlKosul SecimKosulu(const QList<int>& master, const QList<int>& detail) {
     TSqlKosul k;
     QStringList parcalar;
-    for (int id : master) {
-        parcalar << QStringLiteral("F.FaturaID = ?");
-        k.params << id;
-    }
-    for (int id : detail) {
-        parcalar << QStringLiteral("FK.FaturaKalemID = ?");
-        k.params << id;
+    for (const TSqlKosul& liste :
+         {ov::inList(QStringLiteral("F.FaturaID"), ov::toVariantList(master)),
+          ov::inList(QStringLiteral("FK.FaturaKalemID"), ov::toVariantList(detail))}) {
+        if (liste.sql.isEmpty())
+            continue;
+        parcalar << liste.sql;
+        k.params += liste.params;
     }
     k.sql = parcalar.join(QStringLiteral(" OR "));
     return k;

@@ -18,8 +18,9 @@ class Dataset;
 // module's connection. Database errors reach the caller as ov::DbError.
 
 // The selection: whole invoices (`master`, FaturaID) first, then single lines (`detail`,
-// FaturaKalemID), as "F.FaturaID = ? OR ... OR FK.FaturaKalemID = ?" over the line table
-// joined to its invoice (FK, F). Empty when both are empty.
+// FaturaKalemID), as "(F.FaturaID IN (...)) OR (FK.FaturaKalemID IN (...))" over the line
+// table joined to its invoice (FK, F), each list bound as ov::inList binds it. Empty when both
+// are empty.
 TSqlKosul SecimKosulu(const QList<int>& master, const QList<int>& detail);
 // The list of the selected lines: every line column and the invoice's columns the dialog
 // shows and uses, in the database's order.

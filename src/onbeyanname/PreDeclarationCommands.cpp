@@ -26,6 +26,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ValueList.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
@@ -178,17 +179,11 @@ bool SecilenOnBeyannameFirmaIDInfo(const QList<int>& master) {
     const QList<int> idler = TekilKaynaklar(master);
     if (idler.isEmpty())
         return false;
-    QStringList yer;
-    QVariantList degerler;
-    for (int id : idler) {
-        yer << QStringLiteral("?");
-        degerler << id;
-    }
+    const ov::SqlPart kosul = ov::inList(QStringLiteral("OnBeyannameID"), ov::toVariantList(idler));
     auto q = TesnarBaglantisi().cursor(
-        QStringLiteral("SELECT DISTINCT FirmaID FROM OV_OnBeyanname WITH(NOLOCK) WHERE "
-                       "OnBeyannameID IN (") +
-            yer.join(QStringLiteral(", ")) + QLatin1Char(')'),
-        degerler);
+        QStringLiteral("SELECT DISTINCT FirmaID FROM OV_OnBeyanname WITH(NOLOCK) WHERE ") +
+            kosul.sql,
+        kosul.params);
     int firmalar = 0;
     while (q->next())
         ++firmalar;

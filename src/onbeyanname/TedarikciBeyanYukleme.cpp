@@ -95,24 +95,32 @@ QList<TParcaListeType> ParcaListesiOku(const ov::WorkbookReader& kitap, int ilkS
 
 TSqlKosul TedarikciBeyanParcaKosulu(const QList<TParcaListeType>& liste,
                                     const TAdresIDBulucu& adresID) {
-    TSqlKosul k;
-    QStringList satirlar;
+    // A part of a known sender is taken from that seller only, any other from every seller.
+    QList<QVariantList> saticili;
+    QVariantList parcalar;
     for (const TParcaListeType& p : liste) {
         const QString parca = p.ParcaKodu.trimmed();
         if (parca.isEmpty())
             continue;
-        QString s = QStringLiteral("((KD.STOKKODU = ?)");
-        k.params << parca;
         const QString ref = p.FirmaReferans.trimmed();
         const int id = ref.isEmpty() ? 0 : adresID(ref);
-        if (id > 0) {
-            s += QStringLiteral(" AND (F.SaticiID = ?)");
-            k.params << id;
-        }
-        satirlar << s + QLatin1Char(')');
+        if (id > 0)
+            saticili.append({parca, id});
+        else
+            parcalar << parca;
     }
-    if (!satirlar.isEmpty())
-        k.sql = QLatin1Char('(') + satirlar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    TSqlKosul k;
+    QStringList parcalari;
+    for (const TSqlKosul& p :
+         {ov::matchAny({QStringLiteral("KD.STOKKODU"), QStringLiteral("F.SaticiID")}, saticili),
+          ov::inList(QStringLiteral("KD.STOKKODU"), parcalar)}) {
+        if (p.sql.isEmpty())
+            continue;
+        parcalari << p.sql;
+        k.params += p.params;
+    }
+    if (!parcalari.isEmpty())
+        k.sql = QLatin1Char('(') + parcalari.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     return k;
 }
 

@@ -48,9 +48,9 @@ struct TTedarikciBeyanRaporSorgusu {
     QString hata;     // the refusal, when there is one no query runs
 };
 
-// The part condition: each row with a part code, in list order, as "((KD.STOKKODU = ?)" with
-// " AND (F.SaticiID = ?)" when its reference names a known firm, ")"; joined by " OR " and
-// enclosed in brackets. Empty sql when no row has a part code.
+// The part condition over the rows with a part code: the parts whose reference names a known
+// firm with that seller (ov::matchAny over KD.STOKKODU and F.SaticiID), OR the other parts with
+// any seller (ov::inList over KD.STOKKODU), in brackets. Empty sql when no row has a part code.
 TSqlKosul TedarikciBeyanParcaKosulu(const QList<TParcaListeType>& liste,
                                     const TAdresIDBulucu& adresID);
 // The Tesnar declaration lines of the listed parts registered from `tarih` on, reached through

@@ -525,21 +525,15 @@ void TfrmOnBeyanname::kalemleriAc() {
     kalem().paramByName(QStringLiteral("OnBeyannameID")).setValue(id);
     kalem().open();
     kalem().enableControls();
-    QStringList kosul;
-    QVariantList params;
+    QVariantList kalemler;
     const int alan = kalem().fieldByName(QStringLiteral("FaturaKalemID")).index();
-    for (int r = 0; r < kalem().recordCount(); ++r) {
-        kosul << QStringLiteral(" FaturaKalemID = ?");
-        params << kalem().valueAt(r, alan);
-    }
+    for (int r = 0; r < kalem().recordCount(); ++r)
+        kalemler << kalem().valueAt(r, alan);
+    const TSqlKosul sorgu = OnBeyannameFaturaKalemleriSQL(kalemler);
     ov::Dataset& fk = *DM1->AQOV_obFaturaKalem;
     fk.close();
-    fk.setSql(QStringLiteral("SELECT * FROM OV_FaturaKalem WITH(NOLOCK) ") +
-              (kosul.isEmpty() ? QStringLiteral("WHERE (FaturaKalemID = 0)")
-                               : QStringLiteral("WHERE (") + kosul.join(QStringLiteral(" OR ")) +
-                                     QStringLiteral(") ")) +
-              QStringLiteral(" ORDER BY FaturaKalemID"));
-    fk.setParams(params);
+    fk.setSql(sorgu.sql);
+    fk.setParams(sorgu.params);
     fk.open();
     sutunlariGoster(*cxGridOBDBTableView1, kKalemSutunlari);
     for (const char* gizli : kGizliKalemSutunlari) {

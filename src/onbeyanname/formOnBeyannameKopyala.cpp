@@ -17,6 +17,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ValueList.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
@@ -69,16 +70,6 @@ QLabel* adEtiketi(QWidget* parent) {
     l->setMinimumWidth(200);
     ikincilYazi(l);
     return l;
-}
-
-// "SELECT ..." over the sources' ids, every id bound.
-QString kimlikListesi(const QList<int>& idler, QVariantList& degerler) {
-    QStringList yer;
-    for (int id : idler) {
-        yer << QStringLiteral("?");
-        degerler << id;
-    }
-    return yer.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -240,8 +231,7 @@ TfrmOnBeyannameKopyala::~TfrmOnBeyannameKopyala() = default;
 void TfrmOnBeyannameKopyala::FormShow() {
     SabitleriYukle(*DM1->TesnarDB, *DM1);
     kaynaklar_ = TekilKaynaklar(DM1->master);
-    QVariantList idler;
-    const QString liste = kimlikListesi(kaynaklar_, idler);
+    const ov::SqlPart liste = ov::inListItems(ov::toVariantList(kaynaklar_));
     ov::Dataset& ob = *LAQOV_OnBeyanname;
     ov::Dataset& kalem = *LAQOV_OnBeyannameKalem;
     ob.close();
@@ -249,8 +239,8 @@ void TfrmOnBeyannameKopyala::FormShow() {
                   ? QStringLiteral("SELECT * FROM OV_OnBeyanname AS OB WITH(NOLOCK) WHERE 1 = 0")
                   : QStringLiteral("SELECT * FROM OV_OnBeyanname AS OB WITH(NOLOCK) WHERE "
                                    "OB.OnBeyannameID IN (") +
-                        liste + QLatin1Char(')'));
-    ob.setParams(idler);
+                        liste.sql + QLatin1Char(')'));
+    ob.setParams(liste.params);
     ob.open();
     kalem.close();
     kalem.setSql(kaynaklar_.isEmpty()
@@ -259,9 +249,9 @@ void TfrmOnBeyannameKopyala::FormShow() {
                                       "OnBeyannameID")
                      : QStringLiteral("SELECT * FROM OV_OnBeyannameKalem WITH(NOLOCK) WHERE "
                                       "OnBeyannameID IN (") +
-                           liste +
+                           liste.sql +
                            QStringLiteral(") ORDER BY BeyannameKalemSiraNo, OnBeyannameID"));
-    kalem.setParams(idler);
+    kalem.setParams(liste.params);
     kalem.open();
 
     QStringList alanlar;

@@ -62,7 +62,7 @@ TEST(InvoiceSearch, GoldenConditionsPerCriteriaCombination) {
              k.FaturaDovizi = "EUR";
          },
          "F.FaturaTipi = ? AND (F.FaturaID IN (SELECT FK.FaturaID FROM OV_FaturaKalem AS FK "
-         "WITH(NOLOCK) WHERE (FK.AracSaseNumarasi = ? OR FK.AracSaseNumarasi = ?))) AND "
+         "WITH(NOLOCK) WHERE (FK.AracSaseNumarasi IN (?, ?)))) AND "
          "(F.FaturaDovizi = ?) AND (F.FaturaID IN (SELECT FK.FaturaID FROM OV_FaturaKalem AS FK "
          "WITH(NOLOCK) WHERE FK.IrsaliyeNo = ?))" +
              kSon,
@@ -75,7 +75,8 @@ TEST(InvoiceSearch, GoldenConditionsPerCriteriaCombination) {
              k.BTBFormNo = "B";
              k.Plaka = "P";
          },
-         "F.FaturaTipi = ? AND (F.Konsimento = ?) AND (F.BTBFormNo LIKE ?) AND (F.TPSOnayKodu LIKE "
+         "F.FaturaTipi = ? AND (F.Konsimento IN (?)) AND (F.BTBFormNo LIKE ?) AND (F.TPSOnayKodu "
+         "LIKE "
          "?) "
          "AND (F.IthalatNo LIKE ?) AND (F.LadaListNo LIKE ?)" +
              kSon,

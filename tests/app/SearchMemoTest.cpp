@@ -53,33 +53,28 @@ TEST(SearchMemo, ThousandsOfLinesGoAsOneBoundListAndFindTheSameRows) {
             satirlar << c.satir(i);
         const TSqlKosul k =
             AlternatifKosulu(satirlar.join(QLatin1Char('\n')), QString::fromLatin1(c.alan), c.onek);
-        EXPECT_LE(k.params.size(), kMemoTekTekSiniri) << c.ad;
+        EXPECT_LE(k.params.size(), ov::kListOneByOne) << c.ad;
         EXPECT_EQ(bulunan(t, k), c.beklenen) << c.ad;
     }
 }
 
-TEST(SearchMemo, LongMemoStatementIsTheBoundTsqlForm) {
+TEST(SearchMemo, LongMemoStatementIsTheBoundList) {
     QStringList satirlar;
-    for (int i = 0; i <= kMemoTekTekSiniri; ++i)
+    QVariantList desenler;
+    for (int i = 0; i <= ov::kListOneByOne; ++i) {
         satirlar << QStringLiteral("F\"%1'").arg(i);
-    const TSqlKosul k =
-        AlternatifKosulu(satirlar.join(QLatin1Char('\n')), QStringLiteral("F.FaturaNo"), true);
-    EXPECT_EQ(k.sql,
-              QStringLiteral(
-                  "(EXISTS (SELECT 1 FROM OPENJSON(CAST(? AS nvarchar(max))) AS M WHERE F.FaturaNo "
-                  "LIKE M.[value]))"));
-    EXPECT_EQ(
-        AlternatifKosulu(satirlar.join(QLatin1Char('\n')), QStringLiteral("F.Konsimento"), false)
-            .sql,
-        QStringLiteral(
-            "(F.Konsimento IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))"));
-    ASSERT_EQ(k.params.size(), 1);
-    EXPECT_TRUE(k.params[0].toString().startsWith(QStringLiteral("[\"F\\\"0'%\",\"F\\\"1'%\"")))
-        << k.params[0].toString().left(40).toStdString();
+        desenler << satirlar.back() + u'%';
+    }
+    const QString memo = satirlar.join(QLatin1Char('\n'));
+    EXPECT_EQ(AlternatifKosulu(memo, QStringLiteral("F.FaturaNo"), true),
+              ov::likeAny(QStringLiteral("F.FaturaNo"), desenler));
+    EXPECT_EQ(AlternatifKosulu(memo, QStringLiteral("F.Konsimento"), false),
+              ov::inList(QStringLiteral("F.Konsimento"), ov::toVariantList(satirlar)));
+    EXPECT_EQ(AlternatifKosulu(memo, QStringLiteral("F.Konsimento"), false).params.size(), 1);
 
     // At the limit the memo still goes line by line, as before.
     satirlar.removeLast();
     EXPECT_EQ(AlternatifKosulu(satirlar.join(QLatin1Char('\n')), QStringLiteral("F.FaturaNo"), true)
                   .params.size(),
-              kMemoTekTekSiniri);
+              ov::kListOneByOne);
 }

@@ -242,18 +242,17 @@ TEST_F(BoomRaporTest, ARunLeavesOtherUsersRows) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_BOOMRapor").toInt(), 1);
 }
 
-TEST_F(BoomRaporTest, APartListIsBoundOneByOneOrAsOneJsonArray) {
+TEST_F(BoomRaporTest, APartListIsBoundOneByOneOrAsOneList) {
     EXPECT_EQ(BOOMDegerListesiKosulu("B.ParcaKodu", {}), TSqlKosul{});
     EXPECT_EQ(BOOMDegerListesiKosulu("B.ParcaKodu", {"A", "B'; --"}),
-              (TSqlKosul{"(B.ParcaKodu IN (?,?))", {"A", "B'; --"}}));
+              (TSqlKosul{"(B.ParcaKodu IN (?, ?))", {"A", "B'; --"}}));
     EXPECT_FALSE(BOOMRaporParcaKosulu({}, "V", firma)) << "no parts: no condition at all";
 
     QStringList parcalar;
     for (int i = 0; i < 150; ++i)
         parcalar << QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0'));
     const TSqlKosul uzun = BOOMDegerListesiKosulu("B.ParcaKodu", parcalar);
-    EXPECT_EQ(uzun.sql,
-              "(B.ParcaKodu IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))");
+    EXPECT_EQ(uzun, ov::inList("B.ParcaKodu", ov::toVariantList(parcalar)));
     ASSERT_EQ(uzun.params.size(), 1);
 
     // Both forms find the same rows on the database.

@@ -40,7 +40,7 @@ TEST(DagitimSecimSQL, EachDialogAppendsItsFragmentsWithBoundValues) {
     const QString acik = QStringLiteral("AND Kapatildi <> 1 ");
     const QString im = QStringLiteral("AND (FaturaTipi = 'IM' OR FaturaTipi = 'AN') ");
     const QString lada = QStringLiteral("AND (LadaListNo = ? OR CmrBelgeNo = ?) ");
-    const QString liste = QStringLiteral("AND (FaturaNo = ?  OR FaturaNo = ? )");
+    const QString liste = QStringLiteral("AND (FaturaNo IN (?, ?))");
     struct Durum {
         D dialog;
         QString sql;

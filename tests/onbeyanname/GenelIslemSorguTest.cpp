@@ -36,12 +36,12 @@ TEST(GenelIslemSorgusu, WhereBuilderTable) {
          {}},
         {"three regimes, one per line",
          [](auto& k) { k.OnBeyannameRejimleri = " 4000\n4010 \n5100"; },
-         " AND (OVOB.RejimKodu = ? OR OVOB.RejimKodu = ? OR OVOB.RejimKodu = ?)\n"
+         " AND (OVOB.RejimKodu IN (?, ?, ?))\n"
          " AND OVF.Kapatildi = 0\nORDER BY D.TESCILNO,K.KALEMSIRANO",
          {"4000", "4010", "5100"}},
         {"a trailing empty line is an empty code",
          [](auto& k) { k.KalemRejimleri = "4000\n"; },
-         " AND (OVOBK.RejimKodu = ? OR OVOBK.RejimKodu = ?)\n"
+         " AND (OVOBK.RejimKodu IN (?, ?))\n"
          " AND OVF.Kapatildi = 0\nORDER BY D.TESCILNO,K.KALEMSIRANO",
          {"4000", ""}},
         {"a blank box counts not",
@@ -58,7 +58,8 @@ TEST(GenelIslemSorgusu, WhereBuilderTable) {
              k.KalemRejimleri = "4000";
              k.SatirSiralama = 1;
          },
-         " AND (OVOB.RejimKodu = ?)\n AND (OVOBK.RejimKodu = ?)\n AND (OVFK.ParcaKodu = ?)\n"
+         " AND (OVOB.RejimKodu IN (?))\n AND (OVOBK.RejimKodu IN (?))\n AND (OVFK.ParcaKodu IN "
+         "(?))\n"
          " AND K.GTIP = ?\n AND D.TESCILNO = ?\n AND OVF.IthalatNo = ?\n"
          " AND OVF.Kapatildi = 0\nORDER BY OVFK.ParcaKodu,D.TESCILNO,K.KALEMSIRANO",
          {"4000", "4000", "P-1", "8708.99", "26340100IM000001", "IT-1' OR '1'='1"}},

@@ -147,17 +147,18 @@ TEST(TedarikciBeyanRapor, PartConditionTable) {
         TSqlKosul beklenen;
     };
     const Case cases[] = {
-        {"part alone", {{"", "P-1"}}, {"(((KD.STOKKODU = ?)))", {"P-1"}}},
+        {"part alone", {{"", "P-1"}}, {"((KD.STOKKODU IN (?)))", {"P-1"}}},
         {"known sender adds the seller",
          {{"BILINEN", "P-1"}},
-         {"(((KD.STOKKODU = ?) AND (F.SaticiID = ?)))", {"P-1", 42}}},
+         {"(((KD.STOKKODU = ? AND F.SaticiID = ?)))", {"P-1", 42}}},
         {"unknown sender filters by part alone",
          {{"YOK", "P-1"}},
-         {"(((KD.STOKKODU = ?)))", {"P-1"}}},
-        {"rows joined by OR in list order, rows without part ignored",
-         {{"BILINEN", ""}, {" BILINEN ", " P-2 "}, {"", "P-3"}},
-         {"(((KD.STOKKODU = ?) AND (F.SaticiID = ?)) OR ((KD.STOKKODU = ?)))", {"P-2", 42, "P-3"}}},
-        {"a quote is only a value", {{"", "A'B"}}, {"(((KD.STOKKODU = ?)))", {"A'B"}}},
+         {"((KD.STOKKODU IN (?)))", {"P-1"}}},
+        {"parts of known senders first, then the others; rows without part ignored",
+         {{"BILINEN", ""}, {"", "P-3"}, {" BILINEN ", " P-2 "}, {"", "P-4"}},
+         {"(((KD.STOKKODU = ? AND F.SaticiID = ?)) OR (KD.STOKKODU IN (?, ?)))",
+          {"P-2", 42, "P-3", "P-4"}}},
+        {"a quote is only a value", {{"", "A'B"}}, {"((KD.STOKKODU IN (?)))", {"A'B"}}},
         {"no part code at all", {{"BILINEN", ""}, {"", " "}}, {}},
     };
     for (const Case& c : cases)
@@ -177,7 +178,7 @@ TEST(TedarikciBeyanRapor, RefusalsAndTheWholeQuery) {
     EXPECT_TRUE(
         r.sorgu.sql.contains(QStringLiteral("WHERE (D.TESCILTARIHI >= ?)\nAND F.FirmaID = ?\n")));
     EXPECT_TRUE(r.sorgu.sql.endsWith(
-        QStringLiteral("AND (((KD.STOKKODU = ?) AND (F.SaticiID = ?)))\n"
+        QStringLiteral("AND (((KD.STOKKODU = ? AND F.SaticiID = ?)))\n"
                        "ORDER BY F.SaticiID ASC,KD.STOKKODU ASC,D.TESCILTARIHI DESC")));
     EXPECT_EQ(r.sorgu.params,
               (QVariantList{QDateTime(QDate(2025, 12, 27), QTime(0, 0)), 5, "P", 7}));

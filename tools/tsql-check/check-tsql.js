@@ -141,6 +141,19 @@ const knownGaps = [
     rewrite: (s) => s.replace(/\s+ESCAPE\s+(?:N?'(?:[^']|'')*'|@\w+)/gi, ''),
   },
   {
+    // The xml type's methods, as the bound value lists use them (src/platform/db/ValueList):
+    // CAST(... AS xml), CROSS APPLY a.x.nodes('/r') AS L(v) and L.v.value('@a', 'type'). Each
+    // becomes the plain form the grammar knows, with the same names and types.
+    name: 'xml nodes() and value()',
+    rewrite: (s) =>
+      s
+        .replace(
+          /\bCROSS\s+APPLY\s+(\w+)\.(\w+)\.nodes\(\s*'[^']*'\s*\)\s+AS\s+(\w+)\s*\(\s*(\w+)\s*\)/gi,
+          'CROSS APPLY (SELECT $1.$2 AS $4) AS $3')
+        .replace(/\b(\w+)\.(\w+)\.value\(\s*'[^']*'\s*,\s*'([^']+)'\s*\)/gi, 'CAST($1.$2 AS $3)')
+        .replace(/\bAS\s+xml\s*\)/gi, 'AS nvarchar(max))'),
+  },
+  {
     // Letters beyond ASCII in plain identifiers (Öncelik): the grammar takes ASCII only.
     name: 'Unicode identifiers',
     rewrite: (s) => mapCode(s, (code) => code.replace(/[^\x00-\x7f]/g, (ch) => 'U' + ch.codePointAt(0))),
@@ -165,6 +178,30 @@ const notTsql = [
   },
 ];
 
+// SQL Server takes at most this many parameters in a statement; each placeholder is one.
+const maxParameters = 2100;
+
+function parameterCount(sql) {
+  let n = 0;
+  mapCode(sql, (code) => {
+    n += (code.match(/\?|(?:^|[^:\w@#$]):[A-Za-z_]/g) || []).length;
+    return code;
+  });
+  return n;
+}
+
+// A collation SQL Server has: a Windows collation ends in _BIN, _BIN2 or its case and accent
+// part (Turkish_CI_AS, Turkish_100_CI_AS_SC), an SQL collation likewise (SQL_Latin1_General_CP1_CI_AS).
+const collationName =
+  /^(?:DATABASE_DEFAULT|CATALOG_DEFAULT|[A-Za-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)*?_(?:BIN2?|C[IS]_A[IS](?:_KS)?(?:_WS)?(?:_VSS)?(?:_SC)?(?:_UTF8)?))$/i;
+
+function unknownCollation(code) {
+  for (const m of code.matchAll(/\bCOLLATE\s+([\w$#@]+)/gi))
+    if (!collationName.test(m[1]))
+      return m[1];
+  return null;
+}
+
 function parses(text) {
   try {
     parser.astify(text, options);
@@ -182,6 +219,12 @@ function check(sql, gaps) {
   for (const form of notTsql)
     if (form.pattern.test(code))
       return 'not T-SQL: ' + form.name;
+  const parameters = parameterCount(sql);
+  if (parameters > maxParameters)
+    return `not T-SQL: ${parameters} parameters (SQL Server takes at most ${maxParameters})`;
+  const collation = unknownCollation(code);
+  if (collation)
+    return `not T-SQL: COLLATE ${collation} (no SQL Server collation; the server's is Turkish_CI_AS)`;
   const first = parses(text);
   if (!first)
     return null;
@@ -238,6 +281,15 @@ function selfTest() {
     "SELECT ':x', '?', 'a || b LIMIT 1' FROM T -- :y ?",
     'SELECT ISNULL(a, 0), SUBSTRING(b, 1, 2), LEN(c) FROM T',
     'CREATE TABLE T (a float, b bit, c varbinary(max))',
+    'SELECT a FROM T WHERE a = ? COLLATE Turkish_CI_AS ORDER BY a COLLATE Turkish_100_CI_AS_SC',
+    'SELECT a FROM T WHERE a IN (' + Array(2100).fill('?').join(', ') + ')',
+    'SELECT a FROM T WHERE (a IN (SELECT M.[value] FROM (SELECT L.v.value(\'@value\', \'int\') AS ' +
+      '[value] FROM (SELECT CAST(CAST(? AS nvarchar(max)) AS xml) AS x) AS D CROSS APPLY ' +
+      "D.x.nodes('/r') AS L(v)) AS M))",
+    "SELECT 1 FROM T WHERE (EXISTS (SELECT 1 FROM (SELECT L.v.value('@v1', 'nvarchar(max)') AS " +
+      "[v1], L.v.value('@v2', 'bigint') AS [v2] FROM (SELECT CAST(CAST(? AS nvarchar(max)) AS " +
+      "xml) AS x) AS D CROSS APPLY D.x.nodes('/r') AS L(v)) AS M WHERE T.a = M.[v1] AND " +
+      'T.b = M.[v2]))',
   ];
   const bad = [
     'SELECT a FROM T LIMIT 10',
@@ -251,6 +303,15 @@ function selfTest() {
     'alter table A add constraint FK foreign key (BID) references',
     'PRAGMA foreign_keys = OFF',
     'CREATE TABLE T (ID integer PRIMARY KEY AUTOINCREMENT)',
+    'SELECT a FROM T WHERE a IN (' + Array(2101).fill('?').join(', ') + ')',
+    'SELECT a FROM T WHERE a IN (' + Array(2101).fill(':n').join(', ') + ')',
+    'SELECT a FROM T ORDER BY a COLLATE TURKISH_CI',
+    'CREATE TABLE T (a varchar(20) COLLATE NOCASE)',
+    // the xml list form needs its type in value() and its column in AS L(v)
+    "SELECT a FROM T WHERE a IN (SELECT L.v.value('@value') FROM (SELECT CAST(? AS xml) AS x) " +
+      "AS D CROSS APPLY D.x.nodes('/r') AS L(v))",
+    "SELECT a FROM T WHERE a IN (SELECT L.v.value('@value', 'int') FROM (SELECT CAST(? AS xml) " +
+      "AS x) AS D CROSS APPLY D.x.nodes('/r') AS L)",
   ];
   let failed = 0;
   for (const s of good)

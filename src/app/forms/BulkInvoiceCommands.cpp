@@ -1,36 +1,17 @@
 #include "app/forms/BulkInvoiceCommands.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
-#include "app/forms/SearchSql.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ValueList.h"
 
 namespace {
 
-// The ids for "IN (...)": up to kMemoTekTekSiniri one bound value each; more go as one bound
-// JSON array read back as rows (as the long search memos do), so neither the server's
-// parameter limit nor the parse time of a long placeholder list is met.
+// The ids for "IN (...)", bound as the database layer binds every list.
 template <class F>
 void parcalarla(const QList<int>& ids, F f) {
     if (ids.isEmpty())
         return;
-    if (ids.size() > kMemoTekTekSiniri) {
-        QJsonArray dizi;
-        for (int id : ids)
-            dizi.append(id);
-        f(QStringLiteral("SELECT CAST(M.[value] AS int) FROM OPENJSON(CAST(? AS nvarchar(max))) "
-                         "AS M"),
-          QVariantList{QString::fromUtf8(QJsonDocument(dizi).toJson(QJsonDocument::Compact))});
-        return;
-    }
-    QStringList isaretler;
-    QVariantList degerler;
-    for (int id : ids) {
-        isaretler << QStringLiteral("?");
-        degerler << id;
-    }
-    f(isaretler.join(QLatin1Char(',')), degerler);
+    const ov::SqlPart liste = ov::inListItems(ov::toVariantList(ids));
+    f(liste.sql, liste.params);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "app/forms/SearchSql.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 
 const QString kTarihAraligi31GunHatasi = QStringLiteral(
@@ -20,37 +18,10 @@ QStringList MemoAlternatifleri(const QString& Memo) {
 }
 
 TSqlKosul AlternatifKosulu(const QString& Memo, const QString& Alan, bool Onek) {
-    TSqlKosul k;
-    const QStringList satirlar = MemoAlternatifleri(Memo);
-    if (satirlar.isEmpty())
-        return k;
-    const QString islec = Onek ? QStringLiteral(" LIKE ") : QStringLiteral(" = ");
-    QStringList degerler;
-    for (const QString& s : satirlar)
+    QVariantList degerler;
+    for (const QString& s : MemoAlternatifleri(Memo))
         degerler << (Onek ? s + QLatin1Char('%') : s);
-    if (degerler.size() > kMemoTekTekSiniri) {
-        // SQL Server takes at most 2,100 parameters and SQLite nests at most 1,000 ORs: a long
-        // memo goes as one bound JSON array, read back as rows. The cast: ODBC sends a long
-        // text as ntext, which OPENJSON does not take.
-        // Equal values as a plain list, read once; patterns each against the row.
-        k.sql =
-            Onek ? QStringLiteral(
-                       "(EXISTS (SELECT 1 FROM OPENJSON(CAST(? AS nvarchar(max))) AS M WHERE ") +
-                       Alan + QStringLiteral(" LIKE M.[value]))")
-                 : QLatin1Char('(') + Alan +
-                       QStringLiteral(
-                           " IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))");
-        k.params << QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(degerler)).toJson(QJsonDocument::Compact));
-        return k;
-    }
-    QStringList parcalar;
-    for (const QString& d : degerler) {
-        parcalar << Alan + islec + QLatin1Char('?');
-        k.params << d;
-    }
-    k.sql = QLatin1Char('(') + parcalar.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    return k;
+    return Onek ? ov::likeAny(Alan, degerler) : ov::inList(Alan, degerler);
 }
 
 void KosulEkle(TSqlKosul& Hedef, const QString& Metin, const TSqlKosul& Parca) {

@@ -11,13 +11,9 @@
 
 // The lines of a memo criterion that are not blank after trimming, each as typed.
 QStringList MemoAlternatifleri(const QString& Memo);
-// "(<Alan> <Op> ? OR <Alan> <Op> ? ...)" over the memo's alternatives, each bound as typed
-// (with "%" appended when Onek); an empty condition when the memo gives none. Above
-// kMemoTekTekSiniri alternatives, all of them in one bound JSON array (SQL Server 2016 and
-// later): "(EXISTS (SELECT 1 FROM OPENJSON(CAST(? AS nvarchar(max))) AS M WHERE <Alan> LIKE
-// M.[value]))", or
-// "(<Alan> IN (SELECT M.[value] FROM OPENJSON(CAST(? AS nvarchar(max))) AS M))" for equal values.
-inline constexpr int kMemoTekTekSiniri = 100;
+// The memo's alternatives, each bound as typed: "(<Alan> LIKE ? OR ...)" with "%" appended when
+// Onek, else "(<Alan> IN (?, ...))"; an empty condition when the memo gives none. A long memo goes
+// as one bound list (ov::likeAny, ov::inList).
 TSqlKosul AlternatifKosulu(const QString& Memo, const QString& Alan, bool Onek);
 // Appends `Parca` (text and values) to `Hedef`.
 void KosulEkle(TSqlKosul& Hedef, const QString& Metin, const TSqlKosul& Parca = {});

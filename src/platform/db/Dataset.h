@@ -237,7 +237,7 @@ private:
     void resolveBaseColumns();
     QStringList keysOf(const QString& table);
     QString identityOf(const QString& table);
-    const QString& quoted(const QString& identifier);  // the dialect's quoting, kept
+    const QString& quoted(const QString& identifier);  // T-SQL quoting, kept
     int columnOf(const QString& table, const QString& column) const;
     // The columns locating a row in `table`: its key columns, or all of its columns.
     std::vector<std::pair<QString, int>> whereColumns(const QString& table);

@@ -108,10 +108,11 @@ QString Dataset::identityOf(const QString& table) {
 }
 
 const QString& Dataset::quoted(const QString& identifier) {
-    // Bulk work posts row after row with the same few names.
+    // Bulk work posts row after row with the same few names. Quoted in T-SQL, as every
+    // statement is written (and recorded for the T-SQL check); the dialect translates it.
     auto it = quotedCache_.constFind(identifier);
     if (it == quotedCache_.constEnd())
-        it = quotedCache_.insert(identifier, connection_->dialect().quoteIdentifier(identifier));
+        it = quotedCache_.insert(identifier, tsqlQuoted(identifier));
     return *it;
 }
 
@@ -290,17 +291,16 @@ void Dataset::postInsert() {
     }
     if (groups.empty())
         throw DbError(QStringLiteral("HATA: Sorgunun yazılabilir bir tablosu yok."));
-    const SqlDialect& d = connection_->dialect();
     TransactionScope tx(*connection_);
     for (const auto& [table, cols] : groups) {
-        QString sql = QStringLiteral("INSERT INTO ") + d.quoteIdentifier(table);
+        QString sql = QStringLiteral("INSERT INTO ") + quoted(table);
         QVariantList values;
         if (cols.empty()) {
             sql += QStringLiteral(" DEFAULT VALUES");
         } else {
             QStringList names, marks;
             for (int c : cols) {
-                names << d.quoteIdentifier(columns_[c].baseColumn);
+                names << quoted(columns_[c].baseColumn);
                 marks << QStringLiteral("?");
                 values << buffer_[c];
             }
@@ -379,7 +379,7 @@ void Dataset::deleteRecord() {
     if (table.isEmpty())
         throw DbError(QStringLiteral("HATA: Sorgunun yazılabilir bir tablosu yok."));
     const int row = view_[cur_];
-    QString sql = QStringLiteral("DELETE FROM ") + connection_->dialect().quoteIdentifier(table);
+    QString sql = QStringLiteral("DELETE FROM ") + quoted(table);
     QVariantList values;
     appendWhere(table, row, sql, values);
     {

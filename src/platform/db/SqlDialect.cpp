@@ -37,8 +37,12 @@ QVariant SqliteDialect::toDatabase(const QVariant& v) const {
     return v;
 }
 
-QString SqlServerDialect::quoteIdentifier(const QString& name) const {
+QString tsqlQuoted(const QString& name) {
     return quoted(name, u'[', u']');
+}
+
+QString SqlServerDialect::quoteIdentifier(const QString& name) const {
+    return tsqlQuoted(name);
 }
 
 QVariant SqlServerDialect::toDatabase(const QVariant& v) const {

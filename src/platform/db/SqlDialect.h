@@ -9,6 +9,14 @@ namespace ov {
 
 enum class DialectKind { Sqlite, SqlServer };
 
+// SQL Server takes at most this many parameters in one statement; the SQLite dialect refuses a
+// statement with more, with SQL Server's own text.
+inline constexpr int kSqlServerMaxParameters = 2100;
+
+// A name quoted as statements are written, in T-SQL: [name], a ']' inside doubled. The SQLite
+// dialect translates it like the rest of the statement.
+QString tsqlQuoted(const QString& name);
+
 // What differs between the two databases. SQL is written once in T-SQL; `translate` gives the
 // text the database runs. Placeholders `?` and `:name` pass through (SQLite numbers each `?`
 // as `?N` so a construct that moves text keeps the binding order).

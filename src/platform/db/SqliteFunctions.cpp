@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <array>
 #include <cmath>
@@ -10,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/ValueList.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/TurkishText.h"
 
@@ -520,6 +524,40 @@ void fnFloat(sqlite3_context* ctx, int, sqlite3_value** argv) {
                                    : sqlite3_value_double(v));
 }
 
+// CAST(x AS xml): the text, once it reads as the xml the value lists bind.
+void fnXml(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    QString error;
+    readValueTableXml(textArg(argv[0]), {}, error);
+    if (!error.isEmpty())
+        return sqlite3_result_error(ctx, error.toUtf8().constData(), -1);
+    sqlite3_result_value(ctx, argv[0]);
+}
+
+// x.nodes('/name'): the top-level elements of that name as a JSON array of objects, one member
+// per attribute, for json_each.
+void fnXmlNodes(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QStringView path = textArg(argv[1]);
+    if (!path.startsWith(u'/') || path.size() < 2 || path.indexOf(u'/', 1) >= 0)
+        return sqlite3_result_error(ctx, "HATA: Desteklenmeyen XML yolu.", -1);
+    QString error;
+    const auto rows = readValueTableXml(textArg(argv[0]), path.sliced(1), error);
+    if (!error.isEmpty())
+        return sqlite3_result_error(ctx, error.toUtf8().constData(), -1);
+    QJsonArray out;
+    for (const auto& row : rows) {
+        QJsonObject o;
+        for (const auto& [name, value] : row)
+            o.insert(name, value);
+        out.append(o);
+    }
+    const QByteArray json = QJsonDocument(out).toJson(QJsonDocument::Compact);
+    sqlite3_result_text(ctx, json.constData(), static_cast<int>(json.size()), SQLITE_TRANSIENT);
+}
+
 void createFunction(sqlite3* db, const char* name, int argc, bool deterministic,
                     void (*fn)(sqlite3_context*, int, sqlite3_value**)) {
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -751,6 +789,8 @@ void registerSqliteFunctions(sqlite3* db) {
     createFunction(db, "tsql_float", 1, true, fnFloat);
     createFunction(db, "tsql_varchar", 2, true, fnVarchar);
     createFunction(db, "tsql_varchar", 3, true, fnVarchar);
+    createFunction(db, "tsql_xml", 1, true, fnXml);
+    createFunction(db, "tsql_xml_nodes", 2, true, fnXmlNodes);
 }
 
 }  // namespace ov

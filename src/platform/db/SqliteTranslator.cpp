@@ -1,6 +1,8 @@
 // T-SQL to SQLite: a rewrite over tokens, one nesting level at a time, so literals, quoted
 // names and comments are never touched.
+#include <QRegularExpression>
 #include <QSet>
+#include <optional>
 
 #include "platform/db/DbError.h"
 #include "platform/db/FieldType.h"
@@ -20,7 +22,7 @@ QString upper(QStringView s) {
 
 // What a T-SQL type name in CAST/CONVERT becomes.
 struct TargetType {
-    enum Kind { DateTime, Date, Text, Integer, Real, Fixed, Unknown } kind = Unknown;
+    enum Kind { DateTime, Date, Text, Integer, Real, Fixed, Xml, Unknown } kind = Unknown;
     int length = 30;  // SQL Server's default for varchar without length
     int scale = 0;
 };
@@ -50,6 +52,8 @@ TargetType parseType(const QString& typeText) {
     } else if (name == u"decimal" || name == u"numeric") {
         t.kind = TargetType::Fixed;
         t.scale = args.size() > 1 ? args[1] : 0;
+    } else if (name == u"xml") {
+        t.kind = TargetType::Xml;
     }
     return t;
 }
@@ -58,7 +62,18 @@ class Translator {
 public:
     explicit Translator(QStringView sql) : sql_(sql), t_(tokenizeSql(sql)) {}
 
-    QString run() { return range(0, static_cast<int>(t_.size())); }
+    QString run() {
+        int parameters = 0;
+        for (const SqlToken& t : t_)
+            parameters += t.kind == SqlToken::PositionalParam || t.kind == SqlToken::NamedParam;
+        // What SQL Server refuses, refused here too: each placeholder is one parameter there.
+        if (parameters > kSqlServerMaxParameters)
+            throw DbError(QStringLiteral("The incoming request has too many parameters. The server "
+                                         "supports a maximum of 2100 parameters. Reduce the "
+                                         "number of parameters and resend the request."),
+                          sql_.toString());
+        return range(0, static_cast<int>(t_.size()));
+    }
 
 private:
     int nextSig(int i, int end) const {
@@ -158,6 +173,8 @@ private:
                 return QStringLiteral("tsql_float(%1)").arg(expr);
             case TargetType::Fixed:
                 return QStringLiteral("round(CAST(%1 AS REAL), %2)").arg(expr).arg(type.scale);
+            case TargetType::Xml:
+                return QStringLiteral("tsql_xml(%1)").arg(expr);
             case TargetType::Unknown:
                 break;
         }
@@ -249,6 +266,25 @@ private:
                     const QString w = upper(tk.text);
                     const int n = nextSig(i + 1, e);
                     const bool call = n < e && t_[n].isSymbol(u'(');
+                    if (const int last = xmlRows(i, e, out); last >= 0) {
+                        i = last;
+                        prevWord.clear();
+                        continue;
+                    }
+                    if (const auto value = xmlValue(i, e)) {
+                        out += value->first;
+                        i = value->second;
+                        prevWord.clear();
+                        continue;
+                    }
+                    if (w == u"COLLATE" && n < e &&
+                        t_[n].text.compare(u"Turkish_CI_AS", Qt::CaseInsensitive) == 0) {
+                        // The server's collation is registered here under this name.
+                        out += tk.text.toString() + raw(i + 1, n) + QStringLiteral("TURKISH_CI");
+                        i = n;
+                        prevWord.clear();
+                        continue;
+                    }
                     if (w == u"WITH" && call) {
                         // A table hint: a CTE always has its name before the parenthesis.
                         trimTrailingSpace(out);
@@ -344,6 +380,92 @@ private:
         return last;
     }
 
+    // An xml method call at word `i`: "<alias>.<column>.<method>(": the open parenthesis, or -1.
+    int xmlMethod(int i, int e, QLatin1StringView method) const {
+        if (t_[i].kind != SqlToken::Word)
+            return -1;
+        int k = i;
+        for (int part = 0; part < 2; ++part) {
+            const int dot = nextSig(k + 1, e);
+            k = nextSig(dot + 1, e);
+            if (dot >= e || !t_[dot].isSymbol(u'.') || k >= e ||
+                (t_[k].kind != SqlToken::Word && t_[k].kind != SqlToken::BracketName))
+                return -1;
+        }
+        if (!t_[k].isWord(method))
+            return -1;
+        const int open = nextSig(k + 1, e);
+        return open < e && t_[open].isSymbol(u'(') ? open : -1;
+    }
+
+    // The text of a string literal token without its quotes (and N).
+    QString literalText(int i) const {
+        QStringView s = t_[i].text;
+        if (t_[i].kind == SqlToken::NString)
+            s = s.sliced(1);
+        return s.sliced(1, s.size() - 2)
+            .toString()
+            .replace(QStringLiteral("''"), QStringLiteral("'"));
+    }
+
+    [[noreturn]] void unsupportedXml() const {
+        throw DbError(QStringLiteral("HATA: Desteklenmeyen XML ifadesi."), sql_.toString());
+    }
+
+    // "CROSS APPLY <alias>.<column>.nodes('/name') AS L(v)": the rows of the xml as json_each's,
+    // whose column `value` holds each row's attributes. The index of the last token, or -1.
+    int xmlRows(int i, int e, QString& out) {
+        if (!t_[i].isWord(QLatin1StringView("CROSS")))
+            return -1;
+        const int apply = nextSig(i + 1, e);
+        if (apply >= e || !t_[apply].isWord(QLatin1StringView("APPLY")))
+            return -1;
+        const int object = nextSig(apply + 1, e);
+        const int open = object < e ? xmlMethod(object, e, QLatin1StringView("nodes")) : -1;
+        if (open < 0)
+            return -1;
+        const int close = matching(open, e);
+        const int path = nextSig(open + 1, close);
+        const int as = nextSig(close + 1, e);
+        const int alias = nextSig(as + 1, e);
+        const int columnsOpen = nextSig(alias + 1, e);
+        if (!isStringLiteral(path) || nextSig(path + 1, close) != close || as >= e ||
+            !t_[as].isWord(QLatin1StringView("AS")) || alias >= e ||
+            t_[alias].kind != SqlToken::Word || columnsOpen >= e || !t_[columnsOpen].isSymbol(u'('))
+            unsupportedXml();
+        const int columnsClose = matching(columnsOpen, e);
+        const int dot = prevSig(prevSig(open, object), object);
+        out += QStringLiteral("CROSS JOIN json_each(tsql_xml_nodes(") + range(object, dot) +
+               QStringLiteral(", ") + t_[path].text.toString() + QStringLiteral(")) AS ") +
+               t_[alias].text.toString();
+        return columnsClose;
+    }
+
+    // "<alias>.<column>.value('@name', 'type')" over those rows: the attribute from the row's
+    // json object, cast to the type. The text and the index of its last token.
+    std::optional<std::pair<QString, int>> xmlValue(int i, int e) {
+        const int open = xmlMethod(i, e, QLatin1StringView("value"));
+        if (open < 0)
+            return std::nullopt;
+        const int close = matching(open, e);
+        const auto a = args(open + 1, close);
+        if (a.size() != 2)
+            unsupportedXml();
+        const int path = nextSig(a[0].first, a[0].second);
+        const int type = nextSig(a[1].first, a[1].second);
+        if (!isStringLiteral(path) || !isStringLiteral(type))
+            unsupportedXml();
+        const QString attribute = literalText(path);
+        static const QRegularExpression name(QStringLiteral("^@[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!name.match(attribute).hasMatch())
+            unsupportedXml();
+        const TargetType target = parseType(literalText(type));
+        const QString extracted = QStringLiteral("json_extract(") + t_[i].text.toString() +
+                                  QStringLiteral(".value, '$.") + attribute.sliced(1) +
+                                  QStringLiteral("')");
+        return std::pair{castTo(extracted, target, {}), close};
+    }
+
     // A function call at [name, open..close]; nullopt leaves it as it is.
     std::optional<QString> function(const QString& w, int open, int close) {
         auto a = args(open + 1, close);
@@ -357,9 +479,6 @@ private:
             return call(QStringLiteral("tsql_left"));
         if (w == u"RIGHT")
             return call(QStringLiteral("tsql_right"));
-        // A bound JSON array as rows: OPENJSON's default columns and json_each's share `value`.
-        if (w == u"OPENJSON")
-            return call(QStringLiteral("json_each"));
         if (w == u"SCOPE_IDENTITY")
             return QStringLiteral("last_insert_rowid()");
         if ((w == u"DATEADD" || w == u"DATEDIFF" || w == u"DATEPART") && a.size() >= 2) {

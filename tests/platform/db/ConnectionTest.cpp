@@ -18,7 +18,7 @@ std::unique_ptr<Connection> memoryDb() {
     c->open();
     c->exec(
         QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Ad varchar(20) COLLATE "
-                       "TURKISH_CI, Tutar money, Tarih datetime)"));
+                       "Turkish_CI_AS, Tutar money, Tarih datetime)"));
     return c;
 }
 

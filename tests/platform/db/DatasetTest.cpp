@@ -20,10 +20,10 @@ protected:
         db->open();
         db->exec(QStringLiteral(
             "CREATE TABLE FIRMA (FirmaID INTEGER PRIMARY KEY, Unvan varchar(20) COLLATE "
-            "TURKISH_CI NOT NULL)"));
+            "Turkish_CI_AS NOT NULL)"));
         db->exec(QStringLiteral(
             "CREATE TABLE FATURA (FaturaID INTEGER PRIMARY KEY, FirmaID int REFERENCES "
-            "FIRMA(FirmaID), FaturaNo varchar(10) COLLATE TURKISH_CI, Tutar money, Tarih "
+            "FIRMA(FirmaID), FaturaNo varchar(10) COLLATE Turkish_CI_AS, Tutar money, Tarih "
             "datetime, Onayli bit)"));
         db->exec(QStringLiteral("INSERT INTO FIRMA (Unvan) VALUES ('Işık A.Ş.'), ('İnci Ltd')"));
         db->exec(
@@ -326,7 +326,8 @@ TEST_F(DatasetTest, ChangedColumnWithoutTableOrKeyIsRefused) {
 // so a post or delete through either would touch both. It is refused and the table is left as
 // it was; a row that is unique among them is written as before.
 TEST_F(DatasetTest, WriteBackThatWouldTouchMoreThanOneRowIsRefused) {
-    db->exec(QStringLiteral("CREATE TABLE NOTLAR (Kod varchar(5) COLLATE TURKISH_CI, Adet int)"));
+    db->exec(
+        QStringLiteral("CREATE TABLE NOTLAR (Kod varchar(5) COLLATE Turkish_CI_AS, Adet int)"));
     auto notlar = [&] {
         const UntracedSqlScope sqliteOnly;
         return db

@@ -24,11 +24,11 @@ protected:
         db->open();
         db->exec(
             QStringLiteral("CREATE TABLE FIRMA (FirmaID INTEGER PRIMARY KEY, Unvan "
-                           "varchar(20) COLLATE TURKISH_CI NOT NULL)"));
+                           "varchar(20) COLLATE Turkish_CI_AS NOT NULL)"));
         db->exec(
             QStringLiteral("CREATE TABLE FATURA (FaturaID INTEGER PRIMARY KEY, FirmaID int "
                            "NOT NULL REFERENCES FIRMA(FirmaID), FaturaNo varchar(10) COLLATE "
-                           "TURKISH_CI)"));
+                           "Turkish_CI_AS)"));
         db->exec(QStringLiteral("INSERT INTO FIRMA (Unvan) VALUES ('A'), ('B')"));
         db->exec(
             QStringLiteral("INSERT INTO FATURA (FirmaID, FaturaNo) VALUES (1, 'F1'), (2, "

@@ -8,26 +8,34 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
 #include "support/QtPrint.h"
 
 using namespace ov;
 
 namespace {
 
-// The "where" of every record of `sql` in this process's trace file: the folder also holds
-// the files of other processes and of earlier runs into the same build folder.
-QStringList recordedWhere(const QString& sql) {
-    QStringList where;
+// Every record of this process's trace file: the folder also holds the files of other
+// processes and of earlier runs into the same build folder.
+QList<QJsonObject> records() {
+    QList<QJsonObject> out;
     QFile f(sqlTraceFileName());
     if (!f.open(QIODevice::ReadOnly))
-        return where;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QJsonObject r = QJsonDocument::fromJson(line).object();
+        return out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        out << QJsonDocument::fromJson(line).object();
+    return out;
+}
+
+// The "where" of every record of `sql`.
+QStringList recordedWhere(const QString& sql) {
+    QStringList where;
+    for (const QJsonObject& r : records())
         if (r.value(QStringLiteral("sql")).toString() == sql)
             where << r.value(QStringLiteral("where")).toString();
-    }
     return where;
 }
 
@@ -53,6 +61,46 @@ TEST(SqlTrace, RecordsTheTsqlTextOnceWithTheTestThatRanIt) {
         QStringLiteral(" SqlTrace.RecordsTheTsqlTextOnceWithTheTestThatRanIt")))
         << where.first().toStdString();
     EXPECT_TRUE(recordedWhere(untraced).isEmpty());
+}
+
+TEST(SqlTrace, RecordsTheDatasetsWriteBackInItsTsqlForm) {
+    if (qEnvironmentVariableIsEmpty("OV_SQL_TRACE_DIR"))
+        GTEST_SKIP() << "the trace is off (OV_SQL_TRACE_DIR is not set)";
+    auto c = Connection::sqlite(QStringLiteral(":memory:"));
+    c->exec(QStringLiteral(
+        "CREATE TABLE GERIYAZ (ID INTEGER PRIMARY KEY, [Ad Soyad] varchar(20), [Kap Adedi] int)"));
+    Dataset q(c.get());
+    q.setSql(QStringLiteral("SELECT * FROM GERIYAZ"));
+    q.open();
+    q.append();
+    q.fieldByName(QStringLiteral("Ad Soyad")).setValue(QStringLiteral("x"));
+    q.fieldByName(QStringLiteral("Kap Adedi")).setValue(1);
+    q.post();
+    q.edit();
+    q.fieldByName(QStringLiteral("Ad Soyad")).setValue(QStringLiteral("y"));
+    q.post();
+    q.deleteRecord();
+    EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM GERIYAZ")).toInt(), 0);
+    // As SQL Server gets them (the SQLite dialect translates the quoting), whatever else the
+    // WHERE compares.
+    QStringList geriYazma;
+    for (const QJsonObject& r : records()) {
+        const QString sql = r.value(QStringLiteral("sql")).toString();
+        if (sql.contains(QStringLiteral("GERIYAZ")) && !sql.startsWith(QStringLiteral("SELECT")) &&
+            !sql.startsWith(QStringLiteral("CREATE")) && !geriYazma.contains(sql))
+            geriYazma << sql;
+    }
+    for (const char* basi : {"INSERT INTO [GERIYAZ] ([Ad Soyad], [Kap Adedi]) VALUES (?, ?)",
+                             "UPDATE [GERIYAZ] SET [Ad Soyad] = ? WHERE [ID] = ?",
+                             "DELETE FROM [GERIYAZ] WHERE [ID] = ?"})
+        EXPECT_EQ(geriYazma
+                      .filter(QRegularExpression(
+                          u'^' + QRegularExpression::escape(QString::fromUtf8(basi))))
+                      .size(),
+                  1)
+            << basi;
+    EXPECT_EQ(geriYazma.size(), 3) << geriYazma.join(u'\n').toStdString();
+    EXPECT_TRUE(geriYazma.filter(QStringLiteral("\"")).isEmpty());
 }
 
 }  // namespace

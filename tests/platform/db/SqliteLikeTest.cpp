@@ -152,7 +152,7 @@ TEST(SqliteLike, RunsInSqlWithAndWithoutEscape) {
     db->open();
     db->exec(
         QStringLiteral("CREATE TABLE T (ID integer PRIMARY KEY, No varchar(30) COLLATE "
-                       "TURKISH_CI)"));
+                       "Turkish_CI_AS)"));
     for (const char* no : {"F-1", "F-10", "f_2", "G-1", "F-1  "})
         db->exec(QStringLiteral("INSERT INTO T (No) VALUES (?)"), {QString::fromUtf8(no)});
     const struct {

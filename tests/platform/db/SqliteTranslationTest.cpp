@@ -48,11 +48,20 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
         {"SELECT TOP 5 A FROM T WHERE B = ?", "SELECT A FROM T WHERE B = ?1 LIMIT 5"},
         // functions
         {"SELECT ISNULL(A, 0) FROM T", "SELECT IFNULL(A, 0) FROM T"},
-        {"SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM OPENJSON(?) AS M WHERE T.A = M.[value])",
-         "SELECT 1 FROM T WHERE EXISTS (SELECT 1 FROM json_each(?1) AS M WHERE T.A = "
-         "M.\"value\")"},
-        {"SELECT value FROM OPENJSON(CAST(? AS nvarchar(max)))",
-         "SELECT value FROM json_each(tsql_varchar(?1, -1))"},
+        // a bound xml list: its rows from json_each, each row's attributes a json object
+        {"SELECT M.[value] FROM (SELECT L.v.value('@value', 'int') AS [value] FROM (SELECT "
+         "CAST(CAST(? AS nvarchar(max)) AS xml) AS x) AS D CROSS APPLY D.x.nodes('/r') AS L(v)) "
+         "AS M",
+         "SELECT M.\"value\" FROM (SELECT CAST(json_extract(L.value, '$.value') AS INTEGER) AS "
+         "\"value\" FROM (SELECT tsql_xml(tsql_varchar(?1, -1)) AS x) AS D CROSS JOIN "
+         "json_each(tsql_xml_nodes(D.x, '/r')) AS L) AS M"},
+        {"SELECT L.v.value('@a', 'nvarchar(max)') FROM X CROSS  APPLY  X.c.nodes ( '/e' ) AS L ( v "
+         ")",
+         "SELECT tsql_varchar(json_extract(L.value, '$.a'), -1) FROM X CROSS JOIN "
+         "json_each(tsql_xml_nodes(X.c, '/e')) AS L"},
+        // the server's collation is the registered one
+        {"SELECT A FROM T WHERE A = ? COLLATE Turkish_CI_AS ORDER BY A COLLATE turkish_ci_as",
+         "SELECT A FROM T WHERE A = ?1 COLLATE TURKISH_CI ORDER BY A COLLATE TURKISH_CI"},
         {"SELECT LEFT(A, 3), RIGHT(A, 2) FROM T LEFT JOIN U ON 1 = 1",
          "SELECT tsql_left(A, 3), tsql_right(A, 2) FROM T LEFT JOIN U ON 1 = 1"},
         {"SELECT GETDATE(), YEAR(D), MONTH(D), DAY(D), LEN(A), CHARINDEX('x', A) FROM T",
@@ -83,9 +92,38 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
 
 TEST(SqliteTranslation, RefusesWhatItCannotRun) {
     SqliteDialect d;
-    for (const char* sql : {"SELECT TOP 10 PERCENT * FROM T", "SELECT TOP 1 WITH TIES * FROM T",
-                            "SELECT (A FROM T", "SELECT CAST(A AS xml) FROM T"})
+    for (const char* sql :
+         {"SELECT TOP 10 PERCENT * FROM T", "SELECT TOP 1 WITH TIES * FROM T", "SELECT (A FROM T",
+          // xml: only attributes of the rows nodes() gives, with their column named
+          "SELECT L.v.value('.', 'int') FROM T", "SELECT L.v.value('@a') FROM T",
+          "SELECT 1 FROM T CROSS APPLY T.x.nodes('/r') AS L"})
         EXPECT_THROW(d.translate(QString::fromUtf8(sql)), DbError) << sql;
+}
+
+TEST(SqliteTranslation, RefusesMoreParametersThanSqlServerTakes) {
+    // Each placeholder is one parameter on SQL Server, a named one used twice too.
+    auto liste = [](int n, const char* yer) {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << QString::fromLatin1(yer);
+        return QStringLiteral("SELECT 1 FROM T WHERE A IN (") + l.join(u',') + u')';
+    };
+    SqliteDialect d;
+    EXPECT_NO_THROW(d.translate(liste(kSqlServerMaxParameters, "?")));
+    EXPECT_NO_THROW(d.translate(liste(kSqlServerMaxParameters, ":a")));
+    for (const char* yer : {"?", ":a"}) {
+        try {
+            d.translate(liste(kSqlServerMaxParameters + 1, yer));
+            ADD_FAILURE() << yer << ": not refused";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(),
+                      QStringLiteral("The incoming request has too many parameters. The server "
+                                     "supports a maximum of 2100 parameters. Reduce the number of "
+                                     "parameters and resend the request."));
+            EXPECT_EQ(userMessage(e),
+                      QStringLiteral("HATA: Veritabanı işlemi yapılamadı.\n") + e.text());
+        }
+    }
 }
 
 namespace {
@@ -97,7 +135,7 @@ protected:
         db->open();
         db->exec(
             QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Ad varchar(20) COLLATE "
-                           "TURKISH_CI, Tarih datetime)"));
+                           "Turkish_CI_AS, Tarih datetime)"));
         db->exec(
             QStringLiteral("INSERT INTO T (Ad, Tarih) VALUES ('Işık', '2024-01-31 "
                            "10:30:00.000'), ('ismail  ', '2024-02-29 00:00:00.000'), "
