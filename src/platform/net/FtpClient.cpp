@@ -120,7 +120,6 @@ QStringList ftpListingNames(const QByteArray& listing, const QString& remoteFold
 
 struct FtpClient::Session {
     CURL* curl = nullptr;
-    char error[CURL_ERROR_SIZE] = {};
     // Replies of the running call; the one answering the login is kept apart.
     FtpReplyReader reader;
     bool awaitingLoginReply = false;
@@ -152,7 +151,6 @@ struct FtpClient::Session {
         readingPassReply = false;
         awaitingLoginReply = false;
         loginReply.reset();
-        error[0] = 0;
         lastProgress = std::chrono::steady_clock::now();
         moved = 0;
     }
@@ -249,7 +247,6 @@ bool FtpClient::perform(const QString& path, const std::function<void(void*)>& s
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.error);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // feeds the debug callback, prints nothing
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &Session::debug);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
