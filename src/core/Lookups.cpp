@@ -293,19 +293,13 @@ bool KullaniciFirmaYetkisiVar(int KullaniciID) {
 TSqlKosul KullaniciFirmaFiltresi(int KullaniciID, const QString& Alan) {
     if (!duzAd(Alan))
         throw ov::DbError(QStringLiteral("HATA: Geçersiz alan adı: ") + Alan);
-    TSqlKosul kosul;
+    QVariantList firmalar;
     auto cur = TesnarBaglantisi().cursor(
         QStringLiteral("SELECT FirmaID FROM OV_KullaniciFirma WITH(NOLOCK) WHERE KullaniciID = ?"),
         {KullaniciID});
-    while (cur->next()) {
-        if (!kosul.sql.isEmpty())
-            kosul.sql += QStringLiteral(" OR ");
-        kosul.sql += Alan + QStringLiteral(" = ?");
-        kosul.params << (cur->isNull(0) ? 0 : static_cast<int>(cur->toInt64(0)));
-    }
-    if (!kosul.sql.isEmpty())
-        kosul.sql = QLatin1Char('(') + kosul.sql + QLatin1Char(')');
-    return kosul;
+    while (cur->next())
+        firmalar << (cur->isNull(0) ? 0 : static_cast<int>(cur->toInt64(0)));
+    return ov::inList(Alan, firmalar);
 }
 
 bool FirmaBankaVar(int FirmaID) {

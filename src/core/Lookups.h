@@ -111,7 +111,7 @@ double DolarSatisKuru(ov::TDateTime Tarih);
 
 // True when the user has at least one OV_KullaniciFirma row.
 bool KullaniciFirmaYetkisiVar(int KullaniciID);
-// The condition that limits a search to the user's firms, "(FirmaID = ? OR FirmaID = ?)" with
+// The condition that limits a search to the user's firms, "(FirmaID IN (?, ...))" (ov::inList) with
 // the firm ids bound; empty (sql and params) when the user has no firm rows. Alan is the
 // column the condition tests ("F.FirmaID" in a joined search): a column of the caller's own
 // SQL, never input.

@@ -200,9 +200,9 @@ TEST_F(LookupsTest, UserFirmFilter) {
     EXPECT_TRUE(KullaniciFirmaYetkisiVar(tek));
     EXPECT_FALSE(KullaniciFirmaYetkisiVar(hic));
     EXPECT_EQ(KullaniciFirmaFiltresi(hic), TSqlKosul{});
-    EXPECT_EQ(KullaniciFirmaFiltresi(tek), (TSqlKosul{"(FirmaID = ?)", {f2}}));
+    EXPECT_EQ(KullaniciFirmaFiltresi(tek), (TSqlKosul{"(FirmaID IN (?))", {f2}}));
     EXPECT_EQ(KullaniciFirmaFiltresi(iki, QStringLiteral("F.FirmaID")),
-              (TSqlKosul{"(F.FirmaID = ? OR F.FirmaID = ?)", {f1, f3}}));
+              (TSqlKosul{"(F.FirmaID IN (?, ?))", {f1, f3}}));
     EXPECT_THROW(KullaniciFirmaFiltresi(iki, QStringLiteral("1=1) OR (FirmaID")), DbError);
 
     for (int f : {f1, f2, f3})

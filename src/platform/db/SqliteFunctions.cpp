@@ -524,38 +524,67 @@ void fnFloat(sqlite3_context* ctx, int, sqlite3_value** argv) {
                                    : sqlite3_value_double(v));
 }
 
-// CAST(x AS xml): the text, once it reads as the xml the value lists bind.
-void fnXml(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// The answer of an xml function for a bound list, kept while its argument stays the same: a
+// correlated subquery asks again for every outer row.
+struct XmlAnswer {
+    QByteArray json;  // nodes(): the rows; CAST: empty
+    QByteArray error;
+};
+
+XmlAnswer xmlAnswer(sqlite3_value** argv, bool nodes) {
+    XmlAnswer a;
+    const QStringView path = nodes ? textArg(argv[1]) : QStringView();
+    if (nodes && (!path.startsWith(u'/') || path.size() < 2 || path.indexOf(u'/', 1) >= 0)) {
+        a.error = "HATA: Desteklenmeyen XML yolu.";
+        return a;
+    }
+    QString error;
+    const auto rows =
+        readValueTableXml(textArg(argv[0]), nodes ? path.sliced(1) : QStringView(), error);
+    a.error = error.toUtf8();
+    if (nodes && error.isEmpty()) {
+        QJsonArray out;
+        for (const auto& row : rows) {
+            QJsonObject o;
+            for (const auto& [name, value] : row)
+                o.insert(name, value);
+            out.append(o);
+        }
+        a.json = QJsonDocument(out).toJson(QJsonDocument::Compact);
+    }
+    return a;
+}
+
+void xmlResult(sqlite3_context* ctx, sqlite3_value** argv, bool nodes) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    QString error;
-    readValueTableXml(textArg(argv[0]), {}, error);
-    if (!error.isEmpty())
-        return sqlite3_result_error(ctx, error.toUtf8().constData(), -1);
-    sqlite3_result_value(ctx, argv[0]);
+    auto answer = [&](const XmlAnswer& a) {
+        if (!a.error.isEmpty())
+            sqlite3_result_error(ctx, a.error.constData(), -1);
+        else if (!nodes)
+            sqlite3_result_value(ctx, argv[0]);
+        else
+            sqlite3_result_text(ctx, a.json.constData(), static_cast<int>(a.json.size()),
+                                SQLITE_TRANSIENT);
+    };
+    if (const auto* kept = static_cast<XmlAnswer*>(sqlite3_get_auxdata(ctx, 0)))
+        return answer(*kept);
+    auto fresh = std::make_unique<XmlAnswer>(xmlAnswer(argv, nodes));
+    answer(*fresh);
+    // SQLite may drop it at once (an argument that is not constant); it then runs the deleter.
+    sqlite3_set_auxdata(ctx, 0, fresh.release(),
+                        [](void* p) { delete static_cast<XmlAnswer*>(p); });
+}
+
+// CAST(x AS xml): the text, once it reads as the xml the value lists bind.
+void fnXml(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    xmlResult(ctx, argv, false);
 }
 
 // x.nodes('/name'): the top-level elements of that name as a JSON array of objects, one member
 // per attribute, for json_each.
 void fnXmlNodes(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    const QStringView path = textArg(argv[1]);
-    if (!path.startsWith(u'/') || path.size() < 2 || path.indexOf(u'/', 1) >= 0)
-        return sqlite3_result_error(ctx, "HATA: Desteklenmeyen XML yolu.", -1);
-    QString error;
-    const auto rows = readValueTableXml(textArg(argv[0]), path.sliced(1), error);
-    if (!error.isEmpty())
-        return sqlite3_result_error(ctx, error.toUtf8().constData(), -1);
-    QJsonArray out;
-    for (const auto& row : rows) {
-        QJsonObject o;
-        for (const auto& [name, value] : row)
-            o.insert(name, value);
-        out.append(o);
-    }
-    const QByteArray json = QJsonDocument(out).toJson(QJsonDocument::Compact);
-    sqlite3_result_text(ctx, json.constData(), static_cast<int>(json.size()), SQLITE_TRANSIENT);
+    xmlResult(ctx, argv, true);
 }
 
 void createFunction(sqlite3* db, const char* name, int argc, bool deterministic,

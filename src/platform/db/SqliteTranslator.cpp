@@ -203,6 +203,7 @@ private:
         QString limit;
         QString prevWord;          // previous significant word, upper-case
         bool lastWasText = false;  // the operand just written is text
+        bool xmlRowsHere = false;  // this SELECT reads the rows of an xml list
         auto flushLimit = [&] {
             if (!limit.isEmpty()) {
                 while (out.endsWith(u' ') || out.endsWith(u'\n') || out.endsWith(u'\t') ||
@@ -269,6 +270,7 @@ private:
                     if (const int last = xmlRows(i, e, out); last >= 0) {
                         i = last;
                         prevWord.clear();
+                        xmlRowsHere = true;
                         continue;
                     }
                     if (const auto value = xmlValue(i, e)) {
@@ -329,6 +331,13 @@ private:
                 prevWord.clear();
         }
         flushLimit();
+        if (xmlRowsHere) {
+            // Made once per statement: a correlated subquery (EXISTS ... LIKE) would otherwise
+            // read the list again for every outer row.
+            const QString name = QStringLiteral("tsql_rows%1").arg(++xmlRowSources_);
+            return QStringLiteral("WITH ") + name + QStringLiteral(" AS MATERIALIZED (") + out +
+                   QStringLiteral(") SELECT * FROM ") + name;
+        }
         return out;
     }
 
@@ -511,6 +520,7 @@ private:
     QStringView sql_;
     Tokens t_;
     int positional_ = 0;
+    int xmlRowSources_ = 0;
 };
 
 }  // namespace

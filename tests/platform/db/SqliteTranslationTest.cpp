@@ -52,13 +52,14 @@ TEST(SqliteTranslation, RewritesTheTsqlSubset) {
         {"SELECT M.[value] FROM (SELECT L.v.value('@value', 'int') AS [value] FROM (SELECT "
          "CAST(CAST(? AS nvarchar(max)) AS xml) AS x) AS D CROSS APPLY D.x.nodes('/r') AS L(v)) "
          "AS M",
-         "SELECT M.\"value\" FROM (SELECT CAST(json_extract(L.value, '$.value') AS INTEGER) AS "
-         "\"value\" FROM (SELECT tsql_xml(tsql_varchar(?1, -1)) AS x) AS D CROSS JOIN "
-         "json_each(tsql_xml_nodes(D.x, '/r')) AS L) AS M"},
+         "SELECT M.\"value\" FROM (WITH tsql_rows1 AS MATERIALIZED (SELECT "
+         "CAST(json_extract(L.value, '$.value') AS INTEGER) AS \"value\" FROM (SELECT "
+         "tsql_xml(tsql_varchar(?1, -1)) AS x) AS D CROSS JOIN json_each(tsql_xml_nodes(D.x, "
+         "'/r')) AS L) SELECT * FROM tsql_rows1) AS M"},
         {"SELECT L.v.value('@a', 'nvarchar(max)') FROM X CROSS  APPLY  X.c.nodes ( '/e' ) AS L ( v "
          ")",
-         "SELECT tsql_varchar(json_extract(L.value, '$.a'), -1) FROM X CROSS JOIN "
-         "json_each(tsql_xml_nodes(X.c, '/e')) AS L"},
+         "WITH tsql_rows1 AS MATERIALIZED (SELECT tsql_varchar(json_extract(L.value, '$.a'), -1) "
+         "FROM X CROSS JOIN json_each(tsql_xml_nodes(X.c, '/e')) AS L) SELECT * FROM tsql_rows1"},
         // the server's collation is the registered one
         {"SELECT A FROM T WHERE A = ? COLLATE Turkish_CI_AS ORDER BY A COLLATE turkish_ci_as",
          "SELECT A FROM T WHERE A = ?1 COLLATE TURKISH_CI ORDER BY A COLLATE TURKISH_CI"},
