@@ -167,7 +167,7 @@ void referans(benchmark::State& state) {
     }
 }
 
-BENCHMARK(dagitim)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(dagitim)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(referans)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
