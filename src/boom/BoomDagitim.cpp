@@ -2,8 +2,11 @@
 
 #include "boom/BoomDegerleri.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QUuid>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/TextHelpers.h"
@@ -59,17 +62,24 @@ struct Aday {
     QString RejimKodu;
     int KalemID = 0;
     int KalemSiraNo = 0;
+    QString anahtar;              // of the line, as tescilAnahtari gives it
+    QVariant tescilTarihiDegeri;  // the date as it is bound
 };
 
 struct ParcaAdaylari {
-    std::vector<Aday> aday;           // registration date, number and item order
-    QHash<int, Currency> toplam;      // per line: its total of the part (two part rows count once)
-    QHash<QString, Currency> alinan;  // per line: what every run of every firm has taken
+    std::vector<Aday> aday;       // registration date, number and item order
+    QHash<int, Currency> toplam;  // per line: its total of the part (two part rows count once)
+    int satirSayisi = 0;          // the firm's BOOM rows of the part, for the progress
 };
 
-// The lines of registered import declarations of a group of parts, and what runs have taken
-// from them, by part.
-QHash<QString, ParcaAdaylari> adaylar(ov::Connection& db, const QStringList& parcalar) {
+// Every run and undo of every firm holds this lock in each of its transactions: a line's free
+// quantity counts what runs of every firm have taken from it.
+const QString kKilit = QStringLiteral("OV_BOOMDagitim");
+
+// The lines of registered import declarations of a group of parts (Tesnar's, no run writes
+// them), and the firm's BOOM row count of each part, by part.
+QHash<QString, ParcaAdaylari> adaylar(ov::Connection& db, int FirmaID,
+                                      const QStringList& parcalar) {
     QHash<QString, ParcaAdaylari> v;
     QVariantList degerler;
     for (const QString& p : parcalar)
@@ -95,22 +105,200 @@ QHash<QString, ParcaAdaylari> adaylar(ov::Connection& db, const QStringList& par
             ParcaAdaylari& p = v[anahtar(c->text(8).toString())];
             const int kalemId = static_cast<int>(c->toInt64(5));
             p.toplam[kalemId] += BOOMMiktarOku(*c, 9);
-            p.aday.push_back({c->text(3).toString(), BOOMTarihOku(*c, 4), c->text(2).toString(),
-                              kalemId, static_cast<int>(c->toInt64(6))});
+            Aday a{c->text(3).toString(), BOOMTarihOku(*c, 4), c->text(2).toString(), kalemId,
+                   static_cast<int>(c->toInt64(6))};
+            a.anahtar = tescilAnahtari(a.TescilNo, a.KalemSiraNo);
+            a.tescilTarihiDegeri = db.dialect().toDatabase(QVariant::fromValue(a.TescilTarihi));
+            p.aday.push_back(std::move(a));
         }
     }
-    auto c = db.cursor(
-        QStringLiteral("SELECT B.ParcaKodu,IH.TescilNo,IH.KalemSiraNo,SUM(IH.Miktar) AS MIKTAR "
-                       "FROM OV_BOOMTesnarHareket AS IH WITH(NOLOCK) LEFT JOIN OV_BOOM AS B "
-                       "WITH(NOLOCK) ON B.BOOMID = IH.BOOMID WHERE B.ParcaKodu IN (") +
-            liste + QStringLiteral(") GROUP BY B.ParcaKodu,IH.TescilNo,IH.KalemSiraNo"),
-        degerler);
+    degerler.prepend(FirmaID);
+    auto c = db.cursor(QStringLiteral("SELECT ParcaKodu,COUNT(*) AS SATIR FROM OV_BOOM "
+                                      "WITH(NOLOCK) WHERE FIRMAID = ? AND ParcaKodu IN (") +
+                           liste + QStringLiteral(") GROUP BY ParcaKodu"),
+                       degerler);
     while (c->next())
-        v[anahtar(c->text(0).toString())]
-            .alinan[tescilAnahtari(c->text(1).toString(), static_cast<int>(c->toInt64(2)))] +=
-            BOOMMiktarOku(*c, 3);
+        v[anahtar(c->text(0).toString())].satirSayisi += static_cast<int>(c->toInt64(1));
     return v;
 }
+
+// One part of a run, inside a transaction that holds the run lock: its rows, what runs have
+// taken from them and from its lines are read there, so a second workstation's run waits for
+// this one's commit and then sees its movements. Gives the movements written.
+int parcaDagit(ov::Connection& db, int FirmaID, int KullaniciId, const QString& parca,
+               const ParcaAdaylari& pa, const TBOOMDagitimSonuc& sonuc, TBOOMDagitimIlerleme& il,
+               const std::function<void(const TBOOMDagitimIlerleme&)>& ilerleme) {
+    std::vector<Satir> satirlar;
+    QHash<int, qsizetype> sira;
+    Currency B;
+    {
+        auto c = db.cursor(
+            QStringLiteral("SELECT BOOMID,Miktar,OncekiIslemMiktar,YuklemeZamani FROM OV_BOOM "
+                           "WHERE FIRMAID = ? AND ParcaKodu = ? ORDER BY YuklemeZamani,BOOMID"),
+            {FirmaID, parca});
+        while (c->next()) {
+            Satir s;
+            s.BOOMID = static_cast<int>(c->toInt64(0));
+            s.Miktar = BOOMMiktarOku(*c, 1);
+            s.YuklemeZamani = BOOMTarihOku(*c, 3);
+            B += s.Miktar - BOOMMiktarOku(*c, 2);
+            sira.insert(s.BOOMID, static_cast<qsizetype>(satirlar.size()));
+            satirlar.push_back(s);
+        }
+    }
+    {
+        auto c = db.cursor(
+            QStringLiteral(
+                "SELECT IH.BOOMID,SUM(IH.Miktar) AS MIKTAR,MAX(IH.TescilTarihi) AS SONTESCIL "
+                "FROM OV_BOOMTesnarHareket AS IH INNER JOIN OV_BOOM AS B ON B.BOOMID = "
+                "IH.BOOMID WHERE B.FIRMAID = ? AND B.ParcaKodu = ? GROUP BY IH.BOOMID"),
+            {FirmaID, parca});
+        while (c->next()) {
+            const auto i = sira.value(static_cast<int>(c->toInt64(0)), -1);
+            if (i < 0)
+                continue;
+            satirlar[i].Kullanilan = BOOMMiktarOku(*c, 1);
+            satirlar[i].SonTescil = BOOMTarihOku(*c, 2);
+            B -= satirlar[i].Kullanilan;
+        }
+    }
+    if (B <= Currency())
+        return 0;
+
+    // Per line: what every run of every firm has taken from it.
+    QHash<QString, Currency> alinan;
+    {
+        auto c = db.cursor(
+            QStringLiteral("SELECT IH.TescilNo,IH.KalemSiraNo,SUM(IH.Miktar) AS MIKTAR FROM "
+                           "OV_BOOMTesnarHareket AS IH INNER JOIN OV_BOOM AS B ON B.BOOMID = "
+                           "IH.BOOMID WHERE B.ParcaKodu = ? GROUP BY IH.TescilNo,IH.KalemSiraNo"),
+            {parca});
+        while (c->next())
+            alinan[tescilAnahtari(c->text(0).toString(), static_cast<int>(c->toInt64(1)))] +=
+                BOOMMiktarOku(*c, 2);
+    }
+
+    // Bound as the dialect binds a date, once rather than per movement.
+    const QVariant dagitimZamani = db.dialect().toDatabase(sonuc.DagitimZamani);
+    const QString ekle = QStringLiteral(
+        "INSERT INTO OV_BOOMTesnarHareket (BOOMID,TescilNo,TescilTarihi,RejimKodu,KalemSiraNo,"
+        "KalemToplamParcaMiktar,Miktar,DagitimGUID,DagitimZamani,KullaniciId) VALUES "
+        "(?,?,?,?,?,?,?,?,?,?)");
+    int yazilan = 0;
+    for (const Satir& s : satirlar) {
+        ++il.SatirSira;
+        if (B <= Currency())
+            break;
+        TDateTime alt(s.YuklemeZamani.days() - 180);
+        const TDateTime ust(s.YuklemeZamani.days() + 180);
+        if (s.SonTescil > alt)
+            alt = s.SonTescil;
+        if (alt > ust)
+            alt = ust;
+        Currency ihtiyac = s.Miktar - s.Kullanilan;
+        if (ihtiyac > B)
+            ihtiyac = B;
+        if (ihtiyac <= Currency())
+            continue;
+        // Whole days: from 00:00 of the lower date to the end of the upper date.
+        const double ilkGun = alt.dateOnly().days();
+        const double sonGun = ust.dateOnly().days() + 1;
+        for (const Aday& a : pa.aday) {
+            if (ihtiyac <= Currency())
+                break;
+            if (a.TescilTarihi.days() < ilkGun || a.TescilTarihi.days() >= sonGun)
+                continue;
+            il.Kalem = a.TescilNo + u'/' + QString::number(a.KalemSiraNo);
+            if (ilerleme)
+                ilerleme(il);
+            const Currency T = pa.toplam.value(a.KalemID);
+            Currency& M = alinan[a.anahtar];
+            const Currency F = T - M;
+            if (F <= Currency())
+                continue;
+            const Currency alinacak = F < ihtiyac ? F : ihtiyac;
+            db.exec(ekle, {s.BOOMID, a.TescilNo, a.tescilTarihiDegeri, a.RejimKodu, a.KalemSiraNo,
+                           T.toDouble(), alinacak.toDouble(), sonuc.DagitimGUID, dagitimZamani,
+                           KullaniciId});
+            ++yazilan;
+            M += alinacak;
+            ihtiyac -= alinacak;
+            B -= alinacak;
+        }
+        il.Kalem.clear();
+    }
+    return yazilan;
+}
+
+// Parts of a run are committed together until this long has passed: the disk waits once per
+// batch, not once per part, and a second workstation never waits long for the lock.
+constexpr qint64 kPartiMs = 200;
+
+// A batch of parts, one transaction under the run lock.
+class Parti {
+public:
+    Parti(ov::Connection& db, const QStringList& parcalar) : db_(db), parcalar_(parcalar) {}
+
+    bool acik() const { return islem_.has_value(); }
+    // Before the part at `sira` is worked on.
+    void ac(qsizetype sira) {
+        if (islem_)
+            return;
+        islem_.emplace(db_, kKilit);
+        sure_.start();
+        bas_ = sira;
+        yazilan_ = 0;
+    }
+    // After the part at `sira`: commits once the batch has run long enough.
+    void bitti(qsizetype sira, int yazilan, TBOOMDagitimSonuc& sonuc) {
+        son_ = sira + 1;
+        yazilan_ += yazilan;
+        if (islem_ && sure_.elapsed() >= kPartiMs)
+            kapat(sonuc);
+    }
+    void kapat(TBOOMDagitimSonuc& sonuc) {
+        if (!islem_)
+            return;
+        islem_->commit();
+        islem_.reset();
+        sonuc.HareketSayisi += yazilan_;
+        yazilan_ = 0;
+    }
+    // After an error: the batch is rolled back and its finished parts are worked on again in a
+    // transaction of their own, so they keep their movements as if each had been committed.
+    void hataSonrasi(int FirmaID, int KullaniciId, TBOOMDagitimSonuc& sonuc) {
+        if (!islem_)
+            return;
+        islem_.reset();
+        if (son_ <= bas_)
+            return;
+        try {
+            ov::TransactionScope tekrar(db_, kKilit);
+            int yazilan = 0;
+            TBOOMDagitimIlerleme il;
+            for (qsizetype i = bas_; i < son_; i += kGrup) {
+                const QStringList grup = parcalar_.mid(i, std::min(kGrup, son_ - i));
+                QHash<QString, ParcaAdaylari> a = adaylar(db_, FirmaID, grup);
+                for (const QString& parca : grup)
+                    yazilan += parcaDagit(db_, FirmaID, KullaniciId, parca, a[anahtar(parca)],
+                                          sonuc, il, {});
+            }
+            tekrar.commit();
+            sonuc.HareketSayisi += yazilan;
+        } catch (const ov::DbError&) {
+            // The first error is the one to report.
+        }
+    }
+
+private:
+    ov::Connection& db_;
+    const QStringList& parcalar_;
+    std::optional<ov::TransactionScope> islem_;
+    QElapsedTimer sure_;
+    qsizetype bas_ = 0;  // the batch's first part
+    qsizetype son_ = 0;  // after its last finished part
+    int yazilan_ = 0;
+};
 
 }  // namespace
 
@@ -137,113 +325,35 @@ void BOOMDagit(ov::Connection& db, int FirmaID, int KullaniciId, const QStringLi
     sonuc.DagitimZamani = zaman;
     sonuc.HareketSayisi = 0;
 
-    const QString ekle = QStringLiteral(
-        "INSERT INTO OV_BOOMTesnarHareket (BOOMID,TescilNo,TescilTarihi,RejimKodu,KalemSiraNo,"
-        "KalemToplamParcaMiktar,Miktar,DagitimGUID,DagitimZamani,KullaniciId) VALUES "
-        "(?,?,?,?,?,?,?,?,?,?)");
     TBOOMDagitimIlerleme il;
     il.ParcaSayisi = static_cast<int>(parcalar.size());
     QHash<QString, ParcaAdaylari> grup;
-    for (const QString& parca : parcalar) {
-        if (il.ParcaSira % kGrup == 0)
-            grup = adaylar(db, parcalar.mid(il.ParcaSira, kGrup));
-        ++il.ParcaSira;
-        il.ParcaKodu = parca;
-        il.SatirSira = 0;
-        il.Kalem.clear();
-
-        std::vector<Satir> satirlar;
-        QHash<int, qsizetype> sira;
-        Currency B;
-        {
-            auto c = db.cursor(
-                QStringLiteral("SELECT BOOMID,Miktar,OncekiIslemMiktar,YuklemeZamani FROM OV_BOOM "
-                               "WITH(NOLOCK) WHERE FIRMAID = ? AND ParcaKodu = ? ORDER BY "
-                               "YuklemeZamani,BOOMID"),
-                {FirmaID, parca});
-            while (c->next()) {
-                Satir s;
-                s.BOOMID = static_cast<int>(c->toInt64(0));
-                s.Miktar = BOOMMiktarOku(*c, 1);
-                s.YuklemeZamani = BOOMTarihOku(*c, 3);
-                B += s.Miktar - BOOMMiktarOku(*c, 2);
-                sira.insert(s.BOOMID, static_cast<qsizetype>(satirlar.size()));
-                satirlar.push_back(s);
-            }
-        }
-        il.SatirSayisi = static_cast<int>(satirlar.size());
-        if (ilerleme)
-            ilerleme(il);
-        {
-            auto c = db.cursor(
-                QStringLiteral(
-                    "SELECT IH.BOOMID,SUM(IH.Miktar) AS MIKTAR,MAX(IH.TescilTarihi) AS SONTESCIL "
-                    "FROM OV_BOOMTesnarHareket AS IH WITH(NOLOCK) INNER JOIN OV_BOOM AS B "
-                    "WITH(NOLOCK) ON B.BOOMID = IH.BOOMID WHERE B.FIRMAID = ? AND B.ParcaKodu = ? "
-                    "GROUP BY IH.BOOMID"),
-                {FirmaID, parca});
-            while (c->next()) {
-                const auto i = sira.value(static_cast<int>(c->toInt64(0)), -1);
-                if (i < 0)
-                    continue;
-                satirlar[i].Kullanilan = BOOMMiktarOku(*c, 1);
-                satirlar[i].SonTescil = BOOMTarihOku(*c, 2);
-                B -= satirlar[i].Kullanilan;
-            }
-        }
-        if (B <= Currency())
-            continue;
-
-        ParcaAdaylari& pa = grup[anahtar(parca)];
-        const std::vector<Aday>& aday = pa.aday;
-        // A part's movements are committed together: one commit per movement made the run
-        // wait on the disk for most of its time. An error keeps every part finished before it.
-        ov::TransactionScope islem(db);
-        int yazilan = 0;
-        for (const Satir& s : satirlar) {
-            ++il.SatirSira;
-            if (B <= Currency())
-                break;
-            TDateTime alt(s.YuklemeZamani.days() - 180);
-            const TDateTime ust(s.YuklemeZamani.days() + 180);
-            if (s.SonTescil > alt)
-                alt = s.SonTescil;
-            if (alt > ust)
-                alt = ust;
-            Currency ihtiyac = s.Miktar - s.Kullanilan;
-            if (ihtiyac > B)
-                ihtiyac = B;
-            if (ihtiyac <= Currency())
-                continue;
-            // Whole days: from 00:00 of the lower date to the end of the upper date.
-            const double ilkGun = alt.dateOnly().days();
-            const double sonGun = ust.dateOnly().days() + 1;
-            for (const Aday& a : aday) {
-                if (ihtiyac <= Currency())
-                    break;
-                if (a.TescilTarihi.days() < ilkGun || a.TescilTarihi.days() >= sonGun)
-                    continue;
-                il.Kalem = a.TescilNo + u'/' + QString::number(a.KalemSiraNo);
-                if (ilerleme)
-                    ilerleme(il);
-                const Currency T = pa.toplam.value(a.KalemID);
-                Currency& M = pa.alinan[tescilAnahtari(a.TescilNo, a.KalemSiraNo)];
-                const Currency F = T - M;
-                if (F <= Currency())
-                    continue;
-                const Currency alinacak = F < ihtiyac ? F : ihtiyac;
-                db.exec(ekle, {s.BOOMID, a.TescilNo, a.TescilTarihi.toDateTime(), a.RejimKodu,
-                               a.KalemSiraNo, T.toDouble(), alinacak.toDouble(), sonuc.DagitimGUID,
-                               sonuc.DagitimZamani, KullaniciId});
-                ++yazilan;
-                M += alinacak;
-                ihtiyac -= alinacak;
-                B -= alinacak;
-            }
+    Parti parti(db, parcalar);
+    try {
+        for (qsizetype sira = 0; sira < parcalar.size(); ++sira) {
+            const QString& parca = parcalar[sira];
+            if (sira % kGrup == 0)
+                grup = adaylar(db, FirmaID, parcalar.mid(sira, kGrup));
+            il.ParcaSira = static_cast<int>(sira + 1);
+            il.ParcaKodu = parca;
+            il.SatirSira = 0;
             il.Kalem.clear();
+            const ParcaAdaylari& pa = grup[anahtar(parca)];
+            il.SatirSayisi = pa.satirSayisi;
+            il.OlayIslenebilir = !parti.acik();
+            if (ilerleme)
+                ilerleme(il);
+            // With no line to take from, nothing would be written.
+            if (pa.aday.empty() || pa.satirSayisi == 0)
+                continue;
+            parti.ac(sira);
+            parti.bitti(sira, parcaDagit(db, FirmaID, KullaniciId, parca, pa, sonuc, il, ilerleme),
+                        sonuc);
         }
-        islem.commit();
-        sonuc.HareketSayisi += yazilan;
+        parti.kapat(sonuc);
+    } catch (const ov::DbError&) {
+        parti.hataSonrasi(FirmaID, KullaniciId, sonuc);
+        throw;
     }
 }
 
@@ -261,13 +371,16 @@ QString BOOMDagitimSil(ov::Connection& db, const QString& DagitimGUID,
     // a floating day count.
     const QDateTime alt = DagitimZamani.addMSecs(-500);
     const QDateTime ust = DagitimZamani.addMSecs(500);
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) AS SONRAKI FROM OV_BOOMTesnarHareket "
-                                 "WITH(NOLOCK) WHERE DagitimZamani >= ?"),
+    // The check and the delete under the run lock: no run can add a newer one in between.
+    ov::TransactionScope islem(db, kKilit);
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) AS SONRAKI FROM OV_BOOMTesnarHareket WHERE "
+                                 "DagitimZamani >= ?"),
                   {ust})
             .toInt() > 0)
         return kBOOMSiraliSilmeHatasi;
     db.exec(QStringLiteral("DELETE FROM OV_BOOMTesnarHareket WHERE DagitimGUID = ? AND "
                            "DagitimZamani >= ? AND DagitimZamani < ?"),
             {DagitimGUID, alt, ust});
+    islem.commit();
     return {};
 }

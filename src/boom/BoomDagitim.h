@@ -17,6 +17,9 @@ struct TBOOMDagitimIlerleme {
     int SatirSira = 0;  // 1-based position of the BOOM row, counted from the oldest; 0 before
     int SatirSayisi = 0;
     QString Kalem;  // "registration number/item number" of the line looked at; empty otherwise
+    // No transaction of the run is open: the window may process events now (not otherwise, as
+    // the run's lock keeps every other workstation's run and undo waiting meanwhile).
+    bool OlayIslenebilir = false;
 };
 
 struct TBOOMDagitimSonuc {
@@ -34,10 +37,14 @@ QStringList BOOMDagitimParcalari(ov::Connection& db, int FirmaID);
 // (loaded - (old + declared)) is not above 0 gets nothing. A row looks at declarations
 // registered from the latest registration date it already uses (at the earliest 180 days
 // before its line time) to 180 days after its line time; a line offers its part total less
-// what any run of any firm has taken from it. Each part's movements are committed when the
-// part is done: a database error (DbError) ends the run, the parts finished before it keep
-// their movements and `sonuc` holds the run id and their count. `ilerleme` is called once per
-// part, then per line looked at.
+// what any run of any firm has taken from it.
+// Two workstations: a part's balances are read and its movements written in one transaction
+// under the distribution lock (SQLite: the write lock; SQL Server: an application lock), so a
+// second run or undo waits for it and then sees its movements; after 10 s of waiting it ends
+// as locked (DbError, Cause::Locked). Parts are committed in batches of about 0.2 s.
+// A database error (DbError) ends the run; the parts finished before it keep their movements
+// and `sonuc` holds the run id and their count. `ilerleme` is called once per part, then per
+// line looked at.
 void BOOMDagit(ov::Connection& db, int FirmaID, int KullaniciId, const QStringList& parcalar,
                const QDateTime& baslangic, TBOOMDagitimSonuc& sonuc,
                const std::function<void(const TBOOMDagitimIlerleme&)>& ilerleme = {});
@@ -50,6 +57,7 @@ QString BOOMDagitimListesiSQL();
 extern const QString kBOOMSiraliSilmeHatasi;
 
 // Deletes the movements of exactly the run of that id and start time, as one statement, when no
-// newer run exists. Gives the refusal text, or empty after the delete.
+// newer run exists; the check and the delete are one transaction under the distribution lock.
+// Gives the refusal text, or empty after the delete.
 QString BOOMDagitimSil(ov::Connection& db, const QString& DagitimGUID,
                        const QDateTime& DagitimZamani);

@@ -823,7 +823,9 @@ void TfrmBoomIslemler::BitBtn10Click() {
     ProgressBarParca->setValue(0);
     LabelToplam->setText(QStringLiteral("Toplam: ") + QString::number(n));
     LabelIslenen->setText(QStringLiteral("0"));
-    for (QPushButton* b : {BitBtn8, BitBtn10})
+    // The run lets the window process events: no second run, report or closing meanwhile.
+    const QList<QPushButton*> kilitli{BitBtn8, BitBtn10, BitBtnBOOMRapor};
+    for (QPushButton* b : kilitli)
         b->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TBOOMDagitimSonuc sonuc;
@@ -840,18 +842,19 @@ void TfrmBoomIslemler::BitBtn10Click() {
                           ProgressBarSatir->setRange(0, i.SatirSayisi);
                           ProgressBarSatir->setValue(0);
                           LabelCalisma->setText(i.ParcaKodu);
-                          QApplication::processEvents();
+                          if (i.OlayIslenebilir)
+                              QApplication::processEvents();
                           return;
                       }
                       ProgressBarSatir->setValue(i.SatirSira);
                       LabelCalisma->setText(i.ParcaKodu + QStringLiteral("  ") + i.Kalem);
                   });
     } catch (const ov::DbError& e) {
-        hata = e.text();
+        hata = hataMetni(e);
     }
     ProgressBarParca->setValue(0);
     ProgressBarSatir->setValue(0);
-    for (QPushButton* b : {BitBtn8, BitBtn10})
+    for (QPushButton* b : kilitli)
         b->setEnabled(true);
     QApplication::restoreOverrideCursor();
     LabelCalisma->setText(QStringLiteral(". . ."));

@@ -1,9 +1,12 @@
 #include "boom/BoomDagitim.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QHash>
+#include <QSqlDriver>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Connection.h"
@@ -341,6 +344,163 @@ TEST_F(BoomDagitimTest, AnUndoRemovesOneRunEvenWhenOlderRunsShareItsEmptyId) {
                   {"DagitimZamani", QDateTime(kGun.addDays(gun), QTime(0, 0))}});
     EXPECT_EQ(BOOMDagitimSil(t.db(), "", QDateTime(kGun.addDays(2), QTime(0, 0))), QString());
     EXPECT_EQ(t.db().scalar("SELECT KalemSiraNo FROM OV_BOOMTesnarHareket").toInt(), 1);
+}
+
+// Two workstations on one database file. The second runs on its own connection at a chosen
+// point of the first's work and cannot wait there (its busy time-out is 0): it is refused as
+// locked or it runs; a refused run is started again once the first is done.
+class IkiIstasyon {
+public:
+    explicit IkiIstasyon(ov::test::TestDatabase& t) : ikinci(ov::Connection::sqlite(t.path())) {
+        ikinci->open();
+        ov::UntracedSqlScope sqliteOnly;
+        ikinci->exec("PRAGMA busy_timeout = 0");
+    }
+
+    // The second workstation's run; false when it was refused as locked.
+    bool dagit(const QDateTime& zaman) {
+        TBOOMDagitimSonuc s;
+        try {
+            BOOMDagit(*ikinci, 1, 8, BOOMDagitimParcalari(*ikinci, 1), zaman, s);
+        } catch (const ov::DbError& e) {
+            EXPECT_EQ(e.cause(), ov::DbError::Cause::Locked) << e.text().toStdString();
+            EXPECT_TRUE(ov::userMessage(e).startsWith(
+                "HATA: Veritabanı başka bir işlem tarafından kilitli"));
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<ov::Connection> ikinci;
+};
+
+// Runs `f` once, when a statement of `db` whose text begins with `basi` starts: after the
+// statements before it and before it takes any lock of its own.
+class IfadeBasinda {
+public:
+    IfadeBasinda(ov::Connection& db, const char* basi, std::function<void()> f)
+        : basi_(basi), f_(std::move(f)) {
+        const QVariant h = db.database().driver()->handle();
+        handle_ = *static_cast<sqlite3* const*>(h.data());
+        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &IfadeBasinda::izle, this);
+    }
+    ~IfadeBasinda() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+    bool calisti() const { return calisti_; }
+
+private:
+    static int izle(unsigned, void* self, void* stmt, void*) {
+        auto* i = static_cast<IfadeBasinda*>(self);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+        if (!i->calisti_ && sql && QByteArray(sql).startsWith(i->basi_)) {
+            i->calisti_ = true;
+            i->f_();
+        }
+        return 0;
+    }
+
+    QByteArray basi_;
+    std::function<void()> f_;
+    sqlite3* handle_ = nullptr;
+    bool calisti_ = false;
+};
+
+enum class Nokta { ParcaBasinda, KalemBasinda, HareketYazilirken };
+
+struct Yaris {
+    const char* ad;
+    Nokta nokta;
+    bool ikinciReddedilir;  // the first holds the lock there
+};
+
+class BoomDagitimYarisTest : public ::testing::TestWithParam<Yaris> {
+protected:
+    int ihlal(const char* sql) { return t.db().scalar(sql).toInt(); }
+    ov::test::TestDatabase t = ov::test::TestDatabase::create(
+        ov::test::TestDatabase::Shape::Current, ov::test::TestDatabase::Storage::TempFile);
+};
+
+TEST_P(BoomDagitimYarisTest, TwoRunsAtOnceTakeEachQuantityOnce) {
+    Dagitim d(t);
+    d.kur({"",
+           {{"A", 10}, {"B", 10, kOn.addDays(1)}, {"C", 10, kOn, 0, "P2"}},
+           {{"T1", kGun, 1, 15}, {"T2", kGun, 1, 8, "4000", "", "IM", "P2"}},
+           {},
+           {}});
+    IkiIstasyon ikinci(t);
+    std::optional<bool> ikinciCalisti;
+    auto araya = [&] {
+        if (!ikinciCalisti)
+            ikinciCalisti = ikinci.dagit(kCalisma.addSecs(1));
+    };
+    std::optional<IfadeBasinda> yazarken;
+    if (GetParam().nokta == Nokta::HareketYazilirken)
+        yazarken.emplace(t.db(), "INSERT INTO OV_BOOMTesnarHareket", araya);
+    TBOOMDagitimSonuc ilk;
+    BOOMDagit(t.db(), 1, 7, {"P1", "P2"}, kCalisma, ilk, [&](const TBOOMDagitimIlerleme& i) {
+        if ((GetParam().nokta == Nokta::ParcaBasinda && i.SatirSira == 0) ||
+            (GetParam().nokta == Nokta::KalemBasinda && !i.Kalem.isEmpty()))
+            araya();
+    });
+    yazarken.reset();
+    ASSERT_TRUE(ikinciCalisti.has_value());
+    EXPECT_EQ(*ikinciCalisti, !GetParam().ikinciReddedilir);
+    if (!*ikinciCalisti) {
+        EXPECT_TRUE(ikinci.dagit(kCalisma.addSecs(2)));
+    }
+
+    // Together they took what one run alone takes: A 10 and B 5 of T1's 15, C 8 of T2's 8.
+    EXPECT_DOUBLE_EQ(t.db().scalar("SELECT SUM(Miktar) FROM OV_BOOMTesnarHareket").toDouble(), 23);
+    EXPECT_EQ(ihlal("SELECT COUNT(*) FROM OV_BOOM AS B WHERE (SELECT SUM(IH.Miktar) FROM "
+                    "OV_BOOMTesnarHareket AS IH WHERE IH.BOOMID = B.BOOMID) > B.Miktar"),
+              0);
+    EXPECT_EQ(ihlal("SELECT COUNT(*) FROM KALEMDIGER AS KD INNER JOIN KALEMLER AS K ON "
+                    "K.KALEMID = KD.KALEMID INNER JOIN DOSYALAR AS D ON D.DOSYAID = K.DOSYAID "
+                    "WHERE (SELECT SUM(IH.Miktar) FROM OV_BOOMTesnarHareket AS IH INNER JOIN "
+                    "OV_BOOM AS B ON B.BOOMID = IH.BOOMID WHERE IH.TescilNo = D.TESCILNO AND "
+                    "IH.KalemSiraNo = K.KALEMSIRANO AND B.ParcaKodu = KD.STOKKODU) > "
+                    "KD.STOKPARCAADETI"),
+              0);
+    ov::UntracedSqlScope sqliteOnly;
+    EXPECT_EQ(t.db().scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noktalar, BoomDagitimYarisTest,
+    ::testing::Values(
+        // Between parts no lock is held: the second runs whole and the first then sees it.
+        Yaris{"BirParcaBaslarken", Nokta::ParcaBasinda, false},
+        // Between a part's reads and its writes the first holds the lock.
+        Yaris{"BirKalemeBakarken", Nokta::KalemBasinda, true},
+        Yaris{"HareketYazilirken", Nokta::HareketYazilirken, true}),
+    [](const auto& i) { return std::string(i.param.ad); });
+
+TEST(BoomDagitimSilYarisTest, ARunCannotSlipInBetweenTheUndosCheckAndItsDelete) {
+    auto t = ov::test::TestDatabase::create(ov::test::TestDatabase::Shape::Current,
+                                            ov::test::TestDatabase::Storage::TempFile);
+    Dagitim d(t);
+    d.kur({"", {{"A", 10}}, {{"T1", kGun, 1, 15}}, {}, {}});
+    const TBOOMDagitimSonuc eski = d.calistir();
+    d.kur({"", {{"B", 10, kOn.addDays(1)}}, {}, {}, {}});
+    IkiIstasyon ikinci(t);
+    std::optional<bool> ikinciCalisti;
+    QString sonuc;
+    {
+        IfadeBasinda silerken(t.db(), "DELETE FROM OV_BOOMTesnarHareket",
+                              [&] { ikinciCalisti = ikinci.dagit(kCalisma.addDays(1)); });
+        sonuc = BOOMDagitimSil(t.db(), eski.DagitimGUID, eski.DagitimZamani);
+    }
+    // The undo went first: the second workstation's run waited for it and starts afresh.
+    ASSERT_TRUE(ikinciCalisti.has_value());
+    EXPECT_FALSE(*ikinciCalisti);
+    EXPECT_EQ(sonuc, QString());
+    EXPECT_TRUE(ikinci.dagit(kCalisma.addDays(2)));
+    std::vector<std::pair<int, double>> v;
+    auto c = t.db().cursor("SELECT BOOMID,Miktar FROM OV_BOOMTesnarHareket ORDER BY BOOMID");
+    while (c->next())
+        v.emplace_back(static_cast<int>(c->toInt64(0)), c->toDouble(1));
+    EXPECT_EQ(v, (std::vector<std::pair<int, double>>{{d.boomId("A"), 10}, {d.boomId("B"), 5}}));
+    ov::UntracedSqlScope sqliteOnly;
+    EXPECT_EQ(t.db().scalar("PRAGMA integrity_check").toString(), "ok");
 }
 
 }  // namespace

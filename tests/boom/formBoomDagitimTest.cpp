@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "boom/BoomFormFixture.h"
 #include "boom/formBOOMTesnarHareketDagitimSil.h"
@@ -95,6 +97,29 @@ TEST_F(BoomDagitimFormTest, ARunClearsTheCardFiltersProcessesEveryPartAndRecompu
     EXPECT_EQ(f.LabelBakiye->text(), "4");
     EXPECT_EQ(f.LabelSonIslemeTarihi->text(), "20.03.2024 09:15:00");
     EXPECT_EQ(DM1->AQOV_BoomTesnarHareket->recordCount(), 1);
+}
+
+// The run lets the window process events; meanwhile no second run, report or closing starts.
+TEST_F(BoomDagitimFormTest, TheRunLocksItsCloseReportAndRunButtonsWhileItGoes) {
+    TfrmBoomIslemler& f = ac();
+    QStringList acik;
+    bool bakildi = false;
+    std::function<void(int)> bak = [&](int deneme) {
+        QTimer::singleShot(0, &f, [&, deneme] {
+            if (f.ProgressBarParca->value() == 0 && deneme > 0)
+                return bak(deneme - 1);  // not yet inside the run
+            bakildi = f.ProgressBarParca->value() > 0;
+            for (QPushButton* b : {f.BitBtn8, f.BitBtn10, f.BitBtnBOOMRapor})
+                if (b->isEnabled())
+                    acik << b->text();
+        });
+    };
+    bak(200);
+    calistir(f);
+    ASSERT_TRUE(bakildi);
+    EXPECT_EQ(acik, QStringList());
+    for (QPushButton* b : {f.BitBtn8, f.BitBtn10, f.BitBtnBOOMRapor})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 }
 
 TEST_F(BoomDagitimFormTest, ARunAndAnUndoNeedFullRights) {

@@ -281,6 +281,8 @@ constexpr IndexAdimi kIndexAdimlari[] = {
     {"OV_MasterData", "FirmaIDParcaKodu_IDX"},
     {"OV_BOOMTesnarHareket", "BOOMID_IDX"},
     {"OV_BOOMTesnarHareket", "TescilNoKalemSiraNo_IDX"},
+    // The distribution reads a firm's rows of one part.
+    {"OV_BOOM", "FirmaIDParcaKodu_IDX"},
 };
 
 void tabloAdimi(SchemaExecutor& db, const SchemaDialect& dialect, const char* ad) {
@@ -437,13 +439,14 @@ void eksikKodlariEkle(SchemaExecutor& db, const KodTablosu& t) {
 void CreateTesnarStandIn(SchemaExecutor& db, const SchemaDialect& dialect) {
     const SchemaStepsScope adimlar(db, dialect);
     for (const TableDef& t : TesnarTables()) {
-        if (dialect.createTableIfMissing(db, t))
-            continue;
         // A table of an earlier stand-in gets the columns added since.
-        for (const Column& c : t.columns)
-            if (c.rule != ColumnRule::Identity)
-                dialect.addColumn(db, t.name, c.name, c.type.sql(), QStringLiteral("NULL"),
-                                  std::nullopt);
+        if (!dialect.createTableIfMissing(db, t))
+            for (const Column& c : t.columns)
+                if (c.rule != ColumnRule::Identity)
+                    dialect.addColumn(db, t.name, c.name, c.type.sql(), QStringLiteral("NULL"),
+                                      std::nullopt);
+        for (const Index& i : t.indexes)
+            dialect.createIndex(db, t.name, i.name, i.columns);
     }
     // The codes are checked at every start, by code: a start that stopped between creating a
     // code table and filling it (a full disk) is completed by the next one. One query when

@@ -847,6 +847,7 @@ std::vector<TableDef> makeTables() {
                 {
                     {"FirmaID_IDX", "[FIRMAID] ASC"},
                     {"ParcaKodu_IDX", "[ParcaKodu] ASC"},
+                    {"FirmaIDParcaKodu_IDX", "[FIRMAID],[ParcaKodu] ASC"},
                 },
         },
         {

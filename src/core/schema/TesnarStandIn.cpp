@@ -667,7 +667,9 @@ std::vector<TableDef> makeTables() {
                  {"YURTDISIHARCAMALARDK", Varchar(3)},
                  {"YURTDISIHARCAMALARTUTARI", Numeric(18, 2)},
                  {"YURTICIHARCAMALARTUTARI", Numeric(18, 2)},
-             }},
+             },
+         // The BOOM distribution looks lines up by their part.
+         .indexes = {{"STOKKODU_IDX", "[STOKKODU] ASC"}}},
         {.name = "KALEMDIGERATR",
          .primaryKey = {"PK_KALEMDIGERATR", "KALEMDIGERATRID"},
          .columns =

@@ -153,6 +153,29 @@ void Connection::rollback() {
     closeIfIdle();
 }
 
+void Connection::lockForTransaction(const QString& name) {
+    if (!inTransaction_)
+        throw DbError(QStringLiteral("HATA: Kilit yalnızca açık bir işlem içinde alınabilir."));
+    static const QString take = QStringLiteral(
+        "EXEC sp_getapplock @Resource = ?, @LockMode = 'Exclusive', @LockOwner = 'Transaction', "
+        "@LockTimeout = 10000");
+    static const QString held =
+        QStringLiteral("SELECT APPLOCK_MODE('public', ?, 'Transaction') AS KILIT");
+    if (kind() != DialectKind::SqlServer) {
+        // Recorded all the same, so the T-SQL check reads what SQL Server is sent.
+        traceSqlStatement(take);
+        traceSqlStatement(held);
+        return;
+    }
+    // A time-out or a deadlock is a return code, not an error: the mode held tells.
+    exec(take, {name});
+    if (scalar(held, {name}).toString() != u"Exclusive")
+        throw DbError(QStringLiteral("HATA: Kayıtlar başka bir iş istasyonunda işleniyor (%1); "
+                                     "10 saniye içinde sıra gelmedi, işlem yapılmadı.")
+                          .arg(name),
+                      take, DbError::Cause::Locked);
+}
+
 QSqlDatabase Connection::database() const {
     return backend_->database();
 }
@@ -187,6 +210,10 @@ TransactionScope::TransactionScope(Connection& c) : c_(c) {
         c_.beginTransaction();
         owner_ = true;
     }
+}
+
+TransactionScope::TransactionScope(Connection& c, const QString& lockName) : TransactionScope(c) {
+    c_.lockForTransaction(lockName);
 }
 
 TransactionScope::~TransactionScope() {

@@ -61,6 +61,12 @@ public:
     void commit();
     void rollback();  // does nothing when none is open
     bool inTransaction() const { return inTransaction_; }
+    // Inside a transaction: holds the named lock until the transaction ends, so that a second
+    // workstation asking for the same name waits for it (and fails as locked after 10 s).
+    // SQL Server: an application lock owned by the transaction. SQLite: nothing more to do,
+    // since every transaction holds the database's write lock from its start (BEGIN
+    // IMMEDIATE). Reads that decide a write made after this see every other holder's commits.
+    void lockForTransaction(const QString& name);
 
     QSqlDatabase database() const;
 
@@ -94,10 +100,12 @@ private:
 };
 
 // Keeps a transaction for a scope: rolls back unless commit() was called. When the connection
-// already runs one, it joins it and leaves commit and rollback to its owner.
+// already runs one, it joins it and leaves commit and rollback to its owner. With a lock name
+// it also takes that lock (Connection::lockForTransaction), joined or not.
 class TransactionScope {
 public:
     explicit TransactionScope(Connection& c);
+    TransactionScope(Connection& c, const QString& lockName);
     ~TransactionScope();
     void commit();
 

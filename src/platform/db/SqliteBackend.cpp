@@ -282,10 +282,12 @@ public:
             throw DbError(QStringLiteral("HATA: SQLite sürücüsünün bağlantısına erişilemedi."));
         }
         db_ = *static_cast<sqlite3* const*>(h.data());
-        sqlite3_busy_timeout(db_, 10000);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         registerSqliteFunctions(db_);
         try {
             execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+            // ANALYZE samples at most this many rows per index: statistics stay cheap to keep.
+            execRaw(QStringLiteral("PRAGMA analysis_limit = 400"));
             if (!memory_)
                 execRaw(QStringLiteral("PRAGMA journal_mode = WAL"));
         } catch (...) {
@@ -294,6 +296,8 @@ public:
         }
     }
     void close() override {
+        if (db_)
+            optimize();
         statements_.clear();  // finalized before their database closes
         cursorStatements_.reset();
         schemaStatement_.reset();
@@ -370,8 +374,20 @@ public:
         return lastInsertId();
     }
 
-    void begin() override { execRaw(QStringLiteral("BEGIN IMMEDIATE")); }
-    void commit() override { execRaw(QStringLiteral("COMMIT")); }
+    void begin() override {
+        execRaw(QStringLiteral("BEGIN IMMEDIATE"));
+        changesAtBegin_ = sqlite3_total_changes64(db_);
+    }
+    void commit() override {
+        const bool large = sqlite3_total_changes64(db_) - changesAtBegin_ >= kLargeWrite;
+        execRaw(QStringLiteral("COMMIT"));
+        if (large && optimize()) {
+            // Statements prepared before keep their plans; the next ones use the statistics.
+            statements_.clear();
+            if (cursorStatements_)
+                cursorStatements_->kept.clear();
+        }
+    }
     void rollback() override {
         if (!sqlite3_get_autocommit(db_))
             execRaw(QStringLiteral("ROLLBACK"));
@@ -413,6 +429,24 @@ public:
     QSqlDatabase database() const override { return QSqlDatabase::database(name_, false); }
 
 private:
+    // How long a statement waits for another connection's lock.
+    static constexpr int kBusyTimeoutMs = 10000;
+    // Rows a transaction writes before the statistics are brought up to date at its commit.
+    static constexpr sqlite3_int64 kLargeWrite = 1000;
+
+    // Keeps the planner's statistics current: ANALYZE of the tables this connection queried
+    // through an index that have no statistics yet or have grown much since (SQLite's own
+    // choice). Never waits for another connection's lock and never fails the close or commit
+    // it follows; false when it did not run.
+    bool optimize() {
+        if (memory_ || !sqlite3_get_autocommit(db_))
+            return false;
+        sqlite3_busy_timeout(db_, 0);
+        const int rc = sqlite3_exec(db_, "PRAGMA optimize", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        return rc == SQLITE_OK;
+    }
+
     // Changes with every change of the schema, by this connection or another.
     qint64 schemaVersion() {
         if (!schemaStatement_) {
@@ -449,6 +483,7 @@ private:
     QString name_;
     bool memory_ = false;
     sqlite3* db_ = nullptr;
+    sqlite3_int64 changesAtBegin_ = 0;
 };
 
 }  // namespace

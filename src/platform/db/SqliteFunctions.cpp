@@ -111,8 +111,58 @@ void dateError(sqlite3_context* ctx) {
 }
 
 int collate(void*, int la, const void* a, int lb, const void* b) {
-    return compareTurkishCi(QStringView(static_cast<const char16_t*>(a), la / 2),
-                            QStringView(static_cast<const char16_t*>(b), lb / 2));
+    return compareTurkishCiUtf8(QByteArrayView(static_cast<const char*>(a), la),
+                                QByteArrayView(static_cast<const char*>(b), lb));
+}
+
+// The UTF-16 code units of a UTF-8 text one at a time, as SQLite's own conversion gives them
+// (malformed bytes included), so the collation orders as it did on converted copies.
+class Utf8Units {
+public:
+    explicit Utf8Units(QByteArrayView s)
+        : p_(reinterpret_cast<const unsigned char*>(s.data())), e_(p_ + s.size()) {}
+
+    bool next(char16_t& u) {
+        if (low_) {
+            u = low_;
+            low_ = 0;
+            return true;
+        }
+        if (p_ == e_)
+            return false;
+        char32_t c = *p_++;
+        if (c >= 0xC0) {
+            c = c < 0xE0   ? c - 0xC0
+                : c < 0xF0 ? c - 0xE0
+                : c < 0xF8 ? c - 0xF0
+                : c < 0xFC ? c - 0xF8
+                : c < 0xFE ? c - 0xFC
+                           : 0;
+            while (p_ != e_ && (*p_ & 0xC0) == 0x80)
+                c = (c << 6) + (*p_++ & 0x3F);
+            if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
+                c = 0xFFFD;
+        }
+        if (c <= 0xFFFF) {
+            u = static_cast<char16_t>(c);
+            return true;
+        }
+        u = static_cast<char16_t>(0xD800 | (((c - 0x10000) >> 10) & 0x3FF));
+        low_ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        return true;
+    }
+
+private:
+    const unsigned char* p_;
+    const unsigned char* e_;
+    char16_t low_ = 0;
+};
+
+QByteArrayView rtrimBlanks(QByteArrayView s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == ' ')
+        --n;
+    return s.first(n);
 }
 
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -609,6 +659,21 @@ int compareTurkishCi(QStringView a, QStringView b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+int compareTurkishCiUtf8(QByteArrayView a, QByteArrayView b) {
+    Utf8Units x(rtrimBlanks(a)), y(rtrimBlanks(b));
+    for (;;) {
+        char16_t ux = 0, uy = 0;
+        const bool hx = x.next(ux), hy = y.next(uy);
+        if (!hx || !hy)
+            return hx == hy ? 0 : (hx ? 1 : -1);
+        if (ux == uy)
+            continue;
+        const char32_t wx = weight(QChar(ux)), wy = weight(QChar(uy));
+        if (wx != wy)
+            return wx < wy ? -1 : 1;
+    }
+}
+
 namespace {
 
 // One position of a LIKE pattern.
@@ -793,7 +858,8 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 void registerSqliteFunctions(sqlite3* db) {
-    sqlite3_create_collation_v2(db, "TURKISH_CI", SQLITE_UTF16, nullptr, collate, nullptr);
+    // The database's own encoding: a comparison reads the stored bytes, converting nothing.
+    sqlite3_create_collation_v2(db, "TURKISH_CI", SQLITE_UTF8, nullptr, collate, nullptr);
     createFunction(db, "like", 2, true, fnLike);
     createFunction(db, "like", 3, true, fnLike);
     createFunction(db, "upper", 1, true, fnUpper);

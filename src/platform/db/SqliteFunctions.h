@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 struct sqlite3;
@@ -13,6 +14,8 @@ void registerSqliteFunctions(sqlite3* db);
 // The TURKISH_CI comparison: Turkish letter order, case-insensitive (i = İ, ı = I),
 // trailing blanks ignored. <0, 0, >0.
 int compareTurkishCi(QStringView a, QStringView b);
+// The same on UTF-8 texts as stored, without converting or allocating.
+int compareTurkishCiUtf8(QByteArrayView a, QByteArrayView b);
 // SQL Server LIKE under that collation: %, _, [set], [^set], [a-z], an escape character;
 // trailing blanks of the text do not count, those of the pattern do. Time grows with text
 // length times pattern length, never exponentially.

@@ -9,6 +9,36 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
 
+bool digits(QStringView t, qsizetype at, qsizetype n, int& v) {
+    v = 0;
+    for (qsizetype i = at; i < at + n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+    }
+    return true;
+}
+
+// The stored forms "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss.zzz" read digit by digit: the format
+// parser took most of the time of reading many dates. Anything else: nothing.
+bool storedForm(QStringView t, QDate& date, QTime& time) {
+    int y = 0, mo = 0, d = 0;
+    if ((t.size() != 10 && t.size() != 23) || !digits(t, 0, 4, y) || t[4] != u'-' ||
+        !digits(t, 5, 2, mo) || t[7] != u'-' || !digits(t, 8, 2, d))
+        return false;
+    date = QDate(y, mo, d);
+    time = QTime(0, 0);
+    if (t.size() == 23) {
+        int h = 0, mi = 0, sec = 0, ms = 0;
+        if (t[10] != u' ' || !digits(t, 11, 2, h) || t[13] != u':' || !digits(t, 14, 2, mi) ||
+            t[16] != u':' || !digits(t, 17, 2, sec) || t[19] != u'.' || !digits(t, 20, 3, ms))
+            return false;
+        time = QTime(h, mi, sec, ms);
+    }
+    return date.isValid() && time.isValid();
+}
+
 }  // namespace
 
 TDateTime TDateTime::fromDate(const QDate& date) {
@@ -33,6 +63,13 @@ TDateTime TDateTime::fromDateTime(const QDateTime& dateTime) {
 }
 
 TDateTime TDateTime::fromDatabaseText(const QString& text, bool* ok) {
+    QDate storedDate;
+    QTime storedTime;
+    if (storedForm(text, storedDate, storedTime)) {
+        if (ok)
+            *ok = true;
+        return fromDateAndTime(storedDate, storedTime);
+    }
     QString t = text.trimmed();
     t.replace(QLatin1Char('T'), QLatin1Char(' '));
     // Date and time are read apart: a wall-clock time the local zone skips at a daylight-saving
@@ -92,7 +129,28 @@ TDateTime TDateTime::dateOnly() const {
 
 QString TDateTime::toDatabaseText() const {
     // From the parts, not through a local QDateTime, which has no text for a skipped time.
-    return date().toString(u"yyyy-MM-dd") + QLatin1Char(' ') + time().toString(u"HH:mm:ss.zzz");
+    const QDate d = date();
+    const QTime t = time();
+    if (d.year() < 1000 || d.year() > 9999)
+        return d.toString(u"yyyy-MM-dd") + QLatin1Char(' ') + t.toString(u"HH:mm:ss.zzz");
+    // Digit by digit: the format printer took most of the time of binding many dates.
+    char16_t text[23];
+    auto put = [&](int at, int n, int v) {
+        for (int i = at + n - 1; i >= at; --i, v /= 10)
+            text[i] = static_cast<char16_t>(u'0' + v % 10);
+    };
+    put(0, 4, d.year());
+    put(5, 2, d.month());
+    put(8, 2, d.day());
+    put(11, 2, t.hour());
+    put(14, 2, t.minute());
+    put(17, 2, t.second());
+    put(20, 3, t.msec());
+    text[4] = text[7] = u'-';
+    text[10] = u' ';
+    text[13] = text[16] = u':';
+    text[19] = u'.';
+    return QString(reinterpret_cast<const QChar*>(text), 23);
 }
 
 }  // namespace ov

@@ -112,6 +112,85 @@ TEST(Connection, FileDatabaseRunsWalWithForeignKeys) {
     EXPECT_THROW(c->exec(QStringLiteral("INSERT INTO B (AID) VALUES (5)")), DbError);
 }
 
+// A fresh embedded database gets the planner's statistics for the tables its connection
+// queried through an index: when the connection closes, or at once after a large write.
+TEST(Connection, FileDatabaseKeepsItsStatisticsCurrent) {
+    struct Case {
+        const char* name;
+        int rows;     // written in one transaction after the query
+        bool closed;  // looked at after closing and opening again
+    };
+    for (const Case& k : {Case{"at close", 50, true}, Case{"after a large write", 1000, false}}) {
+        QTemporaryDir dir;
+        auto c = Connection::sqlite(dir.filePath(QStringLiteral("a.db")));
+        c->open();
+        c->exec(
+            QStringLiteral("CREATE TABLE S (ID INTEGER PRIMARY KEY, Firma int, Parca "
+                           "varchar(30) COLLATE TURKISH_CI)"));
+        c->exec(QStringLiteral("CREATE INDEX S_FirmaParca ON S (Firma, Parca)"));
+        c->scalar(QStringLiteral("SELECT COUNT(*) FROM S WHERE Firma = ? AND Parca = ?"),
+                  {1, QStringLiteral("P1")});
+        {
+            TransactionScope tx(*c);
+            for (int i = 0; i < k.rows; ++i)
+                c->exec(QStringLiteral("INSERT INTO S (Firma, Parca) VALUES (?, ?)"),
+                        {i % 3, QStringLiteral("P%1").arg(i % 40)});
+            tx.commit();
+        }
+        if (k.closed) {
+            c->close();
+            c->open();
+        }
+        const UntracedSqlScope sqliteOnly;
+        ASSERT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = "
+                                           "'sqlite_stat1'"))
+                      .toInt(),
+                  1)
+            << k.name;
+        // "rows rows-per-Firma rows-per-Firma-and-Parca" (sampled: ANALYZE reads a bounded part)
+        EXPECT_GT(c->scalar(QStringLiteral("SELECT stat FROM sqlite_stat1 WHERE idx = "
+                                           "'S_FirmaParca'"))
+                      .toString()
+                      .section(u' ', 0, 0)
+                      .toInt(),
+                  0)
+            << k.name;
+        EXPECT_EQ(c->scalar(QStringLiteral("SELECT COUNT(*) FROM S WHERE Parca = 'p1'")).toInt(),
+                  k.rows / 40 + (k.rows % 40 > 1))
+            << k.name;
+    }
+}
+
+// A write lock by name: on SQLite a transaction's own, which a second connection cannot pass.
+TEST(Connection, ANamedLockIsHeldByTheTransaction) {
+    QTemporaryDir dir;
+    auto a = Connection::sqlite(dir.filePath(QStringLiteral("a.db")));
+    a->open();
+    a->exec(QStringLiteral("CREATE TABLE K (ID INTEGER PRIMARY KEY)"));
+    EXPECT_THROW(a->lockForTransaction(QStringLiteral("OV_Kilit")), DbError);
+    auto b = Connection::sqlite(dir.filePath(QStringLiteral("a.db")));
+    b->open();
+    {
+        const UntracedSqlScope sqliteOnly;
+        b->exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    }
+    {
+        TransactionScope tx(*a, QStringLiteral("OV_Kilit"));
+        try {
+            TransactionScope ikinci(*b, QStringLiteral("OV_Kilit"));
+            FAIL() << "a second holder";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.cause(), DbError::Cause::Locked);
+        }
+        EXPECT_FALSE(b->inTransaction());
+        tx.commit();
+    }
+    TransactionScope ikinci(*b, QStringLiteral("OV_Kilit"));
+    b->exec(QStringLiteral("INSERT INTO K DEFAULT VALUES"));
+    ikinci.commit();
+    EXPECT_EQ(a->scalar(QStringLiteral("SELECT COUNT(*) FROM K")).toInt(), 1);
+}
+
 TEST(Connection, CatalogueGivesKeysAndIdentity) {
     auto c = memoryDb();
     c->exec(QStringLiteral("CREATE TABLE K (A varchar(5), B int, C int, PRIMARY KEY (B, A))"));

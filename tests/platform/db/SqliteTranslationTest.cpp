@@ -218,6 +218,23 @@ TEST_F(SqliteRun, TurkishCollationOrdersTheTurkishAlphabet) {
     EXPECT_LT(compareTurkishCi(u"abc", u"abç"), 0);
 }
 
+// The collation compares the stored UTF-8 bytes; it orders exactly as the comparison of the
+// UTF-16 texts does, characters beyond the basic plane (two UTF-16 units) included.
+TEST(TurkishCollation, Utf8BytesCompareAsTheirTexts) {
+    QStringList texts;
+    for (const char* t :
+         {"",       " ",      "a",  "A  ", "ab",  "abc", "ABÇ", "ı", "I",     "i",
+          "İ",      "ğ",      "Ğx", "Öz",  "öZ ", "ş",   "ü",   "é", "ß",     "€",
+          "\uE000", "\uFFFD", "😀",  "😀a",  "a😀",  "a😁",  "9",   "_", "ABC\t", "abc d"})
+        texts << QString::fromUtf8(t);
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            EXPECT_EQ(sign(compareTurkishCiUtf8(a.toUtf8(), b.toUtf8())),
+                      sign(compareTurkishCi(a, b)))
+                << a.toStdString() << " / " << b.toStdString();
+}
+
 TEST_F(SqliteRun, GetDateGivesTheStoredDateText) {
     const QString now = one("SELECT GETDATE()");
     EXPECT_EQ(now.size(), 23) << now.toStdString();

@@ -24,9 +24,12 @@ TEST(TDateTime, DatabaseTextRoundTrip) {
         EXPECT_EQ(d.toDatabaseText(), QString::fromLatin1(t));
     }
     EXPECT_DOUBLE_EQ(TDateTime::fromDatabaseText("2024-01-02 12:00").days(), 45293.5);
-    bool ok = true;
-    TDateTime::fromDatabaseText("garbage", &ok);
-    EXPECT_FALSE(ok);
+    EXPECT_DOUBLE_EQ(TDateTime::fromDatabaseText("2024-01-02").days(), 45293.0);
+    for (const char* t : {"garbage", "2024-02-30 10:00:00.000", "2024-01-02 24:00:00.000"}) {
+        bool ok = true;
+        TDateTime::fromDatabaseText(QString::fromLatin1(t), &ok);
+        EXPECT_FALSE(ok) << t;
+    }
 }
 
 // A date-time is wall-clock time without a zone: a time that the machine's zone skips at a
