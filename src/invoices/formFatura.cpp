@@ -862,9 +862,7 @@ void TfrmFatura::listeDugmeleri() {
     for (const Liste& l : listeler) {
         const bool acik = l.ds->active();
         const bool dolu = acik && !l.ds->isEmpty();
-        auto ayarla = [&](QPushButton* b, bool on) {
-            b->setEnabled(on && !kilitli);
-        };
+        auto ayarla = [&](QPushButton* b, bool on) { b->setEnabled(on && !kilitli); };
         ayarla(l.yeni, acik);
         for (QPushButton* b : l.digerleri)
             ayarla(b, dolu);
@@ -1035,7 +1033,7 @@ QWidget* TfrmFatura::odakKutusu(TFaturaOdak odak) const {
 }
 
 void TfrmFatura::Kaydet() {
-    if (!yazilabilir())
+    if (!yazilabilir() || !Alanlar->al())
         return;
     const TFaturaKayitSonucu r =
         FaturaKayitDenetle(kayitGirdisi(), FaturaKayitSorgulari(*DM1->TesnarDB));

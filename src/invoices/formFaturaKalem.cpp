@@ -745,6 +745,8 @@ bool TfrmFaturaKalem::degisti() const {
 }
 
 void TfrmFaturaKalem::Kaydet() {
+    if (!b_->al())
+        return;
     ov::Dataset& k = kalem();
     const QList<TKalemRed> redler =
         KalemKayitDenetle(degerler(), KalemKayitSorgulari(*DM1->TesnarDB));
@@ -840,6 +842,8 @@ void TfrmFaturaKalem::DIIBBelirle() {
 }
 
 bool TfrmFaturaKalem::alanKurallariylaKaydet() {
+    if (!b_->al())
+        return false;
     ov::Dataset& k = kalem();
     if (degisti()) {
         if (!KayitEdilebilir())
