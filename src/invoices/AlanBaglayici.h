@@ -60,6 +60,8 @@ public:
     // Takes what is still typed in the edits, as leaving them would; false (the error shown, the
     // edit focused) when a text is no value. A save calls it before its checks.
     bool al();
+    // Something is typed and not taken yet (the record has edits to ask about on closing).
+    bool yaziliVar() const { return kit_.hasTyped(); }
 
     // Shows the row's values in every bound widget (the widgets also follow the dataset's
     // moves, posts and cancels by themselves).

@@ -740,8 +740,9 @@ bool TfrmFaturaKalem::KayitEdilebilir() {
 
 bool TfrmFaturaKalem::degisti() const {
     const ov::Dataset& k = kalem();
-    return k.active() && (k.state() == ov::DatasetState::Insert ||
-                          (k.state() == ov::DatasetState::Edit && k.modified()));
+    return k.active() &&
+           (k.state() == ov::DatasetState::Insert ||
+            (k.state() == ov::DatasetState::Edit && (k.modified() || b_->yaziliVar())));
 }
 
 void TfrmFaturaKalem::Kaydet() {

@@ -645,6 +645,41 @@ TEST_F(FaturaFormTest, AmountsAreTypedWithTheTurkishThousandsDotAndReadWhenLeft)
     tikla(f.BitBtn2);
 }
 
+TEST_F(FaturaFormTest, ClosingAsksAboutAnAmountStillInItsBoxAndARefusedOneKeepsTheForm) {
+    const int id = fatura({{"FaturaTutari", 7}});
+    uzerinde(id);
+    const QString soru =
+        u("UYARI: Fatura üzerinde güncelleme yapılmış fakat kaydedilmemiş veriler "
+          "var! Değişiklikler kayıt edilsin mi?");
+    const QString red = u("HATA: '1.50' geçerli bir sayı değil.");
+    TfrmFatura f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* tutar = f.DBEdit_FaturaTutari;
+    QTest::mouseClick(tutar, Qt::LeftButton);
+    QTest::keyClick(tutar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tutar, "1.50");
+
+    // The window's close while the box still has the focus: asked, and Yes refuses the text.
+    ui->expectAsk(soru, ov::Ui::Answer::Yes).expectMessage(red);
+    f.close();
+    ui.verify();
+    EXPECT_TRUE(f.isVisible()) << "the edits stay";
+    EXPECT_EQ(tutar->text(), "1.50");
+    EXPECT_EQ(kolon(id, "FaturaTutari").toDouble(), 7);
+
+    // Corrected, the close's Yes writes it.
+    tutar->setFocus();
+    QTest::keyClick(tutar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tutar, "1.500");
+    ui->expectAsk(soru, ov::Ui::Answer::Yes);
+    f.close();
+    ui.verify();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(kolon(id, "FaturaTutari").toDouble(), 1500);
+}
+
 TEST_F(FaturaFormTest, FitsTheScreenAndScreenshot) {
     const int id = fatura({{"Notlar", "İLK SEVKİYAT"}, {"FaturaTutari", 12500.5}});
     insert("OV_FaturaKalem", {{"FaturaID", id},

@@ -213,6 +213,11 @@ bool FieldBinder::take(TypedBox& box, Refusal refusal) {
     return true;
 }
 
+bool FieldBinder::hasTyped() const {
+    return std::any_of(typed_.begin(), typed_.end(),
+                       [](const auto& box) { return box->pending && box->edit; });
+}
+
 bool FieldBinder::takeTyped() {
     for (const auto& box : typed_)
         if (!take(*box, Refusal::OnSave))

@@ -71,6 +71,8 @@ public:
     // save calls it before its checks. On text that is no value: shows why, puts the focus into
     // that box and returns false.
     bool takeTyped();
+    // Text is typed into a box and not taken yet: the record has edits a close must ask about.
+    bool hasTyped() const;
 
 private:
     // A text box whose text is taken when it is left.
