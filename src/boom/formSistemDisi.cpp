@@ -204,9 +204,7 @@ QWidget* TfrmSistemDisi::listeSekmesi() {
     cxGrid1->setModel(new TDuzenlenirListeModeli(
         liste_.get(), [](const QString& alan) { return !saltOkunur(alan); }, cxGrid1));
     GridSatirRenklendir(*cxGrid1);
-    cxGrid1->view()->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                     QAbstractItemView::EditKeyPressed |
-                                     QAbstractItemView::AnyKeyPressed);
+    HucreDuzenleyiciKur(cxGrid1);  // amounts and rates typed as text, read as users type them
     Faturasil1 = new QAction(QStringLiteral("Fatura sil..."), cxGrid1);
     cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

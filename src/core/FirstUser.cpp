@@ -13,16 +13,19 @@ const QString kBaslik = QStringLiteral("İlk Kullanıcı");
 constexpr int kLogonAdiUzunlugu = 12;
 constexpr int kAdSoyadUzunlugu = 30;
 
-// Asks until `denetle` finds nothing wrong; nullopt when cancelled.
+// Asks until `denetle` finds nothing wrong; nullopt when cancelled. A refused answer is offered
+// again to be corrected rather than typed anew.
 template <typename Denetle>
-std::optional<QString> sor(ov::Ui& ui, const QString& soru, bool sifre, Denetle denetle) {
+std::optional<QString> sor(ov::Ui& ui, const QString& soru, Denetle denetle) {
+    QString onceki;
     for (;;) {
-        std::optional<QString> cevap = ui.input(kBaslik, soru, QString(), sifre);
+        std::optional<QString> cevap = ui.input(kBaslik, soru, onceki, false);
         if (!cevap)
             return std::nullopt;
         const QString hata = denetle(*cevap);
         if (hata.isEmpty())
             return cevap;
+        onceki = *cevap;
         ui.message(hata);
     }
 }
@@ -62,13 +65,12 @@ bool IlkKullaniciOlustur(ov::Connection& db, const QString& sifreAnahtari, ov::U
     ui.message(
         QStringLiteral("BİLGİ: Bu veritabanında henüz kullanıcı tanımlı değil. Lütfen ilk yönetici "
                        "kullanıcıyı tanımlayınız."));
-    const std::optional<QString> logonAdi = sor(
-        ui, QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"), false, IlkKullaniciAdiDenetle);
+    const std::optional<QString> logonAdi =
+        sor(ui, QStringLiteral("Kullanıcı adı (en fazla 12 karakter):"), IlkKullaniciAdiDenetle);
     if (!logonAdi)
         return false;
     const std::optional<QString> adSoyad =
-        sor(ui, QStringLiteral("Adı soyadı (en fazla 30 karakter):"), false,
-            IlkKullaniciAdSoyadDenetle);
+        sor(ui, QStringLiteral("Adı soyadı (en fazla 30 karakter):"), IlkKullaniciAdSoyadDenetle);
     if (!adSoyad)
         return false;
 

@@ -497,6 +497,13 @@ void TfrmSecim::ara(QChar tus, QChar subeTusu, bool bastan) {
 bool TfrmSecim::eventFilter(QObject* o, QEvent* e) {
     if ((o == EditArastir || o == EditSube) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // Enter in a search box is the default button on the row the search found, whichever
+        // button the dialog holds as its default at that moment.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            BitBtn1->click();
+            return true;
+        }
         const QString metin = k->text();
         if (metin.size() == 1 && metin.at(0).isPrint() &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

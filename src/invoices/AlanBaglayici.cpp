@@ -9,7 +9,6 @@
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/FormKit.h"
 
@@ -43,39 +42,15 @@ QLineEdit* TAlanBaglayici::metin(QWidget* parent, const QString& alan, bool buyu
 
 QLineEdit* TAlanBaglayici::deger(QWidget* parent, const QString& alan, bool saltOkunur) {
     auto* e = new QLineEdit(parent);
-    e->setProperty(ov::kDataFieldProperty, alan);
     e->setReadOnly(saltOkunur);
     if (saltOkunur)
         e->setFocusPolicy(Qt::ClickFocus);
-    // Half-typed numbers and dates are no values yet: each keystroke writes what already reads,
-    // leaving the edit decides.
-    connect(e, &QLineEdit::textEdited, this, [this, alan](const QString& t) {
-        if (!yazilabilir())
-            return;
-        try {
-            ds_->fieldByName(alan).setAsString(t);
-        } catch (const ov::DbError&) {
-        }
-    });
-    connect(e, &QLineEdit::editingFinished, this, [this, e, alan] {
-        if (!yazilabilir() || e->isReadOnly())
-            return;
-        ov::Field& f = ds_->fieldByName(alan);
-        try {
-            f.setAsString(e->text());
-        } catch (const ov::DbError& hata) {
-            hataGoster(hata.text());
-            e->setText(f.asString());
-        }
-    });
-    doldurucular_ << [this, e, alan] {
-        if (!ds_->active() || !ds_->findField(alan))
-            return;
-        e->setText(ds_->fieldByName(alan).asString());
-        e->setCursorPosition(0);
-    };
-    kendiniDoldur();
+    kit_.addText(e, ds_, alan);
     return e;
+}
+
+bool TAlanBaglayici::al() {
+    return kit_.takeTyped();
 }
 
 QCheckBox* TAlanBaglayici::secim(QWidget* parent, const QString& alan, const QString& baslik) {

@@ -27,11 +27,11 @@ struct TKodKutusu {
     bool bulundu = true;  // the last name lookup found the code
 };
 
-// The invoice forms' edits on the fields of one dataset row. Texts, whole numbers, check
-// boxes, item-index radio groups and code boxes are bound through ov::FieldBinder; what it does
-// not cover is added here: amounts, weights and dates typed as text in the regional format and
-// read when the edit is left (an invalid one is shown as an error and the field keeps its
-// value), radio groups whose items store texts, and the name beside a code.
+// The invoice forms' edits on the fields of one dataset row, bound through ov::FieldBinder:
+// texts, numbers and dates typed as text (numbers and dates read when the edit is left; an
+// invalid one is shown as an error, stays in the edit and the field keeps its value), check
+// boxes, item-index radio groups and code boxes. Added here: radio groups whose items store
+// texts, and the name beside a code.
 class TAlanBaglayici : public QObject {
 public:
     TAlanBaglayici(ov::Dataset* ds, QObject* parent);
@@ -56,6 +56,12 @@ public:
                     const QString& baslik);
     // Refreshes the name beside a code edit from the edit's text.
     static void adGoster(TKodKutusu& k, const QString& tablo);
+
+    // Takes what is still typed in the edits, as leaving them would; false (the error shown, the
+    // edit focused) when a text is no value. A save calls it before its checks.
+    bool al();
+    // Something is typed and not taken yet (the record has edits to ask about on closing).
+    bool yaziliVar() const { return kit_.hasTyped(); }
 
     // Shows the row's values in every bound widget (the widgets also follow the dataset's
     // moves, posts and cancels by themselves).

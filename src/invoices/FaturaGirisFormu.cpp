@@ -80,6 +80,8 @@ int TFaturaGirisFormu::exec() {
 }
 
 void TFaturaGirisFormu::Kaydet() {
+    if (!b_->al())
+        return;
     const QString red = denetle();
     if (!red.isEmpty()) {
         ov::ui().message(red);

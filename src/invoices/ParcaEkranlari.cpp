@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "core/Lookups.h"
 #include "invoices/ParcaVeriYukleme.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FieldText.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetExport.h"
@@ -207,24 +209,40 @@ Qt::ItemFlags TDuzenlenirListeModeli::flags(const QModelIndex& index) const {
     return f;
 }
 
+QVariant TDuzenlenirListeModeli::data(const QModelIndex& index, int role) const {
+    if (role == Qt::EditRole && reddedilen_.isValid() && index == reddedilen_)
+        return reddedilenMetin_;
+    return ov::DatasetModel::data(index, role);
+}
+
 bool TDuzenlenirListeModeli::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const int alan = fieldOfColumn(index.column());
     bool yazildi = false;
+    reddiBirak();
     korumali([&] {
         ov::Dataset* ds = dataset();
+        ov::Field& f = ds->field(alan);
+        QVariant deger = value;
+        if (value.typeId() == QMetaType::QString) {
+            try {
+                deger = ov::parseTypedText(f.dataType(), value.toString());
+            } catch (const ov::DbError&) {
+                reddedilen_ = index;
+                reddedilenMetin_ = value.toString();
+                throw;
+            }
+        }
         if (ds->currentRow() != index.row())
             ds->setRecNo(index.row() + 1);
         if (ds->state() == ov::DatasetState::Browse)
             ds->edit();
-        ov::Field& f = ds->field(alan);
-        if (value.typeId() == QMetaType::QString)
-            f.setAsString(value.toString());
-        else
-            f.setValue(value);
+        f.setValue(deger);
         yazildi = true;
     });
+    if (reddedilen_.isValid() && reddedildi)
+        reddedildi(index);
     if (yazildi) {
         emit dataChanged(index, index);
         if (degisti)
@@ -318,4 +336,17 @@ void HucreDuzenleyiciKur(ov::DataGrid* grid) {
                                   QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
     grid->view()->installEventFilter(new TSonrakiHucre(grid->view()));
+    // A refused cell opens again with what was typed.
+    if (auto* model = dynamic_cast<TDuzenlenirListeModeli*>(grid->model())) {
+        model->reddedildi = [grid, model](const QModelIndex& i) {
+            QTimer::singleShot(0, grid, [grid, model, i = QPersistentModelIndex(i)] {
+                if (i.isValid()) {
+                    QTableView* view = grid->view();
+                    view->setCurrentIndex(view->model()->index(grid->viewRow(i.row()), i.column()));
+                    view->edit(view->currentIndex());
+                }
+                model->reddiBirak();
+            });
+        };
+    }
 }

@@ -99,18 +99,25 @@ bool ParcaListesiniKaydet(ov::Dataset& ds, const QString& baslik, const QString&
 
 // A list model whose cells are edited in place (cells of `duzenlenir` columns only); a cell
 // edit puts the row into edit mode and writes the field; the grid posts the row when the
-// user leaves it. `degisti` runs after every written cell.
+// user leaves it. `degisti` runs after every written cell. Typed text is read as users type it
+// (parseTypedText); text that is no value is refused with its message and `reddedildi` gets the
+// cell, whose editor data is that text until reddiBirak().
 class TDuzenlenirListeModeli : public ov::DatasetModel {
 public:
     TDuzenlenirListeModeli(ov::Dataset* ds, std::function<bool(const QString&)> duzenlenir,
                            QObject* parent);
     std::function<void()> degisti;
+    std::function<void(const QModelIndex&)> reddedildi;
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    void reddiBirak() { reddedilen_ = QPersistentModelIndex(); }
 
 private:
     std::function<bool(const QString&)> duzenlenir_;
+    QPersistentModelIndex reddedilen_;
+    QString reddedilenMetin_;
 };
 
 // After each opening of `ds`: the list shows these fields only, in this order, under these

@@ -102,7 +102,7 @@ namespace {
 template <typename T>
 std::optional<T> oku(ov::FieldType tur, const QString& metin) {
     try {
-        const QVariant v = ov::parseFieldText(tur, metin.trimmed());
+        const QVariant v = ov::parseTypedText(tur, metin.trimmed());
         if (!v.isValid() || v.isNull())
             return std::nullopt;
         if constexpr (std::is_same_v<T, double>)

@@ -862,9 +862,7 @@ void TfrmFatura::listeDugmeleri() {
     for (const Liste& l : listeler) {
         const bool acik = l.ds->active();
         const bool dolu = acik && !l.ds->isEmpty();
-        auto ayarla = [&](QPushButton* b, bool on) {
-            b->setEnabled(on && !kilitli);
-        };
+        auto ayarla = [&](QPushButton* b, bool on) { b->setEnabled(on && !kilitli); };
         ayarla(l.yeni, acik);
         for (QPushButton* b : l.digerleri)
             ayarla(b, dolu);
@@ -1035,7 +1033,7 @@ QWidget* TfrmFatura::odakKutusu(TFaturaOdak odak) const {
 }
 
 void TfrmFatura::Kaydet() {
-    if (!yazilabilir())
+    if (!yazilabilir() || !Alanlar->al())
         return;
     const TFaturaKayitSonucu r =
         FaturaKayitDenetle(kayitGirdisi(), FaturaKayitSorgulari(*DM1->TesnarDB));
@@ -1073,9 +1071,10 @@ void TfrmFatura::Kaydet() {
 void TfrmFatura::done(int r) {
     if (!kapandi_) {
         kapandi_ = true;
+        bool kapat = true;
         korumali([&] {
             ov::Dataset& f = *fatura_;
-            if (duzenleniyor(f) && f.modified()) {
+            if (duzenleniyor(f) && (f.modified() || Alanlar->yaziliVar())) {
                 // Unattended, the answer is Yes: what the opening filled in is kept.
                 const bool evet =
                     OtomatikMesajGonder ||
@@ -1084,11 +1083,18 @@ void TfrmFatura::done(int r) {
                                                 "edilsin mi?"),
                                  ov::Ui::Buttons::YesNo) == ov::Ui::Answer::Yes;
                 if (evet) {
+                    // A typed value the post refuses keeps the form open with the edits.
+                    kapat = OtomatikMesajGonder;
                     f.post();
                     f.edit();
+                    kapat = true;
                 }
             }
         });
+        if (!kapat) {
+            kapandi_ = false;
+            return;
+        }
         korumali([&] {
             DM1->AQOV_FaturaKalem->setFiltered(false);
             DM1->AQOV_FaturaKalem->filterRecord = {};

@@ -740,11 +740,14 @@ bool TfrmFaturaKalem::KayitEdilebilir() {
 
 bool TfrmFaturaKalem::degisti() const {
     const ov::Dataset& k = kalem();
-    return k.active() && (k.state() == ov::DatasetState::Insert ||
-                          (k.state() == ov::DatasetState::Edit && k.modified()));
+    return k.active() &&
+           (k.state() == ov::DatasetState::Insert ||
+            (k.state() == ov::DatasetState::Edit && (k.modified() || b_->yaziliVar())));
 }
 
 void TfrmFaturaKalem::Kaydet() {
+    if (!b_->al())
+        return;
     ov::Dataset& k = kalem();
     const QList<TKalemRed> redler =
         KalemKayitDenetle(degerler(), KalemKayitSorgulari(*DM1->TesnarDB));
@@ -840,6 +843,8 @@ void TfrmFaturaKalem::DIIBBelirle() {
 }
 
 bool TfrmFaturaKalem::alanKurallariylaKaydet() {
+    if (!b_->al())
+        return false;
     ov::Dataset& k = kalem();
     if (degisti()) {
         if (!KayitEdilebilir())

@@ -82,6 +82,8 @@ QString ServisHataMetni(const std::exception_ptr& hata) {
                '\r' + e.faultReason() + '\r' + e.Text();
     } catch (const ov::SoapFaultException& e) {
         return "HATA -> " + e.message();
+    } catch (const TServisAdresiYok& e) {
+        return QString::fromUtf8(e.what());  // already says what to do
     } catch (const std::exception& e) {
         return "HATA -> " + QString::fromUtf8(e.what());
     } catch (...) {

@@ -119,6 +119,23 @@ __FTR__IEI_FM_01_01Response SI_FTR_KV_2_MP2_XmlData_OUTProxy::SI_FTR_KV_2_MP2_Xm
     return {};
 }
 
+namespace {
+
+QString servisAdresiYokMetni(const TPartnerServiceSettings& ayarlar) {
+    const bool prod = ayarlar.SBT_WSTestProd != 0;
+    return QStringLiteral(
+               "HATA: Partner web servisinin adresi girilmemiş, mesaj gönderilemedi! "
+               "Adresi \"Sabitler\" ekranının \"Web Servis\" sekmesindeki \"%1\" "
+               "alanına giriniz (Web Servis Modu: %2).")
+        .arg(prod ? QStringLiteral("Web Servis Adres") : QStringLiteral("Web Servis Test Adres"),
+             prod ? QStringLiteral("PROD") : QStringLiteral("TEST"));
+}
+
+}  // namespace
+
+TServisAdresiYok::TServisAdresiYok(const TPartnerServiceSettings& ayarlar)
+    : std::runtime_error(servisAdresiYokMetni(ayarlar).toStdString()) {}
+
 std::shared_ptr<SI_FTR_KV_2_MP2_XmlData_OUT> GetSI_FTR_KV_2_MP2_XmlData_OUT(
     const TPartnerServiceSettings& ayarlar, bool UseWSDL, const QString& Addr,
     std::shared_ptr<SI_FTR_KV_2_MP2_XmlData_OUTProxy> HTTPRIO) {
@@ -127,6 +144,8 @@ std::shared_ptr<SI_FTR_KV_2_MP2_XmlData_OUT> GetSI_FTR_KV_2_MP2_XmlData_OUT(
     QString addr = Addr;
     if (addr.isEmpty())
         addr = UseWSDL ? QString::fromLatin1(PartnerServiceWire::kWsdlLocation) : defaultEndpoint;
+    if (addr.trimmed().isEmpty())
+        throw TServisAdresiYok(ayarlar);
     std::shared_ptr<SI_FTR_KV_2_MP2_XmlData_OUTProxy> proxy =
         HTTPRIO ? std::move(HTTPRIO) : std::make_shared<SI_FTR_KV_2_MP2_XmlData_OUTProxy>();
     ov::SoapTransport& t = proxy->Transport;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "messaging/PartnerServiceSettings.h"
 #include "platform/net/SoapCall.h"
@@ -137,8 +138,16 @@ public:
         const __FTR__IEI_FM_01_01& parameters) override;
 };
 
+// The settings name no endpoint for their mode: nothing can be sent until it is entered on the
+// settings screen. what() is the message for the user, in UTF-8.
+class TServisAdresiYok : public std::runtime_error {
+public:
+    explicit TServisAdresiYok(const TPartnerServiceSettings& ayarlar);
+};
+
 // The configured proxy: endpoint, credentials, certificate and time-outs from the settings.
-// Every caller passes false, an empty address and no proxy.
+// Every caller passes false, an empty address and no proxy. Throws TServisAdresiYok when the
+// settings' endpoint is empty.
 std::shared_ptr<SI_FTR_KV_2_MP2_XmlData_OUT> GetSI_FTR_KV_2_MP2_XmlData_OUT(
     const TPartnerServiceSettings& ayarlar, bool UseWSDL = false, const QString& Addr = {},
     std::shared_ptr<SI_FTR_KV_2_MP2_XmlData_OUTProxy> HTTPRIO = nullptr);

@@ -76,6 +76,29 @@ TEST_F(FirstUser, CancelStoresNothing) {
     EXPECT_EQ(userCount(), 0);
 }
 
+TEST_F(FirstUser, ARefusedNameIsOfferedAgainToCorrect) {
+    const QString uzun = QStringLiteral("YÖNETİCİ1234X");                          // 13 characters
+    const QString adSoyad = QStringLiteral("Ayşe Yılmaz Öztürk Çağlayan Şengül");  // 34
+    ui->expectMessage(kBilgi)
+        .expectInput(kAdSorusu, uzun)
+        .expectMessage(QStringLiteral("HATA: Kullanıcı adı en fazla 12 karakter olabilir!"))
+        .expectInput(kAdSorusu, uzun.left(12))
+        .expectInput(kAdSoyadSorusu, adSoyad)
+        .expectMessage(QStringLiteral("HATA: Adı soyadı en fazla 30 karakter olabilir!"))
+        .expectInput(kAdSoyadSorusu, adSoyad.left(30))
+        .expectInput(kSifreSorusu, QStringLiteral("gizli"))
+        .expectInput(kTekrarSorusu, QStringLiteral("gizli"));
+    ASSERT_TRUE(IlkKullaniciOlustur(*db, kAnahtar, ui.ui()));
+    // What each box was opened with: a refused name comes back to be corrected.
+    QStringList verilen;
+    for (const auto& shown : ui->shown())
+        if (shown.kind == ov::ScriptedUi::Kind::Input)
+            verilen << shown.arguments.value(0);
+    ui.verify();
+    EXPECT_EQ(verilen, (QStringList{QString(), uzun, QString(), adSoyad, QString(), QString()}));
+    EXPECT_TRUE(KullaniciOku(*db, uzun.left(12)));
+}
+
 TEST_F(FirstUser, NotAskedWhenAUserExists) {
     t.kullanici(QStringLiteral("TESNAR"), QString());
     EXPECT_TRUE(IlkKullaniciOlustur(*db, kAnahtar, ui.ui()));

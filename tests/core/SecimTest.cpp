@@ -360,6 +360,39 @@ TEST_F(Secim, TypingSearchesInTurkishUpperCase) {
     EXPECT_TRUE(f->CheckBoxIcindeGecen->isChecked());
 }
 
+TEST_F(Secim, EnterInTheSearchBoxPicksTheFoundRow) {
+    const struct {
+        const char* yazilan;
+        Qt::Key tus;
+        const char* beklenen;  // the caller's value when nothing is found
+    } durumlar[] = {{"kiye", Qt::Key_Return, "052"},
+                    {"kiye", Qt::Key_Enter, "052"},
+                    {"zzz", Qt::Key_Return, "400"}};  // the row it stood on
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        dialogda([d](TfrmSecim& f) {
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            ASSERT_TRUE(f.EditArastir->hasFocus());
+            QTest::keyClicks(f.EditArastir, QString::fromUtf8(d.yazilan));
+            // Tabbed through the buttons and back: Enter still picks the row.
+            for (int i = 0; i < 12 && !f.BitBtn2->hasFocus(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            f.EditArastir->setFocus();
+            QTest::keyClick(f.EditArastir, d.tus,
+                            d.tus == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            if (f.isVisible()) {
+                ADD_FAILURE() << "Enter did not close the dialog";
+                f.reject();
+            }
+        });
+        EXPECT_EQ(SecimYap(QStringLiteral("Ülke Seçimi"), QStringLiteral("ULKELER"),
+                           QStringLiteral("KODU,ADI"), QStringLiteral("KODU"),
+                           QStringLiteral("400"), false, 9),
+                  QString::fromUtf8(d.beklenen));
+    }
+}
+
 TEST_F(Secim, BanksAreSearchedByNameAndBranch) {
     t->insert("BANKALAR", {{"KODU", "0064"}, {"ADI", "TÜRKİYE İŞ BANKASI"}, {"SUBE", "KADIKÖY"}});
     auto f = ac(QStringLiteral("BANKALAR"), QStringLiteral("KODU,ADI,SUBE"), QStringLiteral("KODU"),

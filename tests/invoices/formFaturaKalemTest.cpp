@@ -379,6 +379,60 @@ TEST_F(FaturaKalemFormTest, SaveOfAValidNewLinePostsItAndOpensItsTabs) {
     EXPECT_FALSE(f.BitBtn_FKM_Guncelle->isEnabled()) << "no cost yet";
 }
 
+TEST_F(FaturaKalemFormTest, NumbersAreTypedWithTheTurkishThousandsDot) {
+    const int id = fatura();
+    const int kalemID = kalem(id, 1, {{"MiktarBirimi", ""}, {"IstatistikiMiktarBirimi", ""}});
+    uzerinde(id);
+    kalemler(id);
+    ASSERT_TRUE(k().locate("FaturaKalemID", kalemID));
+    TfrmFaturaKalem f;
+    goster(f, false);
+    const struct {
+        QLineEdit* kutu;
+        const char* alan;
+        const char* yazilan;
+        double beklenen;
+    } durumlar[] = {{f.DBEdit_Tutari, "Tutari", "1.250,50", 1250.5},
+                    {f.DBEdit_BirimFiyati, "BirimFiyati", "1.000", 1000},
+                    {f.DBEdit_BrutKG, "BrutKG", "2.000,75", 2000.75},
+                    {f.DBEdit_NetKG, "NetKG", "1.999,5", 1999.5},
+                    {f.DBEdit_Miktar, "Miktar", "3", 3}};
+    for (const auto& d : durumlar) {
+        QTest::mouseClick(d.kutu, Qt::LeftButton);
+        QTest::keyClick(d.kutu, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.kutu, QString::fromUtf8(d.yazilan));
+        QTest::keyClick(d.kutu, Qt::Key_Tab);
+    }
+    ScriptedUiGuard ui;
+    ui->expectMessage("Bilgiler kaydedildi.");
+    tikla(f.BitBtn_Kaydet);
+    ui.verify();
+    for (const auto& d : durumlar)
+        EXPECT_DOUBLE_EQ(scalar((std::string("SELECT ") + d.alan +
+                                 " FROM OV_FaturaKalem WHERE FaturaKalemID = ?")
+                                    .c_str(),
+                                {kalemID})
+                             .toDouble(),
+                         d.beklenen)
+            << d.alan;
+
+    // "12.5" is refused when left and when saved; the stored amount stays.
+    const QString red = u("HATA: '12.5' geçerli bir sayı değil.");
+    ui->expectMessage(red).expectMessage(red);
+    QTest::mouseClick(f.DBEdit_Tutari, Qt::LeftButton);
+    QTest::keyClick(f.DBEdit_Tutari, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.DBEdit_Tutari, "12.5");
+    QTest::keyClick(f.DBEdit_Tutari, Qt::Key_Tab);
+    tikla(f.BitBtn_Kaydet);
+    ui.verify();
+    EXPECT_EQ(f.DBEdit_Tutari->text(), "12.5");
+    EXPECT_TRUE(f.DBEdit_Tutari->hasFocus());
+    EXPECT_EQ(
+        scalar("SELECT Tutari FROM OV_FaturaKalem WHERE FaturaKalemID = ?", {kalemID}).toDouble(),
+        1250.5);
+    k().cancel();
+}
+
 TEST_F(FaturaKalemFormTest, F7AndF8SaveAfterTheFieldRulesOnlyAndMove) {
     const int id = fatura();
     // The second line breaks the full save's free-of-charge step; moving does not apply it.

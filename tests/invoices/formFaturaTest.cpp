@@ -585,6 +585,101 @@ TEST_F(FaturaFormTest, EditReopensTheDatasetOnTheOneInvoice) {
     EXPECT_EQ(dm->AQOV_Fatura->fieldByName("FaturaID").asInteger(), id);
 }
 
+TEST_F(FaturaFormTest, AmountsAreTypedWithTheTurkishThousandsDotAndReadWhenLeft) {
+    const int id = fatura({{"FaturaTutari", 7}});
+    uzerinde(id);
+    TfrmFatura f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* tutar = f.DBEdit_FaturaTutari;
+    const auto tiklaVeYaz = [&](const char* metin) {
+        QTest::mouseClick(tutar, Qt::LeftButton);
+        QTest::keyClick(tutar, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tutar, QString::fromUtf8(metin));
+    };
+    const auto alan = [&] { return dm->AQOV_Fatura->fieldByName("FaturaTutari").asFloat(); };
+    const auto kaydet = [&] {
+        ui->expectMessage("Bilgiler kaydedildi.");
+        tikla(f.BitBtn1);
+        ui.verify();
+        return kolon(id, "FaturaTutari").toDouble();
+    };
+
+    // Each key is only text; leaving with Tab reads "1.500" as fifteen hundred.
+    tiklaVeYaz("1.500");
+    EXPECT_EQ(alan(), 7);
+    QTest::keyClick(tutar, Qt::Key_Tab);
+    EXPECT_EQ(alan(), 1500);
+    EXPECT_EQ(kaydet(), 1500);
+
+    // No message while typing "12.345,67"; Enter takes it.
+    tiklaVeYaz("12.345,67");
+    ui.verify();
+    QTest::keyClick(tutar, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(alan(), 12345.67);
+    EXPECT_DOUBLE_EQ(kaydet(), 12345.67);
+
+    // "1.50" is neither: refused when left and again when saved, never read as 1,5.
+    const QString red = u("HATA: '1.50' geçerli bir sayı değil.");
+    ui->expectMessage(red);
+    tiklaVeYaz("1.50");
+    QTest::keyClick(tutar, Qt::Key_Tab);
+    ui.verify();
+    EXPECT_EQ(tutar->text(), "1.50") << "kept to be corrected";
+    ui->expectMessage(red);
+    tikla(f.BitBtn1);
+    ui.verify();
+    EXPECT_TRUE(tutar->hasFocus());
+    EXPECT_DOUBLE_EQ(kolon(id, "FaturaTutari").toDouble(), 12345.67);
+
+    // Corrected and saved straight from the box with the save's shortcut.
+    QTest::keyClick(tutar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tutar, "1.250,5");
+    ui->expectMessage("Bilgiler kaydedildi.");
+    QTest::keyClick(tutar, Qt::Key_Y, Qt::AltModifier);  // "Ka&ydet", the focus stays
+    // The shortcut's click comes when its animation ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->pending().isEmpty(); }, 5000));
+    ui.verify();
+    EXPECT_DOUBLE_EQ(kolon(id, "FaturaTutari").toDouble(), 1250.5);
+    tikla(f.BitBtn2);
+}
+
+TEST_F(FaturaFormTest, ClosingAsksAboutAnAmountStillInItsBoxAndARefusedOneKeepsTheForm) {
+    const int id = fatura({{"FaturaTutari", 7}});
+    uzerinde(id);
+    const QString soru =
+        u("UYARI: Fatura üzerinde güncelleme yapılmış fakat kaydedilmemiş veriler "
+          "var! Değişiklikler kayıt edilsin mi?");
+    const QString red = u("HATA: '1.50' geçerli bir sayı değil.");
+    TfrmFatura f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* tutar = f.DBEdit_FaturaTutari;
+    QTest::mouseClick(tutar, Qt::LeftButton);
+    QTest::keyClick(tutar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tutar, "1.50");
+
+    // The window's close while the box still has the focus: asked, and Yes refuses the text.
+    ui->expectAsk(soru, ov::Ui::Answer::Yes).expectMessage(red);
+    f.close();
+    ui.verify();
+    EXPECT_TRUE(f.isVisible()) << "the edits stay";
+    EXPECT_EQ(tutar->text(), "1.50");
+    EXPECT_EQ(kolon(id, "FaturaTutari").toDouble(), 7);
+
+    // Corrected, the close's Yes writes it.
+    tutar->setFocus();
+    QTest::keyClick(tutar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tutar, "1.500");
+    ui->expectAsk(soru, ov::Ui::Answer::Yes);
+    f.close();
+    ui.verify();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(kolon(id, "FaturaTutari").toDouble(), 1500);
+}
+
 TEST_F(FaturaFormTest, FitsTheScreenAndScreenshot) {
     const int id = fatura({{"Notlar", "İLK SEVKİYAT"}, {"FaturaTutari", 12500.5}});
     insert("OV_FaturaKalem", {{"FaturaID", id},

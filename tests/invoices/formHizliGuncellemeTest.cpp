@@ -168,6 +168,37 @@ TEST_F(HizliGuncellemeTest, ClosingPathsCommitOrRollBackTheEditedCell) {
     }
 }
 
+TEST_F(HizliGuncellemeTest, CellsReadNumbersWithTheThousandsDotAndKeepARefusedText) {
+    ScriptedUiGuard ui;
+    TfrmHizliGuncelleme& f = ac();
+    const auto deger = [&](int satir, const char* alan) {
+        ov::Dataset& k = f.ADOFaturaKalem();
+        return k.valueAt(satir, k.fieldByName(QLatin1String(alan)).index()).toDouble();
+    };
+    hucreYaz(0, "Tutari", QStringLiteral("1.250,50"));
+    hucreYaz(1, "BrutKG", QStringLiteral("2.000,75"));
+    EXPECT_DOUBLE_EQ(deger(0, "Tutari"), 1250.5);
+    EXPECT_DOUBLE_EQ(deger(1, "BrutKG"), 2000.75);
+
+    // "1.50" is no number: refused, and the cell opens again with the text to correct.
+    ui->expectMessage(QString::fromUtf8("HATA: '1.50' geçerli bir sayı değil."));
+    hucreYaz(0, "NetKG", QStringLiteral("1.50"));
+    ui.verify();
+    EXPECT_DOUBLE_EQ(deger(0, "NetKG"), 4.5);
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr) << "the cell is not open again";
+    EXPECT_EQ(e->text(), QStringLiteral("1.50"));
+    e->selectAll();
+    typeText(e, QStringLiteral("1,5"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(deger(0, "NetKG"), 1.5);
+    ui->expectAsk("Yapılan değişiklikler Kaydedilsin mi?", Ui::Answer::Ok);
+    tikla(f.BtnKaydet);
+    EXPECT_EQ(kalemler("Tutari"), (QStringList{"1250,5", "49"}));
+    EXPECT_EQ(kalemler("NetKG"), (QStringList{"1,5", "4,5"}));
+}
+
 TEST_F(HizliGuncellemeTest, MasterDataColumnsFindThePartByEitherCode) {
     insert("OV_MasterData", {{"FIRMAID", firma},
                              {"PARCAKODU", "P-1"},

@@ -170,6 +170,27 @@ TEST(PartnerService, NoServerIsATransportError) {
     EXPECT_EQ(gonder("<T/>", a), "HATA -> Bağlantı hatası: Connection refused");
 }
 
+TEST(PartnerService, AMissingEndpointSaysWhereItIsSet) {
+    const struct {
+        int mod;
+        const char* bosAdres;  // the other mode's address is set, and not used
+        const char* alan;
+        const char* modAdi;
+    } durumlar[] = {{0, "  ", "Web Servis Test Adres", "TEST"},
+                    {1, "", "Web Servis Adres", "PROD"}};
+    for (const auto& d : durumlar) {
+        TPartnerServiceSettings a;
+        a.SBT_WSTestProd = d.mod;
+        (d.mod ? a.SBT_WSServisAdresTest : a.SBT_WSServisAdres) = "http://127.0.0.1:1/";
+        (d.mod ? a.SBT_WSServisAdres : a.SBT_WSServisAdresTest) = QString::fromLatin1(d.bosAdres);
+        EXPECT_EQ(gonder("<T/>", a),
+                  QStringLiteral("HATA: Partner web servisinin adresi girilmemiş, mesaj "
+                                 "gönderilemedi! Adresi \"Sabitler\" ekranının \"Web Servis\" "
+                                 "sekmesindeki \"%1\" alanına giriniz (Web Servis Modu: %2).")
+                      .arg(QString::fromUtf8(d.alan), QString::fromLatin1(d.modAdi)));
+    }
+}
+
 TEST(PartnerService, TheGetterTakesEndpointCredentialsCertificateAndTimeouts) {
     TPartnerServiceSettings a;
     a.SBT_WSServisAdres = "https://prod.example/xi";

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -196,6 +197,11 @@ public:
     void enableControls();
     bool controlsDisabled() const { return disableCount_ > 0; }
 
+    // Text a view holds that it has not given to the fields yet (a box still being typed in) is
+    // taken by `take` when the dataset posts, before beforePost; a `take` that cannot read its
+    // text throws DbError, which refuses the post. Dropped when `view` is destroyed.
+    void addPendingInput(QObject* view, std::function<void()> take);
+
     std::function<void(Dataset&)> afterOpen;
     std::function<void(Dataset&)> afterScroll;
     std::function<void(Dataset&)> beforePost;
@@ -288,6 +294,7 @@ private:
         std::vector<int> where;
     };
     QHash<QByteArray, std::vector<UpdatePlan>> updatePlans_;  // by the changed columns
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> pendingInputs_;
 
 public:
     class QuietVisit;

@@ -318,10 +318,18 @@ void Dataset::postInsert() {
     tx.commit();
 }
 
+void Dataset::addPendingInput(QObject* view, std::function<void()> take) {
+    pendingInputs_.emplace_back(view, std::move(take));
+}
+
 void Dataset::post() {
     checkActive();
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
         return;
+    std::erase_if(pendingInputs_, [](const auto& p) { return p.first.isNull(); });
+    for (const auto& p : std::vector(pendingInputs_))
+        if (p.first)
+            p.second();
     if (beforePost)
         beforePost(*this);
     checkWidths();

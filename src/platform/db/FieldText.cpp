@@ -1,6 +1,8 @@
 #include "platform/db/FieldText.h"
 
 #include <QDateTime>
+#include <QStringList>
+#include <algorithm>
 
 #include "platform/db/DbError.h"
 #include "platform/text/Currency.h"
@@ -33,6 +35,61 @@ double parseNumber(const QString& text) {
     if (!ok)
         invalid(text, "sayı");
     return d;
+}
+
+bool asciiDigits(QStringView s) {
+    return !s.isEmpty() &&
+           std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A typed number in plain notation ("-12345.67"), or empty when the text is none: digits, at most
+// one decimal separator, thousands separators only between groups of three digits.
+QString typedNumber(const QString& text, bool fraction) {
+    const RegionalSettings& rs = RegionalSettings::current();
+    QString t = text.trimmed();
+    QString sign;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        if (t.front() == u'-')
+            sign = QStringLiteral("-");
+        t.remove(0, 1);
+    }
+    const qsizetype point = t.indexOf(rs.decimalSeparator);
+    if (point >= 0 && !fraction)
+        return {};
+    QString whole = point < 0 ? t : t.left(point);
+    const QString part = point < 0 ? QString() : t.mid(point + 1);
+    if (!part.isEmpty() && !asciiDigits(part))
+        return {};
+    const bool spaced = rs.thousandSeparator.isSpace();  // a space stands for a no-break space
+    const auto isGroupMark = [&](QChar c) {
+        return c == rs.thousandSeparator || (spaced && c.isSpace());
+    };
+    if (std::any_of(whole.begin(), whole.end(), isGroupMark)) {
+        QStringList groups;
+        QString g;
+        for (QChar c : whole) {
+            if (isGroupMark(c)) {
+                groups << g;
+                g.clear();
+            } else {
+                g += c;
+            }
+        }
+        groups << g;
+        const QString& first = groups.front();
+        if (first.size() > 3 || !asciiDigits(first) || first.front() == u'0')
+            return {};
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups[i].size() != 3 || !asciiDigits(groups[i]))
+                return {};
+        whole = groups.join(QString());
+    } else if (!whole.isEmpty() && !asciiDigits(whole)) {
+        return {};
+    }
+    if (whole.isEmpty() && part.isEmpty())
+        return {};
+    return sign + (whole.isEmpty() ? QStringLiteral("0") : whole) +
+           (part.isEmpty() ? QString() : u'.' + part);
 }
 
 QDateTime parseDate(const QString& text) {
@@ -130,6 +187,36 @@ QVariant parseFieldText(FieldType type, const QString& text) {
             break;
     }
     return text;
+}
+
+QVariant parseTypedText(FieldType type, const QString& text) {
+    const bool integer = type == FieldType::Integer || type == FieldType::LargeInt;
+    if ((!integer && type != FieldType::Float && type != FieldType::Currency) ||
+        text.trimmed().isEmpty())
+        return parseFieldText(type, text);
+    const QString plain = typedNumber(text, !integer);
+    bool ok = !plain.isEmpty();
+    switch (type) {
+        case FieldType::Integer: {
+            const int i = plain.toInt(&ok);
+            if (ok)
+                return i;
+            break;
+        }
+        case FieldType::LargeInt: {
+            const qlonglong i = plain.toLongLong(&ok);
+            if (ok)
+                return i;
+            break;
+        }
+        default: {
+            const double d = ok ? plain.toDouble(&ok) : 0.0;
+            if (ok)
+                return type == FieldType::Currency ? Currency::fromDouble(d).toDouble() : d;
+            break;
+        }
+    }
+    invalid(text, integer ? "tam sayı" : "sayı");
 }
 
 QVariant toFieldValue(FieldType type, const QVariant& v) {

@@ -13,6 +13,13 @@ QString fieldText(FieldType type, const QVariant& value);
 // Text parsed for a field of `type` into the plain value the dataset keeps; an empty text is
 // null. Throws DbError for text that is no value of the type.
 QVariant parseFieldText(FieldType type, const QString& text);
+// Text a user typed into a box or a grid cell, for a field of `type`. Numbers follow the regional
+// settings: the decimal separator is the decimal point, and the thousands separator is taken
+// only where it groups the digits by three ("1.500" is 1500 and "12.345,67" is 12345,67 under
+// Turkish settings, "1.50" and "12.5" no number). Other types as parseFieldText. Throws DbError
+// for text that is no value of the type, with the same message. Stored texts and workbook cells
+// keep parseFieldText.
+QVariant parseTypedText(FieldType type, const QString& text);
 // Any value converted to the plain value a field of `type` keeps (QString, int, qlonglong,
 // double, QDateTime, bool, QByteArray); throws DbError when it does not convert.
 QVariant toFieldValue(FieldType type, const QVariant& value);

@@ -14,21 +14,18 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
-    enteredByClick_ = event->reason() == Qt::MouseFocusReason;
     movedByDigit_ = false;
     QDateEdit::focusInEvent(event);
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
-        // After the line edit has placed its cursor: select the part to type over.
+        // After the line edit has placed its cursor: select the part under it to type over.
         QTimer::singleShot(0, this, [this] {
-            const bool fromStart = enteredByClick_;
-            enteredByClick_ = false;
             movedByDigit_ = false;
             if (!hasFocus() || lineEdit()->hasSelectedText())
                 return;
-            setSelectedSection(fromStart ? sectionAt(0) : currentSection());
+            setSelectedSection(currentSection());
         });
     }
     return QDateEdit::eventFilter(watched, event);
@@ -44,6 +41,10 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // The whole date selected (Ctrl+A): a typed date replaces it from the day on.
+    QLineEdit* e = lineEdit();
+    if (digit && e->hasSelectedText() && e->selectedText() == e->text())
+        setSelectedSection(sectionAt(0));
     const Section before = currentSection();
     QDateEdit::keyPressEvent(event);
     movedByDigit_ = digit && currentSection() != before;

@@ -4,10 +4,10 @@
 
 namespace ov {
 
-// A date box that takes a date typed as users type it elsewhere: a click into the box starts
-// at the day, a click in a box that has the focus selects the part under the pointer, typed
-// digits replace the selected part and move on when it is full, and a separator typed just
-// after such a move is taken as already given ("15.03.2024" and "15032024" both work).
+// A date box that takes a date typed as users type it elsewhere: a click selects the part under
+// the pointer, typed digits replace the selected part and move on when it is full, a separator
+// typed just after such a move is taken as already given, and with the whole text selected
+// (Ctrl+A) typing starts at the day, so "15.03.2024" and "15032024" replace the date.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -20,7 +20,6 @@ protected:
 
 private:
     bool movedByDigit_ = false;
-    bool enteredByClick_ = false;
 };
 
 }  // namespace ov

@@ -6,13 +6,17 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QValidator>
 #include <algorithm>
 
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FieldText.h"
+#include "platform/text/RegionalSettings.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/FormKit.h"
 
@@ -24,9 +28,31 @@ bool isInteger(const Field& f) {
     return f.dataType() == FieldType::Integer || f.dataType() == FieldType::LargeInt;
 }
 
+bool isNumber(const Field& f) {
+    return isInteger(f) || f.dataType() == FieldType::Float || f.dataType() == FieldType::Currency;
+}
+
 bool hasRecord(Dataset* ds) {
     return ds->active() && (!ds->isEmpty() || ds->state() == DatasetState::Insert);
 }
+
+// Keys of a number box: digits, signs, separators and spaces; a letter is no key of a number.
+// Everything else (how the separators stand) is judged when the box is left.
+class NumberKeys : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        const RegionalSettings& rs = RegionalSettings::current();
+        for (QChar c : input) {
+            const bool key = (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.' ||
+                             c == u',' || c.isSpace() || c == rs.decimalSeparator ||
+                             c == rs.thousandSeparator;
+            if (!key)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -54,7 +80,14 @@ void FieldBinder::watch(Dataset* ds) {
     connect(ds, &Dataset::rowChanged, this, again);
     connect(ds, &QObject::destroyed, this, [this, ds] {
         std::erase_if(bindings_, [ds](const Binding& b) { return b.ds == ds; });
+        std::erase_if(typed_, [ds](const auto& box) { return box->ds == ds; });
         std::erase(watched_, ds);
+    });
+    // A post takes what is still typed in the boxes, whoever posts.
+    ds->addPendingInput(this, [this, ds] {
+        for (const auto& box : typed_)
+            if (box->ds == ds)
+                take(*box, Refusal::OnPost);
     });
 }
 
@@ -84,31 +117,112 @@ void FieldBinder::write(Dataset* ds, const QString& field, const std::function<v
 }
 
 void FieldBinder::addText(QLineEdit* edit, Dataset* ds, const QString& field) {
-    connect(edit, &QLineEdit::textEdited, this, [this, ds, field](const QString& t) {
-        write(ds, field, [&] {
-            Field& f = ds->fieldByName(field);
-            if (!isInteger(f)) {
-                f.setAsString(t);
-                return;
-            }
-            bool ok = false;
-            const qint64 v = t.trimmed().toLongLong(&ok);
-            if (t.trimmed().isEmpty())
-                f.clear();
-            else if (ok)
-                f.setAsLargeInt(v);
-        });
+    auto made = std::make_unique<TypedBox>();
+    made->edit = edit;
+    made->ds = ds;
+    made->field = field;
+    typed_.push_back(std::move(made));
+    TypedBox* box = typed_.back().get();
+    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& t) {
+        if (!takesOnLeave(*box)) {
+            write(box->ds, box->field, [&] { box->ds->fieldByName(box->field).setAsString(t); });
+            return;
+        }
+        if (loading_ || !box->ds->active())
+            return;
+        // A half-typed number or date is no value yet: the edit starts, the text waits.
+        box->pending = true;
+        box->refused.clear();
+        write(box->ds, box->field, [] {});
     });
-    bind(edit, ds, field, [edit, ds, field] {
+    connect(edit, &QLineEdit::editingFinished, this, [this, box] { take(*box, Refusal::OnLeave); });
+    bind(edit, ds, field, [this, box, edit, ds, field] {
+        // Shown again while the record is still edited (the form refreshing its boxes): what
+        // is being typed stays until the box is left. Posting took it; cancelling drops it.
+        if (box->pending &&
+            (ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert))
+            return;
+        box->pending = false;
+        box->refused.clear();
         const Field& f = ds->fieldByName(field);
-        if (isInteger(f)) {
+        if (isNumber(f)) {
             if (!edit->validator())
-                edit->setValidator(new QIntValidator(edit));
-        } else if (f.size() > 0) {
+                edit->setValidator(new NumberKeys(edit));
+        } else if (f.dataType() == FieldType::String && f.size() > 0) {
             edit->setMaxLength(f.size());
         }
         edit->setText(f.asString());
+        if (takesOnLeave(*box))
+            edit->setCursorPosition(0);  // a long value shows its start
     });
+}
+
+bool FieldBinder::takesOnLeave(const TypedBox& box) const {
+    const Field* f = box.ds->findField(box.field);
+    return f && f->dataType() != FieldType::String && f->dataType() != FieldType::Blob;
+}
+
+bool FieldBinder::take(TypedBox& box, Refusal refusal) {
+    if (!box.pending || loading_ || !box.edit || !hasRecord(box.ds) || !takesOnLeave(box))
+        return true;
+    Field& f = box.ds->fieldByName(box.field);
+    const QString text = box.edit->text();
+    QVariant value;
+    try {
+        value = parseTypedText(f.dataType(), text);
+    } catch (const DbError& e) {
+        if (refusal != Refusal::OnLeave)
+            box.edit->setFocus();
+        if (refusal == Refusal::OnPost)
+            throw;
+        const bool shown = refusal == Refusal::OnLeave ? text == box.refused : box.justRefused;
+        box.refused = text;
+        box.justRefused = false;
+        if (!shown) {
+            // Enter leaves the box and then presses the dialog's default button, in one event:
+            // one message for both.
+            if (refusal == Refusal::OnLeave && box.edit->hasFocus()) {
+                box.justRefused = true;
+                QTimer::singleShot(0, this, [this, p = &box] {
+                    for (const auto& b : typed_)
+                        if (b.get() == p)
+                            p->justRefused = false;
+                });
+            }
+            hataGoster(hataMetni(e));
+        }
+        return false;
+    }
+    bool written = false;
+    write(box.ds, box.field, [&] {
+        f.setValue(value);
+        written = true;
+    });
+    if (!written)
+        return false;
+    box.pending = false;
+    box.refused.clear();
+    const QString shown = f.asString();  // as the field holds it: "1.500" shows 1500
+    if (box.edit->text() != shown) {
+        const bool was = loading_;
+        loading_ = true;
+        box.edit->setText(shown);
+        box.edit->setCursorPosition(0);
+        loading_ = was;
+    }
+    return true;
+}
+
+bool FieldBinder::hasTyped() const {
+    return std::any_of(typed_.begin(), typed_.end(),
+                       [](const auto& box) { return box->pending && box->edit; });
+}
+
+bool FieldBinder::takeTyped() {
+    for (const auto& box : typed_)
+        if (!take(*box, Refusal::OnSave))
+            return false;
+    return true;
 }
 
 void FieldBinder::addMemo(QPlainTextEdit* memo, Dataset* ds, const QString& field) {

@@ -22,25 +22,36 @@ void clickPart(ov::DateBox& box, int part) {
 
 }  // namespace
 
-TEST(DateBox, AFullDateTypedAfterAClickReplacesTheDate) {
+TEST(DateBox, AClickSelectsThePartUnderItAndSelectAllTakesAFullDate) {
     const struct {
-        int clicks;  // first click into the box, then again in the focused box
-        int part;    // where the last click lands
+        int clicks;      // first click into the box, then again in the focused box
+        int part;        // where the last click lands
+        bool selectAll;  // Ctrl+A before typing
         const char* typed;
         QDate expected;
     } cases[] = {
-        {1, 0, "15.03.2024", QDate(2024, 3, 15)}, {1, 0, "15032024", QDate(2024, 3, 15)},
-        {1, 1, "15.03.2024", QDate(2024, 3, 15)}, {1, 2, "1.3.2024", QDate(2024, 3, 1)},
-        {1, 2, "05/11/2025", QDate(2025, 11, 5)}, {2, 2, "2024", QDate(2024, 12, 27)},
-        {2, 1, "03", QDate(2026, 3, 27)},         {2, 0, "5", QDate(2026, 12, 5)},
+        {1, 0, false, "15.03.2024", QDate(2024, 3, 15)},
+        {1, 0, false, "15032024", QDate(2024, 3, 15)},
+        {1, 1, false, "03", QDate(2026, 3, 1)},
+        {1, 2, false, "2027", QDate(2027, 11, 1)},  // the year, not the day
+        {2, 2, false, "2024", QDate(2024, 11, 1)},
+        {2, 1, false, "03", QDate(2026, 3, 1)},
+        {2, 0, false, "5", QDate(2026, 11, 5)},
+        {1, 0, true, "05.11.2025", QDate(2025, 11, 5)},
+        {1, 1, true, "05.11.2025", QDate(2025, 11, 5)},
+        {1, 2, true, "05.11.2025", QDate(2025, 11, 5)},
+        {2, 2, true, "05/12/2025", QDate(2025, 12, 5)},
+        {1, 2, true, "05122025", QDate(2025, 12, 5)},
+        {1, 1, true, "5.1.2025", QDate(2025, 1, 5)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.typed << " clicks " << c.clicks << " part " << c.part);
+        SCOPED_TRACE(testing::Message() << c.typed << " clicks " << c.clicks << " part " << c.part
+                                        << (c.selectAll ? " after Ctrl+A" : ""));
         QWidget window;
         QLineEdit other(&window);
         ov::DateBox box(&window);
         box.setGeometry(0, 40, 140, 26);
-        box.setDate(QDate(2026, 12, 27));
+        box.setDate(QDate(2026, 11, 1));
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -48,6 +59,10 @@ TEST(DateBox, AFullDateTypedAfterAClickReplacesTheDate) {
         for (int i = 0; i < c.clicks; ++i)
             clickPart(box, i + 1 < c.clicks ? 0 : c.part);
         ASSERT_TRUE(box.hasFocus());
+        const char* parts[] = {"01", "11", "2026"};
+        EXPECT_EQ(box.findChild<QLineEdit*>()->selectedText(), QLatin1String(parts[c.part]));
+        if (c.selectAll)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
         EXPECT_EQ(box.date(), c.expected);
     }

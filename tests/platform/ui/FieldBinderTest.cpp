@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,9 +13,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/text/RegionalSettings.h"
 #include "platform/ui/DataAware.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/FormKit.h"
@@ -74,7 +78,10 @@ const Kind kKinds[] = {
          return e;
      },
      [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); },
-     [](QWidget* w) { selectAllAndType(w, QStringLiteral("4x2")); },  // no letters in a count
+     [](QWidget* w) {
+         selectAllAndType(w, QStringLiteral("4x2"));  // no letters in a count
+         QTest::keyClick(w, Qt::Key_Return);
+     },
      "5", "42", "42"},
     {"memo", "Notlar",
      [](FieldBinder& b, Dataset* ds, QWidget* p) {
@@ -278,3 +285,203 @@ TEST_F(FieldBinderTest, ANullRecordClearsTheRadioGroupAndTheDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers typed into bound boxes: the regional settings decide what the text means.
+class TypedNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = Connection::sqlite(QStringLiteral(":memory:"));
+        db->open();
+        db->exec(QStringLiteral(
+            "CREATE TABLE KALEM (ID INTEGER PRIMARY KEY, Tutar money, KG float, Adet int)"));
+        db->exec(QStringLiteral("INSERT INTO KALEM (Tutar, KG, Adet) VALUES (7, 7, 7)"));
+        ds = std::make_unique<Dataset>(db.get());
+        ds->setSql(QStringLiteral("SELECT * FROM KALEM WITH(NOLOCK)"));
+        ds->open();
+        form.resize(300, 120);
+        auto* l = new QVBoxLayout(&form);
+        for (const char* alan : {"Tutar", "KG", "Adet"}) {
+            auto* e = new QLineEdit(&form);
+            binder.addText(e, ds.get(), QString::fromLatin1(alan));
+            l->addWidget(e);
+            boxes << e;
+        }
+        other = new QLineEdit(&form);
+        l->addWidget(other);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TearDown() override { RegionalSettings::setCurrent(RegionalSettings::turkish()); }
+
+    QVariant stored(const QString& field) {
+        return db->scalar(QStringLiteral("SELECT %1 FROM KALEM WHERE ID = 1").arg(field));
+    }
+
+    std::unique_ptr<Connection> db;
+    std::unique_ptr<Dataset> ds;
+    QWidget form;
+    FieldBinder binder;
+    QList<QLineEdit*> boxes;  // Tutar, KG, Adet
+    QLineEdit* other = nullptr;
+};
+
+RegionalSettings withSeparators(char16_t decimal, char16_t thousands) {
+    RegionalSettings rs;
+    rs.decimalSeparator = QChar(decimal);
+    rs.thousandSeparator = QChar(thousands);
+    return rs;
+}
+
+}  // namespace
+
+TEST_F(TypedNumbers, TextTimesRegionalSettingsGivesTheValueOrIsRefused) {
+    const RegionalSettings turkish = RegionalSettings::turkish();
+    const RegionalSettings english = withSeparators(u'.', u',');
+    const RegionalSettings french = withSeparators(u',', u'\u00A0');  // a space is typed
+    const struct {
+        const char* name;
+        const RegionalSettings* settings;
+        int box;  // 0 money, 1 float, 2 integer
+        const char* typed;
+        std::optional<double> value;  // nullopt: refused
+    } cases[] = {
+        {"tr", &turkish, 0, "1.500", 1500},
+        {"tr", &turkish, 0, "12.345,67", 12345.67},
+        {"tr", &turkish, 0, "1.250,50", 1250.5},
+        {"tr", &turkish, 0, "1.234.567,8", 1234567.8},
+        {"tr", &turkish, 0, "1500", 1500},
+        {"tr", &turkish, 0, "-1.500,25", -1500.25},
+        {"tr", &turkish, 0, ",5", 0.5},
+        {"tr", &turkish, 0, "1,23456", 1.2346},  // an amount keeps four decimals
+        {"tr", &turkish, 1, "1.250,125", 1250.125},
+        {"tr", &turkish, 1, " 0,75 ", 0.75},
+        {"tr", &turkish, 2, "1.500", 1500},
+        {"tr", &turkish, 0, "1.50", std::nullopt},
+        {"tr", &turkish, 0, "12.5", std::nullopt},
+        {"tr", &turkish, 0, "1.5000", std::nullopt},
+        {"tr", &turkish, 0, "0.500", std::nullopt},
+        {"tr", &turkish, 0, "1,500.25", std::nullopt},
+        {"tr", &turkish, 0, "1,2,3", std::nullopt},
+        {"tr", &turkish, 0, "1.500,", 1500},
+        {"tr", &turkish, 0, "-", std::nullopt},
+        {"tr", &turkish, 1, "12.5", std::nullopt},
+        {"tr", &turkish, 2, "1,5", std::nullopt},
+        {"en", &english, 0, "1,500", 1500},
+        {"en", &english, 0, "12,345.67", 12345.67},
+        {"en", &english, 0, "1.500", 1.5},
+        {"en", &english, 1, "0.5", 0.5},
+        {"en", &english, 0, "1,50", std::nullopt},
+        {"en", &english, 0, "12,345,67", std::nullopt},
+        {"fr", &french, 0, "1 500,5", 1500.5},
+        {"fr", &french, 0, "1500,5", 1500.5},
+        {"fr", &french, 0, "1.5", std::nullopt},
+    };
+    const char* fields[] = {"Tutar", "KG", "Adet"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " '" << c.typed << "' into " << fields[c.box]);
+        RegionalSettings::setCurrent(*c.settings);
+        db->exec(QStringLiteral("UPDATE KALEM SET Tutar = 7, KG = 7, Adet = 7"));
+        ds->requery();
+        ASSERT_EQ(ds->state(), DatasetState::Browse);
+        QLineEdit* e = boxes[c.box];
+        const QString typed = QString::fromUtf8(c.typed);
+        test::ScriptedUiGuard ui;
+        if (!c.value)
+            ui->expectMessage(
+                QStringLiteral("HATA: '%1' geçerli bir %2 değil.")
+                    .arg(typed, c.box == 2 ? QStringLiteral("tam sayı") : QStringLiteral("sayı")));
+        selectAllAndType(e, typed);
+        EXPECT_EQ(e->text(), typed) << "every key of a number is taken";
+        EXPECT_EQ(ds->fieldByName(fields[c.box]).asFloat(), 7) << "nothing is read while typing";
+        QTest::keyClick(e, Qt::Key_Return);
+        ui.verify();
+        if (!c.value) {
+            EXPECT_EQ(e->text(), typed) << "the refused text stays to be corrected";
+            EXPECT_EQ(ds->fieldByName(fields[c.box]).asFloat(), 7);
+            ds->cancel();
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(ds->fieldByName(fields[c.box]).asFloat(), *c.value);
+        ds->post();
+        EXPECT_DOUBLE_EQ(stored(fields[c.box]).toDouble(), *c.value);
+        EXPECT_EQ(e->text(), ds->fieldByName(fields[c.box]).asString()) << "shown as stored";
+    }
+}
+
+TEST_F(TypedNumbers, LeavingTakesTheTextAndARefusedOneStopsTheSaveAndThePost) {
+    test::ScriptedUiGuard ui;
+    QLineEdit* tutar = boxes[0];
+    QLineEdit* kg = boxes[1];
+
+    // Left by focus: taken; an emptied box clears its field.
+    selectAllAndType(tutar, QStringLiteral("1.500"));
+    other->setFocus();
+    EXPECT_EQ(ds->fieldByName("Tutar").asFloat(), 1500);
+    selectAllAndType(kg, QString());
+    QTest::keyClick(kg, Qt::Key_Backspace);
+    QTest::keyClick(kg, Qt::Key_Tab);
+    EXPECT_TRUE(ds->fieldByName("KG").isNull());
+
+    // Refused once when left, again when saved; the field keeps its value meanwhile.
+    const QString message = QStringLiteral("HATA: '12.5' geçerli bir sayı değil.");
+    ui->expectMessage(message);
+    selectAllAndType(kg, QStringLiteral("12.5"));
+    other->setFocus();
+    ui.verify();
+    kg->setFocus();
+    other->setFocus();  // the same text left again: told already
+    ui.verify();
+    ui->expectMessage(message);
+    EXPECT_FALSE(binder.takeTyped());
+    ui.verify();
+    EXPECT_TRUE(kg->hasFocus()) << "the save shows the box to correct";
+    EXPECT_TRUE(ds->fieldByName("KG").isNull());
+    try {
+        ds->post();
+        ADD_FAILURE() << "posted with a refused number";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text(), message);
+    }
+    EXPECT_EQ(ds->state(), DatasetState::Edit);
+    EXPECT_EQ(stored("Tutar").toDouble(), 7);
+
+    // Corrected, and posted straight from the box: the post takes it.
+    selectAllAndType(kg, QStringLiteral("12,5"));
+    ds->post();
+    EXPECT_EQ(stored("KG").toDouble(), 12.5);
+    EXPECT_EQ(stored("Tutar").toDouble(), 1500);
+    EXPECT_TRUE(binder.takeTyped());
+}
+
+TEST_F(TypedNumbers, EnterOnARefusedNumberInADialogTellsOnceAndSavesNothing) {
+    QDialog dialog;
+    auto* l = new QVBoxLayout(&dialog);
+    auto* e = new QLineEdit(&dialog);
+    binder.addText(e, ds.get(), QStringLiteral("Tutar"));
+    auto* save = new QPushButton(QStringLiteral("Kaydet"), &dialog);
+    save->setDefault(true);
+    l->addWidget(e);
+    l->addWidget(save);
+    int saved = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] {
+        if (binder.takeTyped())
+            ++saved;
+    });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    test::ScriptedUiGuard ui;
+    ui->expectMessage(QStringLiteral("HATA: '1.50' geçerli bir sayı değil."));
+    selectAllAndType(e, QStringLiteral("1.50"));
+    QTest::keyClick(e, Qt::Key_Return);
+    ui.verify();
+    EXPECT_EQ(saved, 0);
+    QApplication::processEvents();
+    selectAllAndType(e, QStringLiteral("1.500"));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(ds->fieldByName("Tutar").asFloat(), 1500);
+}
