@@ -13,8 +13,9 @@ using namespace ov;
 
 namespace {
 
-// The first row of a query, read by column name; a missing row, a missing column or NULL gives
-// 0, "" or false, as the settings expect.
+// The first row of a query, read by column name; a missing row or NULL gives 0, "" or false, as
+// the settings expect. A missing column is a database error: a settings table that lacks one is
+// not the schema this program made, and a default read in its place would go unnoticed.
 class Satir {
 public:
     Satir(Connection& db, const QString& sql) : c_(db.cursor(sql)), var_(c_->next()) {}
@@ -26,19 +27,19 @@ public:
             adlar << k.name;
         return adlar;
     }
-    QVariant deger(const char* ad) const {
-        if (!var_)
-            return {};
+    QVariant deger(const char* ad, bool zorunlu = true) const {
         const auto& cols = c_->columns();
         for (int i = 0; i < static_cast<int>(cols.size()); ++i)
             if (cols[i].name.compare(QLatin1String(ad), Qt::CaseInsensitive) == 0)
-                return c_->isNull(i) ? QVariant() : c_->value(i);
+                return !var_ || c_->isNull(i) ? QVariant() : c_->value(i);
+        if (zorunlu)
+            throw DbError(QStringLiteral("HATA: %1 alanı bulunamadı.").arg(QLatin1String(ad)));
         return {};
     }
     int tamsayi(const char* ad) const { return deger(ad).toInt(); }
     QString metin(const char* ad) const { return deger(ad).toString(); }
-    bool mantiksal(const char* ad) const {
-        const QVariant v = deger(ad);
+    bool mantiksal(const char* ad, bool zorunlu = true) const {
+        const QVariant v = deger(ad, zorunlu);
         if (!v.isValid())
             return false;
         if (v.typeId() == QMetaType::QString) {
@@ -121,8 +122,10 @@ void SiteSabitleriYukle(Connection& db, TDM1Ayarlar& a) {
     const Satir r(db, QStringLiteral("SELECT * FROM SABITLER WITH(NOLOCK)"));
     a.LOKASYONADI = r.metin("LOKASYONADI");
     a.DOMAINUSERKULLANILACAK = r.mantiksal("DOMAINUSERKULLANILACAK");
-    a.IKDV_2018_11799_KONTROL = r.mantiksal("IKDV_2018_11799_KONTROL");
-    a.IKDV_2018_11973_KONTROL = r.mantiksal("IKDV_2018_11973_KONTROL");
+    // The tax switches are read again by the report that uses them; a site without them
+    // still starts.
+    a.IKDV_2018_11799_KONTROL = r.mantiksal("IKDV_2018_11799_KONTROL", false);
+    a.IKDV_2018_11973_KONTROL = r.mantiksal("IKDV_2018_11973_KONTROL", false);
 }
 
 void ZevSabitIlkSatir(Connection& db) {

@@ -23,6 +23,4 @@ void kullaniciAdiHesabi(Dataset& ds, ov::Connection& db, const QString& etiket) 
     });
 }
 
-// The dataset's SQL lines, joined as the original's SQL lists join them.
-
 }  // namespace tdm1

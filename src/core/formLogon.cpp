@@ -23,7 +23,7 @@
 
 namespace {
 
-// Blanks and control characters at both ends go, as the original's trim does.
+// Blanks and control characters (every character up to U+0020) at both ends go.
 QString kirp(const QString& s) {
     qsizetype bas = 0, son = s.size();
     while (bas < son && s.at(bas).unicode() <= 32)

@@ -163,6 +163,18 @@ const QString kKarsidaKalemSorusu = QStringLiteral(
     "karşılıklı olarak silinmiş olacaktır.\rWeb servis gönderimi yapıldıktan sonra fatura satırı "
     "otomatik olarak silinecektir.\rFatura satırının silindi olarak işaretlenmesini istiyor "
     "musunuz?");
+QString KalemGetirmeEngeli(bool onaylandi, bool kapatildi, bool kalemVar) {
+    if (onaylandi)
+        return QStringLiteral("HATA: Onaylanmış faturalara başka faturadan kalem getirilemez!");
+    if (kapatildi)
+        return QStringLiteral("HATA: Kapatılmış faturalara başka faturadan kalem getirilemez!");
+    if (kalemVar)
+        return QStringLiteral(
+            "HATA: Başka faturadan kalem getirebilmek için bu faturaya herhangi "
+            "bir fatura kalem girişi yapılmamış olmalıdır!");
+    return {};
+}
+
 const QString kKalemSilSorusu = QStringLiteral("Bu Fatura Kalemi Silinsin mi?");
 const QString kGonderilmisFaturaUyarisi = QStringLiteral(
     "UYARI: Bu fatura karşı tarafa gönderilmiş yada karşı taraftan bu tarafa gönderilmiş bir "

@@ -95,6 +95,10 @@ QString FaturaGUIDUret(const QString& mevcut);
 
 // ---- lines --------------------------------------------------------------------------------
 
+// Why lines of another invoice may not be copied onto this one; empty when they may.
+// `kalemVar`: the invoice has lines, whether the grid shows them or not.
+QString KalemGetirmeEngeli(bool onaylandi, bool kapatildi, bool kalemVar);
+
 extern const QString kKarsidaKalemSorusu;
 extern const QString kKalemSilSorusu;
 extern const QString kGonderilmisFaturaUyarisi;

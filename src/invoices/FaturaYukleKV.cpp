@@ -250,7 +250,7 @@ public:
 
     TFaturaYuklemeSonucu calistir(const QList<QStringList>& satirlar) {
         TDurum saklanan;
-        const TSatirDongusu dongu{
+        TSatirDongusu dongu{
             ayar_.ilerleme, ayar_.hataBildir,
             [&] {
                 saklanan = {s_, sonAnahtar_, ozelListe_, adresler_.durum(), sonFatura_};
@@ -262,6 +262,7 @@ public:
                 adresler_.geriAl(saklanan.adresler);
                 sonFatura_ = saklanan.sonFatura;
             }};
+        dongu.satirGeriAl = SonAnahtarKalir(dongu.geriYukle, sonAnahtar_, sonFatura_);
         SatirlariYukle(
             db_, satirlar.size(), dongu, [&](int i) { return satir(i + 1, satirlar.at(i)); },
             s_.Hatali, s_.Reddedilenler);

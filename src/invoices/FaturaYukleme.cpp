@@ -236,6 +236,7 @@ public:
                                 sonFatura_ = saklanan.sonFatura;
                                 yeniKalemler_ = saklanan.yeniKalemler;
                             }};
+        dongu.satirGeriAl = SonAnahtarKalir(dongu.geriYukle, sonBarkod_, sonFatura_);
         SatirlariYukle(
             db_, satirlar.size(), dongu, [&](int i) { return satir(i + 1, satirlar.at(i)); },
             s_.Hatali, s_.Reddedilenler);

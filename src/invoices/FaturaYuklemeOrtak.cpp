@@ -180,8 +180,10 @@ bool tekSatir(ov::Connection& db, int i, const TSatirDongusu& dongu,
         kabul = yukle(i);
         islem.commit();
     } catch (const ov::DbError& e) {
-        if (dongu.geriYukle)
-            dongu.geriYukle();  // what the row taught the run went with it
+        if (dongu.satirGeriAl)
+            dongu.satirGeriAl();  // what the row's writes taught the run went with them
+        else if (dongu.geriYukle)
+            dongu.geriYukle();
         const QString hata = hataYazisi(ov::userMessage(e));
         ++hatali;
         reddedilenler.append({i + 1, hata});

@@ -83,13 +83,28 @@ private:
 // Rows are committed together, a few hundred at a time (a commit per row costs a disk write
 // each): when a row of a batch fails, the batch is rolled back, the loader's state is put back
 // as it was at the batch's start (`sakla`/`geriYukle`) and its rows run again one transaction
-// each, so every row ends exactly as it would alone.
+// each, so every row ends exactly as it would alone. After a row that failed alone,
+// `satirGeriAl` (or, unset, `geriYukle`) forgets what its rolled-back writes made but keeps what
+// the row set for the rows after it (the last key), as a row of its own leaves it.
 struct TSatirDongusu {
     std::function<void(int satir)> ilerleme;
     std::function<void(const QString& hata)> hataBildir;
     std::function<void()> sakla;
     std::function<void()> geriYukle;
+    std::function<void()> satirGeriAl;
 };
+// The `satirGeriAl` of a loader that keys its rows: all back as before the row (`geriYukle`)
+// but the last key, which the failed row set; the invoice it cached was rolled back with it.
+template <class TOnceki>
+std::function<void()> SonAnahtarKalir(std::function<void()> geriYukle, QString& sonAnahtar,
+                                      std::optional<TOnceki>& sonFatura) {
+    return [geriYukle = std::move(geriYukle), &sonAnahtar, &sonFatura] {
+        const QString anahtar = sonAnahtar;
+        geriYukle();
+        sonAnahtar = anahtar;
+        sonFatura.reset();
+    };
+}
 void SatirlariYukle(ov::Connection& db, int satirSayisi, const TSatirDongusu& dongu,
                     const std::function<std::function<void()>(int i)>& yukle, int& hatali,
                     QList<TReddedilenSatir>& reddedilenler);

@@ -7,7 +7,7 @@
 
 // The import screens' text grid: RowCount rows of ColCount text cells, row 0 the fixed title
 // row (shown as the column headers), rows 1.. the data rows (numbered in the row headers).
-// Cells(col, row) as in the original's string grid.
+// Cells are addressed column first: Cells(col, row).
 class TStringGrid : public QTableView {
     Q_OBJECT
 public:

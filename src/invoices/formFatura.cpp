@@ -606,26 +606,8 @@ TfrmFatura::TfrmFatura(QWidget* parent) : QDialog(parent), fatura_(DM1->AQOV_Fat
             QApplication::restoreOverrideCursor();
         });
     });
-    connect(EditArama, &QLineEdit::textChanged, this, [](const QString& t) {
-        korumali([&] {
-            ov::Dataset& k = *DM1->AQOV_FaturaKalem;
-            const QString aranan = TurkceUpperCase(t);
-            if (aranan.isEmpty()) {
-                k.setFiltered(false);
-                k.filterRecord = {};
-                return;
-            }
-            k.filterRecord = [aranan](ov::Dataset& d) {
-                for (int i = 0; i < d.fieldCount(); ++i)
-                    if (d.field(i).visible() &&
-                        TurkceUpperCase(d.field(i).asString()).contains(aranan))
-                        return true;
-                return false;
-            };
-            k.setFiltered(false);
-            k.setFiltered(true);
-        });
-    });
+    // The box filters what the grid shows only: the commands work on all lines of the invoice.
+    connect(EditArama, &QLineEdit::textChanged, cxGridKalemler, &ov::DataGrid::setFindText);
     connect(BtnYeniKalem, &QPushButton::clicked, this, [this] { kalemAc(true); });
     connect(BtnKalemGuncelle, &QPushButton::clicked, this, [this] { kalemAc(false); });
     connect(cxGridKalemler, &ov::DataGrid::rowActivated, this, [this] { kalemAc(false); });
@@ -846,10 +828,7 @@ void TfrmFatura::listeDugmeleri() {
     const bool kilitli =
         fatura_->active() && fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean();
     const Liste listeler[] = {
-        {DM1->AQOV_FaturaKalem.get(),
-         BtnYeniKalem,
-         {BtnKalemGuncelle, BtnKalemSil, BtnSirala},
-         NavKalemler},
+        {DM1->AQOV_FaturaKalem.get(), BtnYeniKalem, {BtnKalemSil, BtnSirala}, NavKalemler},
         {DM1->AQOV_FaturaBelgeler.get(),
          BtnYeniBelge,
          {BtnBelgeGuncelle, BtnBelgeSil},
@@ -870,16 +849,16 @@ void TfrmFatura::listeDugmeleri() {
     }
     ov::Dataset& kalem = *DM1->AQOV_FaturaKalem;
     const bool kalemVar = kalem.active() && !kalem.isEmpty();
+    // A line of an approved invoice still opens: its form shows it locked.
+    BtnKalemGuncelle->setEnabled(kalemVar);
     for (QPushButton* b : {BtnBrutDagit, BtnNetDagit, BtnParcaKoduZEV})
         b->setEnabled(kalemVar && !kilitli);
     BitBtn3->setEnabled(kalemVar);
     // The quick update edits the lines of a saved invoice; an approved one stays locked.
     BtnHizliGuncelle->setEnabled(fatura_->active() && !fatura_->isEmpty() && !kilitli &&
                                  fatura_->fieldByName(QStringLiteral("FaturaID")).asInteger() > 0);
-    // Lines come from another invoice only onto an open invoice that has none yet.
-    BtnKalemGetir->setEnabled(kalem.active() && kalem.isEmpty() && fatura_->active() &&
-                              !fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() &&
-                              !fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean());
+    // Lines come from another invoice only onto a saved one; a click says why it may not.
+    BtnKalemGetir->setEnabled(kalem.active());
     BtnVeriGonderWS->setEnabled(FaturaMesajFormuVar());
 }
 
@@ -1096,8 +1075,6 @@ void TfrmFatura::done(int r) {
             return;
         }
         korumali([&] {
-            DM1->AQOV_FaturaKalem->setFiltered(false);
-            DM1->AQOV_FaturaKalem->filterRecord = {};
             for (ov::Dataset* ds : {DM1->AQOV_FaturaBelgeler.get(), DM1->AQOV_FaturaMasraf.get(),
                                     DM1->AQOV_FaturaKalem.get()})
                 ds->close();
@@ -1137,7 +1114,7 @@ void TfrmFatura::kalemSil() {
 void TfrmFatura::kalemAc(bool yeni) {
     korumali([&] {
         ov::Dataset& d = *DM1->AQOV_FaturaKalem;
-        if (!d.active() || (!yeni && d.isEmpty()) || !BtnYeniKalem->isEnabled())
+        if (!d.active() || (yeni ? !BtnYeniKalem->isEnabled() : d.isEmpty()))
             return;
         TfrmFaturaKalem f(this);
         f.YeniKayit = yeni;
@@ -1545,13 +1522,20 @@ void TfrmFatura::kapat(bool secili) {
 }
 
 void TfrmFatura::kalemGetir() {
-    if (YeniKayit || !BtnKalemGetir->isEnabled())
+    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
+    if (YeniKayit || !k.active())
         return;
+    const QString engel = KalemGetirmeEngeli(
+        fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean(),
+        fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean(), !k.isEmpty());
+    if (!engel.isEmpty()) {
+        ov::ui().message(engel);
+        return;
+    }
     TfrmFaturaKalemGetir g(this);
     g.exec();
     if (!g.AktarimYapildi)
         return;
-    ov::Dataset& k = *DM1->AQOV_FaturaKalem;
     k.close();
     k.open();
     listeDugmeleri();

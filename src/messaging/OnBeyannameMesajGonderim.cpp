@@ -144,6 +144,12 @@ void hataKutusu(bool otomatik, const QString& metin) {
         ov::ui().message(QStringLiteral("HATA: ") + metin);
 }
 
+// A package's error line is shown as it is recorded: it names its kind itself.
+void paketHataKutusu(bool otomatik, const QString& satir) {
+    if (!otomatik)
+        ov::ui().message(satir);
+}
+
 // The image log row: a small page naming the archived file and the PDF's digest.
 QString imajLogSayfasi(const QString& yol, const QString& md5) {
     return QStringLiteral(
@@ -562,7 +568,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
                 if (!gitti) {
                     const QString satir = paketHataSatiri(k, hata);
                     sonuc.HataMesaji += u' ' + satir;
-                    hataKutusu(otomatik, satir);
+                    paketHataKutusu(otomatik, satir);
                     ++sonuc.BasarisizAdet;
                     hataVar = true;
                 } else {
@@ -585,7 +591,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
                         hataninMesaji(hata);
                     sonuc.HataMesaji += u' ' + satir;
                     sonuc.KayitEksik = true;
-                    hataKutusu(otomatik, satir);
+                    paketHataKutusu(otomatik, satir);
                     ++sonuc.BasariliAdet;
                     basariVar = true;
                 }

@@ -35,8 +35,9 @@ QStringList MDKontrolBlogu(const TOVFaturaKalemType& k, std::optional<int> Kalem
 }
 
 QStringList MDKontrolRaporu(const TOnBeyannameBasligi& Baslik) {
-    // The item number of the first line made from each invoice line, as the lines are ordered.
-    QHash<int, int> siraNo;
+    // The item number of the first line made from each invoice line, as the lines are ordered;
+    // none while that line has no number yet.
+    QHash<int, std::optional<int>> siraNo;
     QList<int> faturaKalemleri;
     {
         OkumaSorgusu s(QStringLiteral("SELECT FaturaKalemID, BeyannameKalemSiraNo "
@@ -47,7 +48,8 @@ QStringList MDKontrolRaporu(const TOnBeyannameBasligi& Baslik) {
         for (; !s.sonda(); s.sonraki()) {
             const int fk = s.tam("FaturaKalemID");
             if (!siraNo.contains(fk)) {
-                siraNo.insert(fk, s.tam("BeyannameKalemSiraNo"));
+                const ov::Field& no = s.alan("BeyannameKalemSiraNo");
+                siraNo.insert(fk, no.isNull() ? std::nullopt : std::optional(no.asInteger()));
                 faturaKalemleri << fk;
             }
         }

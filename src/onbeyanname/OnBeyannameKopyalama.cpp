@@ -169,13 +169,10 @@ int OnBeyannameKopyala(const QList<int>& Kaynaklar, int FirmaID,
         QStringLiteral("FirmaID"),         QStringLiteral("SorumluPersonelID"),
         QStringLiteral("KayitZamani"),     QStringLiteral("RejimKodu"),
         QStringLiteral("BeyanTuru"),       QStringLiteral("EsyaninBulunduguYer")};
-    QVariantList degerler = {yil,
-                             no,
-                             FirmaID,
-                             KullaniciID,
-                             QVariant::fromValue(ov::TDateTime::fromDateTime(Simdi)),
-                             rejim,
-                             beyanTuru.isEmpty() ? QVariant() : QVariant(beyanTuru),
+    QVariantList degerler = {yil, no, FirmaID, KullaniciID,
+                             QVariant::fromValue(ov::TDateTime::fromDateTime(Simdi)), rejim,
+                             // a regime that gives no type leaves it empty, not unknown
+                             beyanTuru.isEmpty() ? QStringLiteral("") : beyanTuru,
                              Girdiler.EsyaninBulunduguYer};
     const auto doluysa = [&](const char* alan, const QVariant& deger) {
         if (!deger.isNull() && !deger.toString().isEmpty()) {

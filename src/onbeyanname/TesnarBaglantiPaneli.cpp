@@ -200,6 +200,19 @@ TTesnarBaglantiPaneli::TTesnarBaglantiPaneli(QWidget* parent) : QWidget(parent) 
     bagla(BitBtnEkDekontKaldir, &TTesnarBaglantiPaneli::ekDekontKaldir);
 }
 
+void SecimSonucunuUygula(const std::function<void()>& calistir,
+                         const std::function<void()>& uygula) {
+    std::exception_ptr hata;
+    try {
+        calistir();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    uygula();
+    if (hata)
+        std::rethrow_exception(hata);
+}
+
 ov::Dataset& TTesnarBaglantiPaneli::ob() const {
     return *DM1->AQOV_OnBeyanname;
 }
@@ -264,21 +277,25 @@ void TTesnarBaglantiPaneli::dosyaBagla() {
     TfrmTesnarDosyaBagla f(window());
     f.BeyanTuru = ob().fieldByName(QStringLiteral("BeyanTuru")).asString();
     f.DeclarationLinesRowCount = s.tam("SAYI");
-    f.exec();
-    if (f.local_TesnarAccessID > 0) {
-        yaz("TesnarDosyaID", f.local_TesnarAccessID);
-        TesnarDosyaBilgileriGoster();
-    }
+    SecimSonucunuUygula([&] { f.exec(); },
+                        [&] {
+                            if (f.local_TesnarAccessID > 0) {
+                                yaz("TesnarDosyaID", f.local_TesnarAccessID);
+                                TesnarDosyaBilgileriGoster();
+                            }
+                        });
 }
 
 void TTesnarBaglantiPaneli::faturaBagla() {
     TfrmTesnarFaturaBagla f(window());
     f.TescilNo = EditTescilNo->text();
-    f.exec();
-    if (f.FaturaID > 0) {
-        yaz("TesnarFaturaID", f.FaturaID);
-        TesnarFaturaBilgileriGoster();
-    }
+    SecimSonucunuUygula([&] { f.exec(); },
+                        [&] {
+                            if (f.FaturaID > 0) {
+                                yaz("TesnarFaturaID", f.FaturaID);
+                                TesnarFaturaBilgileriGoster();
+                            }
+                        });
 }
 
 void TTesnarBaglantiPaneli::faturaCoz() {
@@ -296,14 +313,17 @@ void TTesnarBaglantiPaneli::faturaCoz() {
 void TTesnarBaglantiPaneli::dekontBagla() {
     TfrmTesnarDekontBagla f(window());
     f.TescilNo = EditTescilNo->text();
-    f.exec();
-    if (f.DekontID <= 0)
-        return;
-    if (EkDekontMu(alan("OnBeyannameID"), f.DekontID))
-        ov::ui().message(QStringLiteral("HATA: Bu dekont daha önceden bağlanmış."));
-    else
-        yaz("TesnarDekontID", f.DekontID);
-    TesnarDekontBilgileriGoster();
+    SecimSonucunuUygula(
+        [&] { f.exec(); },
+        [&] {
+            if (f.DekontID <= 0)
+                return;
+            if (EkDekontMu(alan("OnBeyannameID"), f.DekontID))
+                ov::ui().message(QStringLiteral("HATA: Bu dekont daha önceden bağlanmış."));
+            else
+                yaz("TesnarDekontID", f.DekontID);
+            TesnarDekontBilgileriGoster();
+        });
 }
 
 void TTesnarBaglantiPaneli::dekontCoz() {
@@ -376,11 +396,14 @@ void TTesnarBaglantiPaneli::ekDekontBagla() {
     TfrmTesnarDekontBagla f(window());
     f.TescilNo = EditTescilNo->text();
     f.Multi = true;
-    f.exec();
-    if (f.DekontIDList.isEmpty())
+    SecimSonucunuUygula([&] { f.exec(); }, [&] { ekDekontlariUygula(f.DekontIDList); });
+}
+
+void TTesnarBaglantiPaneli::ekDekontlariUygula(const QStringList& DekontIDList) {
+    if (DekontIDList.isEmpty())
         return;
     const int eklenen =
-        EkDekontlariEkle(alan("OnBeyannameID"), alan("TesnarDekontID"), f.DekontIDList);
+        EkDekontlariEkle(alan("OnBeyannameID"), alan("TesnarDekontID"), DekontIDList);
     if (DM1->AQOV_EkDekontlar->active())
         DM1->AQOV_EkDekontlar->requery();
     ov::ui().message(QString::number(eklenen) +

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,11 @@ TTesnarBelgeGorunumu TesnarDekontBilgileri(int TesnarDekontID);
 bool EkDekontMu(int OnBeyannameID, int TesnarDekontID);
 // Appends the listed receipts, skipping the main one and those already bound; the count added.
 int EkDekontlariEkle(int OnBeyannameID, int AnaDekontID, const QStringList& DekontIDleri);
+
+// Runs a pick dialog (`calistir`) and applies what it returned (`uygula`) also when the run
+// ended with an error, which is passed on afterwards: a choice the user made is not lost.
+void SecimSonucunuUygula(const std::function<void()>& calistir,
+                         const std::function<void()>& uygula);
 
 // The Tesnar links of the screen's current pre-declaration (DM1->AQOV_OnBeyanname): file,
 // service invoice, main receipt, the image PDF path and the two Tesnar tools. Each stored
@@ -84,5 +90,6 @@ private:
     void imajSec();
     void imajSil();
     void ekDekontBagla();
+    void ekDekontlariUygula(const QStringList& DekontIDList);
     void ekDekontKaldir();
 };

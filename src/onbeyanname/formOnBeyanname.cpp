@@ -422,6 +422,18 @@ TfrmOnBeyanname::TfrmOnBeyanname(QWidget* parent) : QDialog(parent) {
     connect(menuMDKontrol, &QAction::triggered, BitBtn_MDKontrol, &QPushButton::click);
     connect(menuRejim, &QAction::triggered, Button1, &QPushButton::click);
     connect(rejim, &QAction::triggered, Button1, &QPushButton::click);
+    // A typed regime is for several lines at once: the command waits for a second selected line
+    // (one line takes its regime on the line screen).
+    const auto rejimDugmesi = [this, menuRejim] {
+        const bool birdenFazla = cxGridOBDBTableView1->selectedRows().size() > 1;
+        Button1->setEnabled(birdenFazla);
+        menuRejim->setEnabled(birdenFazla);
+    };
+    rejimDugmesi();
+    connect(cxGridOBDBTableView1, &ov::DataGrid::selectionChanged, this, rejimDugmesi);
+    connect(&kalem(), &ov::Dataset::reset, this, rejimDugmesi);
+    connect(PopupMenu1, &QMenu::aboutToShow, this,
+            [this, rejim] { rejim->setEnabled(cxGridOBDBTableView1->selectedRows().size() > 1); });
     connect(diibsiz, &QAction::triggered, Button2, &QPushButton::click);
     connect(kopyala, &QAction::triggered, BitBtn3, &QPushButton::click);
     connect(sil, &QAction::triggered, BitBtn_OBK_Sil, &QPushButton::click);

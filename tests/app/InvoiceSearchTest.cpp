@@ -81,6 +81,13 @@ TEST(InvoiceSearch, GoldenConditionsPerCriteriaCombination) {
          "AND (F.IthalatNo LIKE ?) AND (F.LadaListNo LIKE ?)" +
              kSon,
          {"IM", "P", "B%", "T%", "I%", "L%"}},
+        {"boxes holding only blanks add no condition",
+         [](auto& k) {
+             k.FaturaGUID = "   ";
+             k.IrsaliyeNo = " ";
+             k.FaturaDovizi = "  ";
+         },
+         kTarih + "F.FaturaTipi = ?" + kSon, ay + QVariantList{"IM"}},
         {"currency alone keeps the dates", [](auto& k) { k.FaturaDovizi = "USD"; },
          kTarih + "F.FaturaTipi = ? AND (F.FaturaDovizi = ?)" + kSon,
          ay + QVariantList{"IM", "USD"}},

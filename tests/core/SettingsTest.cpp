@@ -1,6 +1,8 @@
 // The settings loaders on a fresh test database: first rows, reads, NULLs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -139,6 +141,60 @@ TEST(ExportAlanlariYukle, FlagsKeepTheirFixedOrderAndNullReadsFalse) {
     EXPECT_STREQ(TOVExportAlanlarType::adlar()[40], "OBK_ZEVMiktarBirim");
     EXPECT_STREQ(TOVExportAlanlarType::adlar()[0], "FaturaGUID");
     EXPECT_STREQ(TOVExportAlanlarType::adlar()[80], "FK_FaturaKalemMasraf");
+}
+
+TEST(SettingsLoaders, AMissingColumnIsADatabaseErrorNotADefault) {
+    const struct {
+        const char* tablo;
+        const char* kolon;
+        std::function<void(Connection&)> yukle;
+    } cases[] = {
+        {"OV_Sabitler", "WSCertificateName",
+         [](Connection& db) {
+             TDM1Ayarlar a;
+             SabitleriYukle(db, a);
+         }},
+        {"ZEVSABIT", "KAYNAK",
+         [](Connection& db) {
+             TDM1Ayarlar a;
+             ZevSabitYukle(db, a);
+         }},
+        {"OV_ExportAlanlar", "FK_Bedelsiz",
+         [](Connection& db) {
+             TOVExportAlanlarType alanlar;
+             ExportAlanlariYukle(db, alanlar);
+         }},
+        {"SABITLER", "DOMAINUSERKULLANILACAK",
+         [](Connection& db) {
+             TDM1Ayarlar a;
+             SiteSabitleriYukle(db, a);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tablo);
+        TestDatabase t = TestDatabase::create();
+        // With no row as well: the column is looked for before a row is read.
+        t->exec(QLatin1String("ALTER TABLE ") + c.tablo + QLatin1String(" DROP COLUMN ") + c.kolon);
+        try {
+            c.yukle(t.db());
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(),
+                      QStringLiteral("HATA: %1 alanı bulunamadı.").arg(QLatin1String(c.kolon)));
+        }
+    }
+}
+
+TEST(SiteSabitleriYukle, TaxSwitchesTheSiteLacksReadFalse) {
+    TestDatabase t = TestDatabase::create();
+    t->exec(QStringLiteral("ALTER TABLE SABITLER DROP COLUMN IKDV_2018_11799_KONTROL"));
+    t.insert("SABITLER", {{"LOKASYONADI", "BURSA"}, {"IKDV_2018_11973_KONTROL", true}});
+    TDM1Ayarlar a;
+    a.IKDV_2018_11799_KONTROL = true;
+    SiteSabitleriYukle(t.db(), a);
+    EXPECT_EQ(a.LOKASYONADI, "BURSA");
+    EXPECT_FALSE(a.IKDV_2018_11799_KONTROL);
+    EXPECT_TRUE(a.IKDV_2018_11973_KONTROL);
 }
 
 TEST(YerelServisHesabi, ComesFromOravikIniWithTheFormerValuesAsDefaults) {

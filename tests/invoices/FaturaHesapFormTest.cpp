@@ -75,6 +75,57 @@ TEST_F(FaturaHesapTest, GrossSpreadPostsEachLineByAmountOrEqually) {
     }
 }
 
+// The search box narrows what the grid shows; the commands still take every line.
+TEST_F(FaturaHesapTest, SearchBoxHidesLinesFromTheGridNotFromTheCommands) {
+    QTemporaryDir klasor;
+    setWorkFolder(klasor.path());
+    const int id = fatura({{"FaturaTutari", 1000}, {"BrutKG", 10}});
+    const int kalemler[] = {kalem(id, 1, {{"Tutari", 100}}), kalem(id, 2, {{"Tutari", 200}}),
+                            kalem(id, 3, {{"Tutari", 700}})};
+    uzerinde(id);
+    TfrmFatura f;
+    f.show();
+    f.EditArama->setFocus();
+    tusla(f.EditArama, u("p-2"));
+    ASSERT_EQ(f.cxGridKalemler->shownRowCount(), 1);
+    EXPECT_EQ(dm->AQOV_FaturaKalem->fieldByName("Sira").asInteger(), 2) << "the line shown";
+
+    ui->expectAsk(u("Brüt KG dağıtımı yapılsın mı?"), Ui::Answer::Ok);
+    ui->expectMessage(u("Brüt ağırlık dağıtma işlemi başarı ile tamamlandı!"));
+    tikla(f.BtnBrutDagit);
+    ui.verify();
+    const double beklenen[] = {1, 2, 7};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(kalemKolon(kalemler[i], "BrutKG").toDouble(), beklenen[i]) << i + 1;
+    EXPECT_EQ(f.cxGridKalemler->shownRowCount(), 1) << "the reopened list is searched again";
+
+    ui->expectAsk(startsWith(u("ZEV Parça Kodu alanı boş olan kalemlere")), Ui::Answer::Ok);
+    ui->expectMessage(u("İşlem tamamlandı"));
+    tikla(f.BtnParcaKoduZEV);
+    ui.verify();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kalemKolon(kalemler[i], "ParcaKoduZEV").toString(),
+                  QStringLiteral("P-%1").arg(i + 1));
+
+    const QString yol = workFile(QStringLiteral("MD_Kontrol.txt"));
+    ui->expectOpenWith(yol);
+    tikla(f.BitBtn3);
+    ui.verify();
+    QFile rapor(yol);
+    ASSERT_TRUE(rapor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fromCp1254(rapor.readAll()).count(u("Bu parçaya ait MD kaydı bulunamamıştır!")), 3);
+
+    // Every line hidden: the invoice still has lines.
+    tusla(f.EditArama, u("YOK"));
+    EXPECT_EQ(f.cxGridKalemler->shownRowCount(), 0);
+    ui->expectMessage(startsWith(u("HATA: Başka faturadan kalem getirebilmek için")));
+    tikla(f.BtnKalemGetir);
+    ui.verify();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_FaturaKalem WHERE FaturaID = ?", {id}).toInt(), 3);
+    setWorkFolder(QString());
+    tikla(f.BitBtn2);
+}
+
 TEST_F(FaturaHesapTest, NetSpreadByGrossRefusesWhenTheGrossTotalsDifferAndCancelChangesNothing) {
     const int id = fatura({{"FaturaTutari", 100}, {"BrutKG", 10}, {"NetKG", 9}});
     const int k1 = kalem(id, 1, {{"BrutKG", 4}});
@@ -447,7 +498,51 @@ TEST_F(FaturaHesapTest, LinePickerCopiesAnotherInvoicesLinesOfAFirmTheUserMaySee
     EXPECT_EQ(kalemKolon(kopya.toInt(), "ParcaKoduZEV").toString(), "Z-2");
     EXPECT_FALSE(kalemKolon(kopya.toInt(), "KalemKarsidaVar").toBool()) << "table default";
     EXPECT_EQ(dm->AQOV_FaturaKalem->recordCount(), 2) << "the list is read again";
-    EXPECT_FALSE(f.BtnKalemGetir->isEnabled()) << "the invoice has lines now";
+    // The invoice has lines now: a second copy is refused.
+    ui->expectMessage(startsWith(u("HATA: Başka faturadan kalem getirebilmek için")));
+    tikla(f.BtnKalemGetir);
+    ui.verify();
+}
+
+// The button stays usable on an approved or closed invoice and says why it does not copy.
+TEST_F(FaturaHesapTest, LinePickerRefusalsAreShown) {
+    const struct {
+        const char* ad;
+        NamedValues fatura;
+        bool kalemli;
+        const char* mesaj;
+    } durumlar[] = {
+        {"approved",
+         {{"Onaylandi", true}},
+         false,
+         "HATA: Onaylanmış faturalara başka faturadan kalem getirilemez!"},
+        {"closed",
+         {{"Kapatildi", true}},
+         false,
+         "HATA: Kapatılmış faturalara başka faturadan kalem getirilemez!"},
+        {"has lines",
+         {},
+         true,
+         "HATA: Başka faturadan kalem getirebilmek için bu faturaya herhangi bir fatura kalem "
+         "girişi yapılmamış olmalıdır!"},
+    };
+    int n = 0;
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ++n;
+        const int id = fatura(ile(d.fatura, {{"FaturaNo", QStringLiteral("R-%1").arg(n)},
+                                             {"FaturaGUID", QStringLiteral("GR-%1").arg(n)}}));
+        if (d.kalemli)
+            kalem(id, 1);
+        uzerinde(id);
+        TfrmFatura f;
+        f.show();
+        ASSERT_TRUE(f.BtnKalemGetir->isEnabled());
+        ui->expectMessage(u(d.mesaj));
+        tikla(f.BtnKalemGetir);
+        ui.verify();
+        tikla(f.BitBtn2);
+    }
 }
 
 TEST_F(FaturaHesapTest, LinePickerRefusesTotalsThatDoNotMatch) {

@@ -189,6 +189,18 @@ TEST_F(FaturaYukleGenis, EmptyMatchValueAndUnreadableKeyDateAreRefusedWithTheirR
     EXPECT_TRUE(ozet.contains(QStringLiteral("Satır 3: HATA: 3. satırın Fatura Tarihi")));
 }
 
+// A failed row's invoice number stays the last key: a later row of the invoice before it
+// updates that header instead of passing as a further line.
+TEST_F(FaturaYukleGenis, AFailedRowLeavesItsNumberAsTheLastKey) {
+    const TFaturaYuklemeSonucu s =
+        yukle({satir({{11, "100"}}), satir({{9, "W-2"}, {10, "31.02.2021"}}),
+               satir({{24, "2"}, {11, "200"}})});
+    EXPECT_EQ(s.Hatali, 1);
+    EXPECT_EQ(s.Yeni, 1);
+    EXPECT_EQ(s.Guncellenen, 1);
+    EXPECT_DOUBLE_EQ(fatura("FaturaTutari").toDouble(), 200);
+}
+
 TEST_F(FaturaYukleGenis, KeysTypeAndGuid) {
     // lower-case type passes and is stored upper-cased; a new invoice gets a 32-digit GUID
     const QList<QStringList> grid = {satir({{2, "im"}})};

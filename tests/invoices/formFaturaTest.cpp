@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
@@ -17,12 +18,14 @@
 #include "invoices/FaturaFormFixture.h"
 #include "invoices/FaturaKurallari.h"
 #include "invoices/FaturaMesajFormu.h"
+#include "invoices/formFaturaKalem.h"
 #include "invoices/formFaturaMasraf.h"
 #include "invoices/formFaturaYanMasrafGir.h"
 #include "invoices/formFaturaYanMasraflar.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
+#include "support/ModalForm.h"
 
 namespace ov::test {
 namespace {
@@ -297,6 +300,39 @@ TEST_F(FaturaFormTest, ApprovedInvoiceOpensReadOnlyButSaveCloseAndPdfButtonsStay
     for (QPushButton* b : {f.BitBtn1, f.BitBtn2, f.BitBtn6, f.BitBtn7, f.BitBtnFaturaYanMasrafDetay,
                            f.BtnYanMasraflar})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    tikla(f.BitBtn2);
+}
+
+// Double click and "Güncelle" open the line of an approved invoice in its locked form.
+TEST_F(FaturaFormTest, ALineOfAnApprovedInvoiceOpensLocked) {
+    const int id = fatura({{"Onaylandi", true}});
+    insert("OV_FaturaKalem", {{"FaturaID", id}, {"Sira", 1}, {"Tutari", 40}});
+    uzerinde(id);
+    TfrmFatura f;
+    f.show();
+    EXPECT_FALSE(f.BtnYeniKalem->isEnabled());
+    EXPECT_FALSE(f.BtnKalemSil->isEnabled());
+    int acildi = 0;
+    auto kilitli = [&](TfrmFaturaKalem& k) {
+        ++acildi;
+        EXPECT_TRUE(k.DBEdit_Tutari->isReadOnly());
+        EXPECT_FALSE(k.BitBtn_Kaydet->isEnabled());
+        EXPECT_TRUE(k.BitBtn_FKB_YeniBelge->isEnabled());
+        EXPECT_TRUE(k.BitBtn_FKM_YeniMasraf->isEnabled());
+        tikla(k.BitBtn_Kapat);
+    };
+    QTableView* v = f.cxGridKalemler->view();
+    const QModelIndex hucre =
+        v->model()->index(0, f.cxGridKalemler->columnByName(QStringLiteral("Sira")));
+    const QPoint p = v->visualRect(hucre).center();
+    onModal<TfrmFaturaKalem>(kilitli);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, p);
+    ASSERT_EQ(acildi, 1) << "double click";
+    ASSERT_TRUE(f.BtnKalemGuncelle->isEnabled());
+    onModal<TfrmFaturaKalem>(kilitli);
+    tikla(f.BtnKalemGuncelle);
+    EXPECT_EQ(acildi, 2) << "Güncelle";
     tikla(f.BitBtn2);
 }
 
@@ -776,10 +812,13 @@ TEST_F(FaturaFormTest, SearchBoxFiltersTheLinesAndTheWheelScrollsTheHeader) {
     f.resize(900, 500);  // the header does not fit: it scrolls
     f.show();
     tusla(f.EditArama, u("vida"));
-    EXPECT_EQ(dm->AQOV_FaturaKalem->recordCount(), 1);
-    EXPECT_EQ(dm->AQOV_FaturaKalem->fieldByName("ParcaKodu").asString(), u("VİDA-1"));
+    ASSERT_EQ(f.cxGridKalemler->shownRowCount(), 1);
+    EXPECT_EQ(f.cxGridKalemler->value(f.cxGridKalemler->modelRow(0),
+                                      f.cxGridKalemler->columnByName("ParcaKodu")),
+              u("VİDA-1"));
+    EXPECT_EQ(dm->AQOV_FaturaKalem->recordCount(), 2) << "the list keeps every line";
     f.EditArama->clear();
-    EXPECT_EQ(dm->AQOV_FaturaKalem->recordCount(), 2);
+    EXPECT_EQ(f.cxGridKalemler->shownRowCount(), 2);
     QWidget* alan = f.ScrollBox1->viewport();
     const QPoint orta = alan->rect().center();
     QWheelEvent asagi(orta, alan->mapToGlobal(orta), {}, QPoint(0, -140), Qt::NoButton,

@@ -181,6 +181,36 @@ TEST_F(FaturaYukleEkrani, ReadsTheWorkbookIntoTheGridAndLoadsIt) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_FaturaKalem").toInt(), 3);
 }
 
+// A failed row takes back only what it wrote: its barcode is still the last one, so a later
+// row of an earlier barcode updates that invoice's header.
+TEST_F(FaturaYukleEkrani, AFailedRowLeavesItsBarcodeAsTheLastOne) {
+    QStringList bk1 = satir58("BK-1", 1, "P-1");
+    bk1[6] = QStringLiteral("100");
+    QStringList bozuk = satir58("BK-2", 1, "P-2");
+    bozuk[6] = QStringLiteral("12a");
+    QStringList bk1Yine = satir58("BK-1", 2, "P-3");
+    bk1Yine[6] = QStringLiteral("200");
+    TfrmFaturaYukle f;
+    f.show();
+    f.PageControl1->setCurrentIndex(1);
+    f.StringGrid1->setRowCount(4);
+    f.StringGrid1->setRowCells(1, bk1);
+    f.StringGrid1->setRowCells(2, bozuk);
+    f.StringGrid1->setRowCells(3, bk1Yine);
+    ScriptedUiGuard ui;
+    ui->expectAsk(startsWith("Dosyadan okunarak"), Ui::Answer::Yes)
+        .expectMessage(startsWith("HATA:"))
+        .expectMessage(startsWith("Yeni Eklenen Fatura Sayısı: 1\rGüncellenen Fatura Sayısı : 1"));
+    tikla(f.BitBtn5);
+    ASSERT_FALSE(ui->messages().isEmpty());
+    EXPECT_TRUE(ui->messages().last().contains("Yükleme Hatası Alan Sayı  : 1"));
+    ui.verify();
+    EXPECT_EQ(scalar("SELECT FaturaTutari FROM OV_Fatura WHERE FaturaGUID = 'BK-1'").toDouble(),
+              200);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_Fatura WHERE FaturaGUID = 'BK-2'").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_FaturaKalem").toInt(), 2);
+}
+
 TEST_F(FaturaYukleEkrani, RefusalsBeforeAnythingIsWritten) {
     TfrmFaturaYukle f;
     f.show();

@@ -265,7 +265,7 @@ TEST_F(OnBeyannameMesajTest, InteractiveSendAsksOncePerKindAndShowsEachFailure) 
     ScriptedUiGuard ui;
     ui->expectAsk("Toplam 2 adet TESCİL mesajı paketi gönderilecektir. Onaylıyor musunuz?",
                   ov::Ui::Answer::Ok)
-        .expectMessage("HATA: TESCİL: DATA_ERROR -> eksik alan");
+        .expectMessage("TESCİL: DATA_ERROR -> eksik alan");
     const TMesajPaketSonucu r = gonder(mtTescil, s);
     ui.verify();
     EXPECT_EQ(r.BasariliAdet, 1);

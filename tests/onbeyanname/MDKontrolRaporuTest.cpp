@@ -91,6 +91,14 @@ TEST_F(MDKontrolTest, NoInvoiceLinesWritesNoFile) {
     EXPECT_TRUE(MDKontrol(baslik()).Mesaj.isEmpty());
 }
 
+TEST_F(MDKontrolTest, AnUnnumberedLineSaysNotFound) {
+    kalem(faturaKalemi("P-1"), {{"BeyannameKalemSiraNo", 2}});
+    kalem(faturaKalemi("P-2"));
+    const QStringList rapor = MDKontrolRaporu(baslik());
+    EXPECT_EQ(rapor.filter(QStringLiteral("Kalem Sıra No")),
+              (QStringList{"Kalem Sıra No      : 2", "Kalem Sıra No      :  Bulunamadı"}));
+}
+
 TEST(MDKontrol, LineWithoutPreDeclarationLineSaysNotFound) {
     TOVFaturaKalemType k;
     k.Sira = 5;

@@ -321,9 +321,10 @@ TEST_F(OnBeyannameKopyalaTest, TheTargetRegimeGivesTheTypeWhateverTheSourcesWas)
         TOnBeyannameKopyaGirdileri g;
         g.RejimKodu = QString::fromLatin1(d.rejim);
         const int yeni = kopyala({ob}, g);
-        EXPECT_EQ(scalar("SELECT BeyanTuru FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {yeni})
-                      .toString(),
-                  QString::fromLatin1(d.tur));
+        const QVariant tur =
+            scalar("SELECT BeyanTuru FROM OV_OnBeyanname WHERE OnBeyannameID = ?", {yeni});
+        EXPECT_FALSE(tur.isNull()) << "empty, not NULL";
+        EXPECT_EQ(tur.toString(), QString::fromLatin1(d.tur));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "onbeyanname/formOnBeyanname.h"
 #include "onbeyanname/formTesnarBagla.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
 #include "support/ModalForm.h"
@@ -103,6 +104,28 @@ TEST_F(TesnarPaneliTest, ExtraReceiptsSkipTheMainAndTheBoundOnes) {
         EXPECT_EQ(EkDekontlariEkle(ob, ana, d.liste), d.eklenen) << d.liste.join(',').toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OV_EkDekontlar WHERE OnBeyannameID = ?", {ob}).toInt(),
               2);
+}
+
+// What a pick dialog returned is applied however its run ended; its error still reaches the
+// caller (the screen shows it).
+TEST(SecimSonucunuUygula, TheChoiceIsAppliedAlsoWhenTheDialogEndsWithAnError) {
+    for (const bool hatali : {false, true}) {
+        QStringList secilen;
+        QStringList uygulanan;
+        const auto calistir = [&] {
+            secilen = {QStringLiteral("7"), QStringLiteral("9")};
+            if (hatali)
+                throw DbError(QStringLiteral("HATA: liste kapatılamadı"));
+        };
+        bool iletildi = false;
+        try {
+            SecimSonucunuUygula(calistir, [&] { uygulanan = secilen; });
+        } catch (const DbError& e) {
+            iletildi = e.text() == QStringLiteral("HATA: liste kapatılamadı");
+        }
+        EXPECT_EQ(uygulanan, secilen) << hatali;
+        EXPECT_EQ(iletildi, hatali);
+    }
 }
 
 TEST_F(TesnarPaneliTest, MainReceiptThatIsAnExtraOneIsRefused) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -416,7 +418,8 @@ TEST_F(OnBeyannameFormTest, LineCommandsWriteTheLinesAndReopenThemOnTheSameRow) 
              ui.expectMessage("HATA: 9999 rejim kodu tanımlı değil!");
              girisi(f.MenuIslemler, "Kalem Rejim Belirle...")->trigger();
          },
-         "400040004000"},
+         "400040004000",
+         {1, 2}},
         {"regime into the lines without a DİİB line code",
          [&](TfrmOnBeyanname& f, ScriptedUi& ui) {
              ui.expectInput("Rejim : ", QStringLiteral("1000"));
@@ -473,6 +476,49 @@ TEST_F(OnBeyannameFormTest, LineCommandsWriteTheLinesAndReopenThemOnTheSameRow) 
                   guncel);
         f.reject();
     }
+}
+
+// "Kalem Rejim Belirle" waits for a second selected line, on the button, the menu and the popup.
+TEST_F(OnBeyannameFormTest, TypedRegimeCommandFollowsTheSelection) {
+    onBeyanname();
+    TfrmOnBeyanname f;
+    goster(f);
+    QAction* menu = girisi(f.MenuIslemler, "Kalem Rejim Belirle...");
+    QAction* popup = girisi(f.PopupMenu1, "Kalem Rejim Belirle");
+    auto popupAcik = [&] {
+        QWidget* alan = f.cxGridOBDBTableView1->view()->viewport();
+        QContextMenuEvent sag(QContextMenuEvent::Mouse, alan->rect().center(),
+                              alan->mapToGlobal(alan->rect().center()));
+        QApplication::sendEvent(alan, &sag);
+        const bool acik = popup->isEnabled();
+        f.PopupMenu1->close();
+        return acik;
+    };
+    const struct {
+        const char* ad;
+        int satir;  // -1: none clicked
+        bool ekle;
+        bool acik;
+    } adimlar[] = {
+        {"at opening", -1, false, false}, {"one line", 0, false, false},
+        {"a second line", 2, true, true}, {"a third line", 1, true, true},
+        {"one taken off", 2, true, true}, {"back to one line", 1, false, false},
+    };
+    for (const auto& a : adimlar) {
+        SCOPED_TRACE(a.ad);
+        if (a.satir >= 0)
+            satiraTikla(f, a.satir, a.ekle);
+        EXPECT_EQ(f.Button1->isEnabled(), a.acik);
+        EXPECT_EQ(menu->isEnabled(), a.acik);
+        EXPECT_EQ(popupAcik(), a.acik);
+    }
+    {
+        ScriptedUiGuard ui;  // one line: no question, nothing written
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        menu->trigger();
+    }
+    EXPECT_EQ(rejimler(), "400040004000");
+    f.reject();
 }
 
 TEST_F(OnBeyannameFormTest, ItemNumberingFollowsTheMergeBox) {

@@ -4,10 +4,19 @@
 #include "core/TextHelpers.h"
 #include "platform/text/DateTime.h"
 
+namespace {
+
+// A box holding only blanks is not a criterion, as a blank memo line is not.
+bool Dolu(const QString& Kutu) {
+    return !Kutu.trimmed().isEmpty();
+}
+
+}  // namespace
+
 bool FaturaDoluKriterVar(const TFaturaAramaKriterleri& K) {
     for (const QString* s :
          {&K.FaturaGUID, &K.FaturaNo, &K.IrsaliyeNo, &K.Plaka, &K.SaseNo, &K.IthalatNo})
-        if (!s->trimmed().isEmpty())
+        if (Dolu(*s))
             return true;
     return false;
 }
@@ -30,7 +39,7 @@ TSqlKosul FaturaAramaKosulu(const TFaturaAramaKriterleri& K, const TSqlKosul& Fi
     }
     k.sql += QStringLiteral("F.FaturaTipi = ?");
     k.params << (K.FaturaImEx == 1 ? QStringLiteral("EX") : QStringLiteral("IM"));
-    if (!K.FaturaGUID.isEmpty()) {
+    if (Dolu(K.FaturaGUID)) {
         k.sql += QStringLiteral(" AND (F.FaturaGUID LIKE ?)");
         k.params << K.FaturaGUID + QLatin1Char('%');
     }
@@ -44,11 +53,11 @@ TSqlKosul FaturaAramaKosulu(const TFaturaAramaKriterleri& K, const TSqlKosul& Fi
                   sase);
         k.sql += QStringLiteral("))");
     }
-    if (!K.FaturaDovizi.isEmpty()) {
+    if (Dolu(K.FaturaDovizi)) {
         k.sql += QStringLiteral(" AND (F.FaturaDovizi = ?)");
         k.params << K.FaturaDovizi;
     }
-    if (!K.IrsaliyeNo.isEmpty()) {
+    if (Dolu(K.IrsaliyeNo)) {
         k.sql += QStringLiteral(
             " AND (F.FaturaID IN (SELECT FK.FaturaID FROM OV_FaturaKalem AS FK WITH(NOLOCK) "
             "WHERE FK.IrsaliyeNo = ?))");

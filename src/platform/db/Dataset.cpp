@@ -305,7 +305,7 @@ void Dataset::open() {
         auto cursor = connection_->cursor(sql_, positional_, named);
         columns = cursor->columns();
         if (columns.empty()) {
-            // As the original's queries: the statement ran, but there is nothing to open.
+            // The statement ran, but a command without a result set is nothing to open.
             while (cursor->next()) {
             }
             throw DbError(QStringLiteral("HATA: Komut bir sonuç kümesi döndürmüyor."), sql_);
@@ -455,7 +455,7 @@ void Dataset::checkActive() const {
         throw DbError(closedError());
 }
 
-// Navigation posts a modified row and drops an untouched one, as the original's datasets do.
+// Navigation posts a modified row and drops an untouched one: moving on keeps what was typed.
 void Dataset::checkBrowseMode() {
     checkActive();
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) {

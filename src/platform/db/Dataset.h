@@ -47,7 +47,7 @@ public:
 
     bool isNull() const;
     QVariant value() const;  // null: an invalid QVariant
-    // As the original's fields give text: numbers and dates in the regional format
+    // The field's text as the user reads it: numbers and dates in the regional format
     // ("12,5", "02.01.2024 10:30:00"), booleans "True"/"False".
     QString asString() const;
     // The text of a text column on a stored row without a copy, valid while the dataset stays

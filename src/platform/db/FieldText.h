@@ -7,7 +7,7 @@
 
 namespace ov {
 
-// A field value as text, the way the original's fields give it: numbers and dates in the
+// A field value as the user reads it: numbers and dates in the
 // regional format, booleans "True"/"False", null as "".
 QString fieldText(FieldType type, const QVariant& value);
 // Text parsed for a field of `type` into the plain value the dataset keeps; an empty text is

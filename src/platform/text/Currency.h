@@ -43,8 +43,8 @@ public:
         raw_ -= o.raw_;
         return *this;
     }
-    // Products and quotients go through floating point and round back to 4 decimals,
-    // as the original's currency arithmetic does.
+    // Products and quotients are computed in floating point and rounded back to the four
+    // decimals a Currency keeps.
     Currency operator*(double f) const { return fromDouble(toDouble() * f); }
     Currency operator/(double d) const { return fromDouble(toDouble() / d); }
 

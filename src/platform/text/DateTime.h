@@ -7,7 +7,8 @@
 
 namespace ov {
 
-// The original's date-time: days since 30 December 1899, time of day as the fraction.
+// A date-time as days since 30 December 1899, time of day as the fraction, as Tesnar
+// stores them.
 // 0 means "no date"; its short-date text is "30.12.1899".
 class TDateTime {
 public:

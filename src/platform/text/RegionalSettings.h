@@ -5,7 +5,7 @@
 
 namespace ov {
 
-// The workstation's regional settings, which the original left to Windows: every parse and
+// The workstation's regional settings (Windows' own on the users' machines): every parse and
 // format of numbers and dates that depends on them goes through here. Turkish by default;
 // tests replace them with RegionalSettings::setCurrent.
 struct RegionalSettings {

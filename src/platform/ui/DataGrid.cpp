@@ -301,8 +301,10 @@ void DataGrid::bindDataset() {
     connect(dataset_, &Dataset::currentChanged, this, follow);
     // A reopened dataset stands on its first row; the model has been reset by then.
     connect(dataset_, &Dataset::reset, this, [this, follow] {
-        if (dataset_ && dataset_->active())
+        if (dataset_ && dataset_->active()) {
             follow(dataset_->currentRow());
+            currentToFoundRow();
+        }
     });
     if (dataset_->active())
         follow(dataset_->currentRow());
@@ -660,6 +662,27 @@ void DataGrid::scrollToRow(int row) {
     const int vr = viewRow(row);
     if (vr >= 0)
         view_->scrollTo(proxy_->index(vr, std::max(focusedColumn(), 0)));
+}
+
+void DataGrid::setFindText(const QString& text) {
+    const QString wanted = turkishUpper(text);
+    if (wanted == findText_)
+        return;
+    findText_ = wanted;
+    if (!findText_.isEmpty())
+        fetchAll();  // found among every row, not the ones fetched so far
+    static_cast<GridProxy*>(proxy_)->refilter();
+    currentToFoundRow();
+}
+
+void DataGrid::currentToFoundRow() {
+    // A hidden row is no row to work on: the first one found becomes the current row.
+    if (!findText_.isEmpty() && currentRow() < 0 && proxy_->rowCount() > 0)
+        setCurrentRow(modelRow(0));
+}
+
+int DataGrid::shownRowCount() const {
+    return proxy_->rowCount();
 }
 
 // ---------------------------------------------------------------- keys

@@ -111,6 +111,13 @@ public:
     void setTopViewRow(int viewRow);
     void scrollToRow(int row);
 
+    // Find: the view shows only the rows one of whose shown cells holds the text (Turkish case
+    // ignored); empty shows every row. The model keeps its rows, so what walks the model or its
+    // dataset sees every row whatever the find hides.
+    void setFindText(const QString& text);
+    QString findText() const { return findText_; }
+    int shownRowCount() const;  // the rows the view shows
+
     // Keys: the values of these columns identify a row; without key columns the row number.
     void setKeyColumns(const QList<int>& columns);
     QVariant rowKey(int row) const;
@@ -192,6 +199,7 @@ private:
     void addUnnamedColumns();
     void widenToSum(int column);
     void bindDataset();
+    void currentToFoundRow();
     int datasetRowOf(int row) const;
     int rowOfDatasetRow(int datasetRow) const;
     void dropDetails();
@@ -220,6 +228,7 @@ private:
     mutable QHash<QString, int> keyIndex_;
     mutable bool keyIndexValid_ = false;
     QMap<int, QString> captions_;
+    QString findText_;  // Turkish upper case
     QList<Band> bands_;
     QList<int> keyColumns_;
     RowColors rowColors_;

@@ -23,6 +23,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/text/RegionalSettings.h"
+#include "platform/text/TurkishText.h"
 #include "platform/ui/QtUi.h"
 
 namespace ov {
@@ -75,6 +76,18 @@ public:
             return x.time() < y.time();
         }
         return QSortFilterProxyModel::lessThan(left, right);
+    }
+    void refilter() { invalidateFilter(); }
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& parent) const override {
+        if (grid_->findText_.isEmpty())
+            return true;
+        const QAbstractItemModel* source = sourceModel();
+        for (int c : grid_->items_)
+            if (!grid_->hidden_.contains(c) &&
+                turkishUpper(source->index(sourceRow, c, parent).data(Qt::DisplayRole).toString())
+                    .contains(grid_->findText_))
+                return true;
+        return false;
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole &&
