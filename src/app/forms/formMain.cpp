@@ -669,8 +669,8 @@ void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
 }
 
 void TfrmMain::detaylariBagla(ov::DataGrid* Izgara) {
-    // The lines are read once for the whole list, the invoices' when a row first opens;
-    // expanding a row shows its own. `hazirla` opens the lines' list.
+    // The lines of the whole list are read once, when a row first opens (`hazirla` reads them);
+    // expanding a row shows its own.
     auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar,
                     const QStringList& alanlar, std::function<void()> hazirla) {
         const int m = g->columnByName(anahtar);
