@@ -31,6 +31,7 @@ QString kitapYolu;
 double enIyiYukleme = 1e9;
 double enIyiTaban = 1e9;
 int sonYeni = 0;
+bool sayilarTutar = true;  // every run wrote every invoice and line
 
 // The workbook: a title row, then every invoice's lines with its header repeated.
 void kitapYaz() {
@@ -129,8 +130,10 @@ void yukleme(benchmark::State& state) {
         const TFaturaYuklemeSonucu s = FaturaYuklemeYap(*v.dm.TesnarDB, satirlar, ayar);
         enIyiYukleme = std::min(enIyiYukleme, t.nsecsElapsed() / 1e9);
         sonYeni = s.Yeni;
-        if (s.Yeni != kFatura || s.Hatali != 0)
+        if (s.Yeni != kFatura || s.Hatali != 0) {
+            sayilarTutar = false;
             state.SkipWithError("the load did not create every invoice");
+        }
     }
 }
 
@@ -146,10 +149,12 @@ void taban(benchmark::State& state) {
         const QList<QStringList> satirlar = oku();
         db.beginTransaction();
         int fatura = 0;
+        int faturaSayisi = 0;
         QString son;
         for (const QStringList& c : satirlar) {
             if (c[1] != son) {
                 son = c[1];
+                ++faturaSayisi;
                 fatura =
                     db.insertReturningIdentity(
                           QStringLiteral(
@@ -232,6 +237,11 @@ void taban(benchmark::State& state) {
         }
         db.commit();
         enIyiTaban = std::min(enIyiTaban, t.nsecsElapsed() / 1e9);
+        // The floor must write what the import writes.
+        if (faturaSayisi != kFatura || satirlar.size() != kSatir) {
+            sayilarTutar = false;
+            state.SkipWithError("the floor did not insert every invoice and line");
+        }
     }
 }
 
@@ -258,5 +268,5 @@ int main(int argc, char** argv) {
                 kSatir / enIyiYukleme);
     std::printf("floor:  %8.3f s (read + bare bound inserts in one transaction)\n", enIyiTaban);
     std::printf("ratio:  %8.2f (goal <= 3)\n", oran);
-    return enIyiYukleme < 10 && oran <= 3 ? 0 : 1;
+    return sayilarTutar && enIyiYukleme < 10 && oran <= 3 ? 0 : 1;
 }

@@ -7,12 +7,9 @@
 #include <QTemporaryDir>
 
 #include "DemoDatabase.h"
-#include "app/forms/formMain.h"
-#include "core/TDM1.h"
-#include "platform/db/Connection.h"
+#include "DemoWindow.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/WorkFolder.h"
 
 namespace {
 
@@ -32,16 +29,8 @@ Demo& demo() {
 // The invoice search over 5,000 invoices and 50,000 lines: from the click to the first rows
 // painted in the list (a 31-day range, unapproved included: about half the invoices).
 static void BM_InvoiceSearchFirstRows(benchmark::State& state) {
-    ov::setWorkFolder(demo().dir.path());
-    TDM1 dm;
-    dm.TesnarDB = ov::Connection::sqlite(demo().file);
-    dm.TesnarDB->open();
-    dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
-    dm.LogonOK = true;
-    dm.SuperKullanici = 1;
-    TfrmMain w(dm);
-    w.resize(1366, 800);
-    w.show();
+    DemoAnaPencere p(demo().file, demo().dir.path());
+    TfrmMain& w = *p.w;
     w.DateTimePicker1->setDate(QDate::currentDate().addDays(-31));
     w.CB_OnaysizGoster->setChecked(true);
     w.CB_Kapatildi->setChecked(true);
@@ -53,7 +42,6 @@ static void BM_InvoiceSearchFirstRows(benchmark::State& state) {
         satir = w.cxGrid1DBTableView1->rowCount();
     }
     state.counters["invoices"] = w.AQOV_Fatura->recordCount();
-    state.counters["lines"] = w.AQOV_FaturaKalem_Grid->recordCount();
     state.counters["rows_shown"] = satir;
 }
 BENCHMARK(BM_InvoiceSearchFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);

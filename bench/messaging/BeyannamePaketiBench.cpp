@@ -28,6 +28,13 @@ int onBeyannameID = 0;
 double enIyiPaket = 1e9;
 double enIyiReferans = 1e9;
 qsizetype paketBoyu = 0;
+qsizetype paketKalemi = -1;
+qsizetype referansKalemi = -1;
+
+// The declaration items of a written CustDec (its Head's Item elements).
+qsizetype kalemSayisi(const QByteArray& xml) {
+    return xml.count("<Item>") + xml.count("<Item ");
+}
 
 // A registered import declaration whose every item has each optional block once, with an
 // approved response, and a value line per item.
@@ -132,6 +139,7 @@ void paket(benchmark::State& state) {
         benchmark::DoNotOptimize(xml.constData());
         enIyiPaket = std::min(enIyiPaket, t.nsecsElapsed() / 1e9);
         paketBoyu = xml.size();
+        paketKalemi = kalemSayisi(xml);
     }
     state.counters["bytes"] = double(paketBoyu);
 }
@@ -145,6 +153,7 @@ void referans(benchmark::State& state) {
         const QByteArray xml = doc.xml().toUtf8();
         benchmark::DoNotOptimize(xml.constData());
         enIyiReferans = std::min(enIyiReferans, t.nsecsElapsed() / 1e9);
+        referansKalemi = kalemSayisi(xml);
     }
 }
 
@@ -180,5 +189,12 @@ int main(int argc, char** argv) {
     std::printf("ratio:     value / reference                           %8.2f    (goal <= 3)\n",
                 enIyiPaket / enIyiReferans);
     dm.reset();
+    // Both must have written every item, or the ratio compares different work.
+    if (paketKalemi != kKalem || referansKalemi != kKalem) {
+        std::fprintf(stderr, "items written: package %lld, reference %lld, expected %d\n",
+                     static_cast<long long>(paketKalemi), static_cast<long long>(referansKalemi),
+                     kKalem);
+        return 1;
+    }
     return 0;
 }

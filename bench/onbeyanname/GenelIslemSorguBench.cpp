@@ -36,6 +36,7 @@ const QDate kBitis(2026, 12, 31);
 double enIyiForm = 1e9;
 double enIyiCiplak = 1e9;
 int satirSayisi = 0;
+int ciplakSatir = 0;
 
 void veritabaniHazirla(ov::Connection& c) {
     c.beginTransaction();
@@ -134,11 +135,15 @@ void ciplak(benchmark::State& state) {
         auto c = DM1->TesnarDB->cursor(s.sql, s.params);
         const int n = static_cast<int>(c->columns().size());
         qint64 toplam = 0;
-        while (c->next())
+        int satir = 0;
+        while (c->next()) {
+            ++satir;
             for (int i = 0; i < n; ++i)
                 toplam += c->value(i).isValid();
+        }
         benchmark::DoNotOptimize(toplam);
         enIyiCiplak = std::min(enIyiCiplak, t.nsecsElapsed() / 1e9);
+        ciplakSatir = satir;
     }
 }
 
@@ -172,5 +177,11 @@ int main(int argc, char** argv) {
     std::printf("ratio: value / bare statement            %8.2f    (goal < %.0f)\n",
                 enIyiForm / enIyiCiplak, kHedefOran);
     dm.reset();
+    // The ratio compares the same rows: every line, in the form and in the bare walk.
+    if (satirSayisi != kKalem || ciplakSatir != kKalem) {
+        std::fprintf(stderr, "rows differ: the form %d, the bare statement %d, lines %d\n",
+                     satirSayisi, ciplakSatir, kKalem);
+        return 1;
+    }
     return 0;
 }

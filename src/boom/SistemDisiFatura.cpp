@@ -240,7 +240,7 @@ TSistemDisiDosya SistemDisiDosyaOku(const QString& DosyaAdi) {
     try {
         belge = ov::xml::Document::fromFile(DosyaAdi);
     } catch (const ov::xml::Error& e) {
-        sonuc.Hatalar << QStringLiteral("HATA: ") + e.text();
+        sonuc.Hatalar << QStringLiteral("HATA: ") + DosyaAdi + QStringLiteral(": ") + e.text();
         sonuc.Okunamayan = 1;
         return sonuc;
     }
@@ -264,7 +264,8 @@ TSistemDisiDosya SistemDisiDosyaOku(const QString& DosyaAdi) {
         try {
             ic = ov::xml::Document::fromText(ogeler[i]->xmlInScope());
         } catch (const ov::xml::Error& e) {
-            sonuc.Hatalar << QStringLiteral("HATA: ") + e.text() << faturaDegil(ad);
+            sonuc.Hatalar << QStringLiteral("HATA: ") + ad + QStringLiteral(": ") + e.text()
+                          << faturaDegil(ad);
             ++sonuc.Okunamayan;
             continue;
         }
@@ -279,7 +280,8 @@ TSistemDisiKayit SistemDisiFaturaKaydet(ov::Connection& Db, const TSistemDisiFat
     const QString uuid = sinirla(F.UUID, 40);
     ov::TransactionScope islem(Db);
     QVariantList eskiler;
-    {
+    // An invoice without a UUID is nobody's copy: it never replaces another without one.
+    if (!kirp(uuid).isEmpty()) {
         auto c = Db.cursor(QStringLiteral("SELECT SISTEMDISIFATURAID FROM SISTEMDISIFATURA "
                                           "WHERE UUID = ?"),
                            {uuid});
@@ -345,30 +347,72 @@ TSistemDisiYuklemeSonucu SistemDisiYukle(ov::Connection& Db, const QStringList& 
         if (Hata)
             Hata(metin);
     };
+    struct Bekleyen {
+        const QString* yol;
+        TSistemDisiFaturaBilgi fatura;
+    };
+    std::vector<Bekleyen> grup;
+    auto tekTek = [&](const Bekleyen& b) {
+        try {
+            if (SistemDisiFaturaKaydet(Db, b.fatura, YuklemeZamani, Kullanici, TekrarYukle) ==
+                TSistemDisiKayit::Yuklendi)
+                ++r.Yuklenen;
+            else
+                ++r.Yuklenemeyen;
+        } catch (const ov::DbError& e) {
+            hata(QStringLiteral("HATA: ") + *b.yol + QStringLiteral(" kaydedilemedi: ") + e.text());
+            ++r.Yuklenemeyen;
+        }
+    };
+    // Invoices are written a group to a transaction: a commit per invoice costs more than the
+    // rest of its load. A group that fails is written again one invoice to a transaction, so
+    // that the others still load and the failing one is named. Messages come in file order,
+    // with no transaction open while they are shown.
+    constexpr size_t kGrup = 50;
+    auto grubuYaz = [&] {
+        if (grup.empty())
+            return;
+        int yuklenen = 0;
+        int tekrar = 0;
+        bool yazildi = false;
+        try {
+            ov::TransactionScope islem(Db);
+            for (const Bekleyen& b : grup)
+                ++(SistemDisiFaturaKaydet(Db, b.fatura, YuklemeZamani, Kullanici, TekrarYukle) ==
+                           TSistemDisiKayit::Yuklendi
+                       ? yuklenen
+                       : tekrar);
+            islem.commit();
+            yazildi = true;
+        } catch (const ov::DbError&) {
+        }
+        if (yazildi) {
+            r.Yuklenen += yuklenen;
+            r.Yuklenemeyen += tekrar;
+        } else {
+            for (const Bekleyen& b : grup)
+                tekTek(b);
+        }
+        grup.clear();
+    };
     for (int i = 0; i < Dosyalar.size(); ++i) {
         const QString& yol = Dosyalar.at(i);
         if (QFileInfo(yol).isFile()) {
-            const TSistemDisiDosya d = SistemDisiDosyaOku(yol);
+            TSistemDisiDosya d = SistemDisiDosyaOku(yol);
+            if (!d.Hatalar.isEmpty())
+                grubuYaz();
             for (const QString& h : d.Hatalar)
                 hata(h);
             r.Yuklenemeyen += d.Okunamayan;
-            for (const TSistemDisiFaturaBilgi& f : d.Faturalar) {
-                try {
-                    if (SistemDisiFaturaKaydet(Db, f, YuklemeZamani, Kullanici, TekrarYukle) ==
-                        TSistemDisiKayit::Yuklendi)
-                        ++r.Yuklenen;
-                    else
-                        ++r.Yuklenemeyen;
-                } catch (const ov::DbError& e) {
-                    hata(QStringLiteral("HATA: ") + yol + QStringLiteral(" kaydedilemedi: ") +
-                         e.text());
-                    ++r.Yuklenemeyen;
-                }
-            }
+            for (TSistemDisiFaturaBilgi& f : d.Faturalar)
+                grup.push_back({&yol, std::move(f)});
+            if (grup.size() >= kGrup)
+                grubuYaz();
         }
         if (Ilerleme)
             Ilerleme(i + 1);
     }
+    grubuYaz();
     return r;
 }
 

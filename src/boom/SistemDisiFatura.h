@@ -91,8 +91,9 @@ struct TSistemDisiYuklemeSonucu {
 };
 
 // The load run over the listed paths: a path without a file is passed over; every invoice is
-// counted once, loaded or not. `Ilerleme` is called with the number of paths done, `Hata` with
-// each error text as it is met (they are also in the result).
+// counted once, loaded or not. Invoices are stored several to a transaction; one that fails to
+// store costs only itself. `Ilerleme` is called with the number of paths read, `Hata` with
+// each error text in file order (they are also in the result), never inside a transaction.
 TSistemDisiYuklemeSonucu SistemDisiYukle(ov::Connection& Db, const QStringList& Dosyalar,
                                          ov::TDateTime YuklemeZamani, int Kullanici,
                                          bool TekrarYukle,

@@ -77,7 +77,12 @@ TEST(FormMain, InvoiceSearchListsWhatTheCriteriaSay) {
     w.CB_Kapatildi->setChecked(true);
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     EXPECT_EQ(faturaNolari(w), QStringList({"KAPALI", "ONAYLI", "ONAYSIZ"}));
-    EXPECT_EQ(w.AQOV_FaturaKalem_Grid->recordCount(), 3);  // the lines of the listed invoices
+    // The lines are read when an invoice first opens: those of every listed invoice.
+    EXPECT_FALSE(w.AQOV_FaturaKalem_Grid->active());
+    w.cxGrid1DBTableView1->setExpanded(0, true);
+    ASSERT_NE(w.cxGrid1DBTableView1->detailGrid(0), nullptr);
+    EXPECT_EQ(w.cxGrid1DBTableView1->detailGrid(0)->rowCount(), 1);
+    EXPECT_EQ(w.AQOV_FaturaKalem_Grid->recordCount(), 3);
     EXPECT_EQ(w.LabelBrutKGToplam->text(), "31,5") << "by the regional settings, as the grid";
 
     // A chassis number lifts the date range; one that no line has lists nothing.
@@ -119,7 +124,13 @@ TEST(FormMain, AFailedSearchShowsItsErrorAndNoList) {
     TfrmMain w(f.dm);
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
     ASSERT_EQ(w.AQOV_Fatura->recordCount(), 1);
+    // Lines that cannot be read when the invoice opens: the error, and no lines.
     f.t.db().exec("ALTER TABLE OV_FaturaKalem RENAME TO OV_FaturaKalem_X");
+    ui->expectMessage(ov::startsWith("HATA:"));
+    w.cxGrid1DBTableView1->setExpanded(0, true);
+    ASSERT_NE(w.cxGrid1DBTableView1->detailGrid(0), nullptr);
+    EXPECT_EQ(w.cxGrid1DBTableView1->detailGrid(0)->rowCount(), 0);
+    f.t.db().exec("ALTER TABLE OV_Fatura RENAME TO OV_Fatura_X");
     ui->expectMessage(ov::startsWith("HATA:"));
     EXPECT_FALSE(w.BitBtn_F_SorgulaClick());
     EXPECT_FALSE(w.AQOV_Fatura->active());

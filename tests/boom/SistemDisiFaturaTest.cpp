@@ -181,7 +181,7 @@ TEST_F(SistemDisiDosyaTest, Reddedilenler) {
     struct Durum {
         const char* ad;
         QString metin;
-        QString hata;  // "" for a parse error (starts with "HATA: ")
+        QString hata;  // "" for a parse error (the file's name, then the parser's text)
         int okunamayan;
     };
     const QString yanlisKok = QStringLiteral("<CreditNote ") + kNs + QStringLiteral("/>");
@@ -201,7 +201,9 @@ TEST_F(SistemDisiDosyaTest, Reddedilenler) {
         EXPECT_EQ(r.Okunamayan, d.okunamayan);
         ASSERT_EQ(r.Hatalar.size(), 1);
         if (d.hata.isEmpty())
-            EXPECT_TRUE(r.Hatalar.at(0).startsWith("HATA: ")) << r.Hatalar.at(0).toStdString();
+            EXPECT_TRUE(r.Hatalar.at(0).startsWith(QStringLiteral("HATA: ") + yol + ": ") &&
+                        r.Hatalar.at(0).size() > yol.size() + 8)
+                << r.Hatalar.at(0).toStdString();
         else
             EXPECT_EQ(r.Hatalar.at(0), QStringLiteral("HATA: ") + yol + " " + d.hata);
     }
@@ -455,6 +457,34 @@ TEST_F(SistemDisiKayitTest, BasarisizTekrarYuklemeEskisiniKorur) {
               (QList<QVariantList>{{"24341300IM000001", 3}, {"24341300IM000001", 3}}));
 }
 
+// Invoices are stored several to a transaction: one that fails to store costs only itself, and
+// the messages keep the files' order.
+TEST_F(SistemDisiKayitTest, KaydedilemeyenFaturaYalnizKendiniKaybeder) {
+    {
+        ov::UntracedSqlScope sqlite;
+        t->db().exec(
+            "CREATE TRIGGER SDF_RED BEFORE INSERT ON SISTEMDISIFATURAKALEM "
+            "WHEN NEW.TICARITANIMI = 'RED' BEGIN SELECT RAISE(ABORT, 'reddedildi'); END");
+    }
+    const QString a = sdtest::yaz(dir, "a.xml", zenginFatura("ua", "A"));
+    const QString b = sdtest::yaz(dir, "b.xml", zenginFatura("ub", "B", "RED"));
+    const QString c = sdtest::yaz(dir, "c.xml", QStringLiteral("<Invoice>"));
+    const QString d = sdtest::yaz(dir, "d.xml", zenginFatura("ud", "D"));
+    const auto r = yukle({a, b, c, d});
+    EXPECT_EQ(r.Yuklenen, 2);
+    EXPECT_EQ(r.Yuklenemeyen, 2);
+    ASSERT_EQ(r.Hatalar.size(), 2);
+    EXPECT_TRUE(r.Hatalar[0].startsWith(QStringLiteral("HATA: ") + b + " kaydedilemedi: "))
+        << r.Hatalar[0].toStdString();
+    EXPECT_TRUE(r.Hatalar[1].startsWith(QStringLiteral("HATA: ") + c + ": "))
+        << r.Hatalar[1].toStdString();
+    EXPECT_EQ(satirlar("SELECT F.FATURANO, COUNT(*) FROM SISTEMDISIFATURA AS F "
+                       "JOIN SISTEMDISIFATURAKALEM AS K "
+                       "ON K.SISTEMDISIFATURAID = F.SISTEMDISIFATURAID "
+                       "GROUP BY F.FATURANO ORDER BY F.FATURANO"),
+              (QList<QVariantList>{{"A", 2}, {"D", 2}}));
+}
+
 // The counters count invoices: an envelope of two counts two; a gone path is not counted.
 TEST_F(SistemDisiKayitTest, SayaclarFaturaSayar) {
     const QString ikiFatura =
@@ -469,11 +499,31 @@ TEST_F(SistemDisiKayitTest, SayaclarFaturaSayar) {
     EXPECT_EQ(r.Yuklenen, 2);
     EXPECT_EQ(r.Yuklenemeyen, 2);  // the malformed file and the duplicate
     EXPECT_EQ(hatalar, r.Hatalar);
-    EXPECT_EQ(hatalar.size(), 1);
+    ASSERT_EQ(hatalar.size(), 1);
+    // The batch's message says which file did not parse.
+    EXPECT_TRUE(hatalar[0].startsWith(QStringLiteral("HATA: ") + bozuk + ": "))
+        << hatalar[0].toStdString();
     EXPECT_EQ(ilerleme, (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(SistemDisiYuklemeOzeti(r),
               "Yeni(den) yüklenen fatura sayısı: 2\rFatura tekrarı yada hata sebebiyle "
               "yüklenemeyen fatura sayısı: 2\r\rİşlem tamamlandı!");
+}
+
+// An invoice without a UUID (empty, blank or no element) is never taken for another one.
+TEST_F(SistemDisiKayitTest, UuidsizFaturalarBirbiriniSilmez) {
+    const QString ogesiz = QString(faturaOgesi("C", "", {})).remove("<cbc:UUID></cbc:UUID>");
+    const QStringList yollar = {sdtest::yaz(dir, "a.xml", faturaOgesi("A", "", {})),
+                                sdtest::yaz(dir, "b.xml", faturaOgesi("B", " ", {})),
+                                sdtest::yaz(dir, "c.xml", ogesiz)};
+    for (bool tekrar : {true, false}) {
+        SCOPED_TRACE(tekrar);
+        t->db().exec("DELETE FROM SISTEMDISIFATURA");
+        const auto r = yukle(yollar, tekrar);
+        EXPECT_EQ(r.Yuklenen, 3);
+        EXPECT_EQ(r.Yuklenemeyen, 0);
+        EXPECT_EQ(satirlar("SELECT FATURANO FROM SISTEMDISIFATURA ORDER BY FATURANO"),
+                  (QList<QVariantList>{{"A"}, {"B"}, {"C"}}));
+    }
 }
 
 TEST_F(SistemDisiKayitTest, SilmeFaturayiSatirlariylaSiler) {

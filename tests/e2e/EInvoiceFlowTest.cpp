@@ -58,7 +58,9 @@ TEST_F(EInvoiceFlow, AFolderOfEInvoicesIsLoadedScannedAndMatched) {
         ui->expectAsk(QStringLiteral("Toplam 4 adet fatura yüklemesi yapılacaktır.\rOnaylıyor "
                                      "musunuz?"),
                       ov::Ui::Answer::Ok);
-        ui->expectMessage(ov::startsWith(QStringLiteral("HATA: XML çözümlenemedi")));
+        // The file that does not parse is named.
+        ui->expectMessage(
+            ov::startsWith(QStringLiteral("HATA: ") + dosyalar.last() + ": XML çözümlenemedi"));
         ui->expectMessage(QStringLiteral(
             "Yeni(den) yüklenen fatura sayısı: 3\rFatura tekrarı yada hata sebebiyle "
             "yüklenemeyen fatura sayısı: 1\r\rİşlem tamamlandı!"));

@@ -669,37 +669,58 @@ void TfrmMain::ilkSatiriSec(ov::DataGrid* grid) {
 }
 
 void TfrmMain::detaylariBagla(ov::DataGrid* Izgara) {
-    // The lines are loaded once for the whole list; expanding a row shows its own.
+    // The lines of the whole list are read once, when a row first opens (`hazirla` reads them);
+    // expanding a row shows its own.
     auto bagla = [](ov::DataGrid* g, ov::DatasetModel* detay, const QString& anahtar,
-                    const QStringList& alanlar) {
-        // A line's double click is its master's (each opens the master's form).
+                    const QStringList& alanlar, std::function<void()> hazirla) {
         const int m = g->columnByName(anahtar);
-        int d = -1;
-        for (int c = 0; c < detay->columnCount() && d < 0; ++c)
-            if (detay->fieldOfColumn(c) == detay->dataset()->fieldByName(anahtar).index())
-                d = c;
-        if (m >= 0 && d >= 0)
-            g->setDetail(g->keyedDetail(detay, d, m), [g, alanlar](ov::DataGrid& satirlar) {
-                anaPencere::alanlariGoster(&satirlar, alanlar, {});
-                QObject::connect(&satirlar, &ov::DataGrid::rowActivated, g, [g, &satirlar] {
-                    for (int r : g->expandedRows())
-                        if (g->detailGrid(r) == &satirlar)
-                            emit g->rowActivated(r);
-                });
+        if (m < 0)
+            return;
+        auto satirlar = std::make_shared<ov::DataGrid::DetailModelProvider>();
+        auto saglayici = [g, detay, anahtar, m, hazirla, satirlar](int satir) {
+            if (!*satirlar) {
+                try {
+                    hazirla();
+                } catch (const ov::DbError& e) {
+                    ov::ui().message(hataMetni(e));
+                }
+                int d = -1;
+                for (int c = 0; c < detay->columnCount() && d < 0; ++c)
+                    if (detay->fieldOfColumn(c) == detay->dataset()->fieldByName(anahtar).index())
+                        d = c;
+                if (d < 0)
+                    return g->keyedDetail(detay, 0, m)(satir);  // not read: no lines shown
+                *satirlar = g->keyedDetail(detay, d, m);
+            }
+            return (*satirlar)(satir);
+        };
+        // A line's double click is its master's (each opens the master's form).
+        g->setDetail(saglayici, [g, alanlar](ov::DataGrid& kalemler) {
+            anaPencere::alanlariGoster(&kalemler, alanlar, {});
+            QObject::connect(&kalemler, &ov::DataGrid::rowActivated, g, [g, &kalemler] {
+                for (int r : g->expandedRows())
+                    if (g->detailGrid(r) == &kalemler)
+                        emit g->rowActivated(r);
             });
+        });
     };
     // Only the list searched again: rebinding drops the other list's opened rows.
-    if (Izgara == cxGrid1DBTableView1 && fatura_->active() && faturaKalem_->active())
+    if (Izgara == cxGrid1DBTableView1 && fatura_->active() && faturaKalemSql_)
         bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"),
-              anaPencere::kFaturaKalemAlanlari);
+              anaPencere::kFaturaKalemAlanlari, [this] { faturaKalemleriniAc(); });
     if (Izgara == cxGrid3DBBandedTableView1 && onBeyanname_->active() &&
         onBeyannameKalem_->active())
         bagla(cxGrid3DBBandedTableView1, onBeyannameKalemModel_, QStringLiteral("OnBeyannameID"),
-              anaPencere::kOnBeyannameKalemAlanlari);
+              anaPencere::kOnBeyannameKalemAlanlari, [] {});
 }
 
 TSqlKosul TfrmMain::firmaKosulu(const QString& alan) const {
     return KullaniciFirmaFiltresi(DM.KullaniciId, alan);
+}
+
+void TfrmMain::faturaKalemleriniAc() {
+    if (!faturaKalem_->active() && faturaKalemSql_ && fatura_->active())
+        listeyiAc(*faturaKalem_, *faturaKalemSql_);
 }
 
 bool TfrmMain::listeyiAc(ov::Dataset& ds, const TSqlKosul& sql) {

@@ -510,8 +510,10 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         const TSqlKosul firma =
             DM.SuperKullanici != 1 ? firmaKosulu(QStringLiteral("F.FirmaID")) : TSqlKosul{};
         const TSqlKosul kosul = FaturaAramaKosulu(k, firma);
+        faturaKalem_->close();
+        faturaKalemSql_.reset();
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
-        listeyiAc(*faturaKalem_, FaturaKalemListeSQL(kosul));
+        faturaKalemSql_ = FaturaKalemListeSQL(kosul);
         alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari, kFaturaBasliklari);
         detaylariBagla(cxGrid1DBTableView1);
         ilkSatiriSec(cxGrid1DBTableView1);
@@ -520,6 +522,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         // No list that looks valid after a failed search.
         fatura_->close();
         faturaKalem_->close();
+        faturaKalemSql_.reset();
         SorguSonrasiOzetGoster();
         ok = false;
         QApplication::restoreOverrideCursor();
@@ -639,6 +642,11 @@ void TfrmMain::onayDegistir(bool onayla) {
         return;
     QString toplam;
     // The lines come from the search; whether pre-declarations use the invoices is read once.
+    try {
+        faturaKalemleriniAc();
+    } catch (const ov::DbError&) {
+        // Without the list the run reads each invoice's lines itself, and reports what fails.
+    }
     TFaturaOnayCalismasi calisma(
         *faturaKalem_,
         onayla ? QSet<int>() : OnBeyannamedeKullanilanFaturalar(db(), SeciliFaturaIDleri()));

@@ -33,7 +33,8 @@ public:
     // Valid until next().
     virtual QStringView text(int column) const = 0;
     virtual QVariant value(int column) const = 0;
-    // The text as UTF-8 when the database keeps it so (saves a conversion); null otherwise.
+    // The text as UTF-8 when the database keeps it so (saves a conversion); null otherwise,
+    // and for a null value.
     virtual QByteArrayView utf8(int column) const {
         Q_UNUSED(column);
         return {};

@@ -320,14 +320,18 @@ void Dataset::open() {
         while (cursor->next()) {
             const int row = store->appendRow();
             for (int c = 0; c < n; ++c) {
+                if (kinds[c] == RowStore::Kind::Text) {
+                    // A text and whether it is null in one read where the database gives UTF-8.
+                    if (const QByteArrayView u = cursor->utf8(c); u.data())
+                        store->setTextUtf8(row, c, u);
+                    else if (!cursor->isNull(c))
+                        store->setText(row, c, cursor->text(c));
+                    continue;
+                }
                 if (cursor->isNull(c))
                     continue;
                 switch (kinds[c]) {
                     case RowStore::Kind::Text:
-                        if (const QByteArrayView u = cursor->utf8(c); u.data())
-                            store->setTextUtf8(row, c, u);
-                        else
-                            store->setText(row, c, cursor->text(c));
                         break;
                     case RowStore::Kind::Bool:
                     case RowStore::Kind::Int:

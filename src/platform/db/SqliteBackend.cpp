@@ -208,8 +208,12 @@ public:
         return QStringView(static_cast<const char16_t*>(p), bytes / 2);
     }
     QByteArrayView utf8(int c) const override {
+        // SQLite gives no pointer for a null: one call tells a text from a null.
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_->handle(), c));
-        return QByteArrayView(p ? p : "", sqlite3_column_bytes(st_->handle(), c));
+        if (!p)
+            return sqlite3_column_type(st_->handle(), c) == SQLITE_NULL ? QByteArrayView()
+                                                                        : QByteArrayView("", 0);
+        return QByteArrayView(p, sqlite3_column_bytes(st_->handle(), c));
     }
     bool isText(int c) const override {
         return sqlite3_column_type(st_->handle(), c) == SQLITE_TEXT;

@@ -165,7 +165,16 @@ Node* Node::objectFor(XNode* child, bool created) {
     const NodeInit init = document_->initFor(this, child, created);
     NodeFactory make = &makeNode<Node>;
     const bool prefixes = document_->mayHavePrefixes();
-    for (const ChildRow& row : childRows()) {
+    const std::span<const ChildRow> rows = childRows();
+    // An element made from a row keeps the row's name itself: found without comparing texts.
+    const ChildRow* own = nullptr;
+    for (const ChildRow& row : rows) {
+        if (row.make && row.name == child->name.data) {
+            own = &row;
+            break;
+        }
+    }
+    for (const ChildRow& row : own ? std::span<const ChildRow>(own, 1) : rows) {
         if (!row.make || !nameMatches(child->name.data, row.name, prefixes)) {
             continue;
         }

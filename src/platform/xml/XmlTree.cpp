@@ -87,6 +87,34 @@ public:
         }
     }
 
+    // A whole element of plain text without attributes, most of a document, in one reserve;
+    // false (nothing written) when its text needs escaping.
+    bool putPlainElement(const Str& name, const Str& text) {
+        for (std::uint32_t i = 0; i < text.size; ++i) {
+            if (kSpecials[static_cast<unsigned char>(text.data[i])] & 1) {
+                return false;
+            }
+        }
+        const size_t n = 2 * size_t(name.size) + text.size + 5;
+        if (size_t(end_ - pos_) < n) {
+            grow(n);
+        }
+        char* p = pos_;
+        *p++ = '<';
+        std::memcpy(p, name.data, name.size);
+        p += name.size;
+        *p++ = '>';
+        std::memcpy(p, text.data, text.size);
+        p += text.size;
+        *p++ = '<';
+        *p++ = '/';
+        std::memcpy(p, name.data, name.size);
+        p += name.size;
+        *p++ = '>';
+        pos_ = p;
+        return true;
+    }
+
     QByteArray take() {
         buffer_.truncate(pos_ - buffer_.constData());
         return std::move(buffer_);
@@ -140,6 +168,9 @@ void putClose(Output& out, const XNode* n) {
 // The start tag of an element with `extra` attributes after its own; all of an element that
 // holds inline text.
 void putStartTag(Output& out, const XNode* n, std::span<const Attr* const> extra = {}) {
+    if (n->inlineText && !n->attrs && extra.empty() && out.putPlainElement(n->name, n->value)) {
+        return;
+    }
     out.put('<');
     putNameAndAttributes(out, n);
     for (const Attr* a : extra) {

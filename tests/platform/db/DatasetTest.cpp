@@ -107,6 +107,16 @@ TEST_F(DatasetTest, StoredTextIsTheCurrentRowsTextOnly) {
     ds.last();
     ASSERT_TRUE(no.storedText(t));
     EXPECT_TRUE(t.isNull());
+
+    // An empty text is a value, not a null.
+    db->exec(QStringLiteral("UPDATE FATURA SET FaturaNo = '' WHERE FaturaID = 3"));
+    ds.close();
+    ds.open();
+    ds.last();
+    EXPECT_FALSE(no.isNull());
+    ASSERT_TRUE(no.storedText(t));
+    EXPECT_FALSE(t.isNull());
+    EXPECT_TRUE(t.isEmpty());
 }
 
 TEST_F(DatasetTest, NavigatesLikeTheOriginal) {
