@@ -258,6 +258,14 @@ struct TFaturaOnayCalismasi::Icerik {
     }
 };
 
+QString FaturaOnayKalemSutunlari() {
+    // KalemAlanlari's, the invoice and the removal flag.
+    return QStringLiteral(
+        "FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, NetKG, Miktar, MiktarBirimi, "
+        "IstatistikiMiktar, IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, DIIBNo, "
+        "GTIP, RemovedLine");
+}
+
 TFaturaOnayCalismasi::TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar)
     : d(std::make_unique<Icerik>()) {
     d->kullanilanlar = std::move(Kullanilanlar);

@@ -39,6 +39,9 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
 // the run (the invoice search's; a closed or filtered one is not used and the lines are read
 // from the database), `Kullanilanlar` are the invoices a pre-declaration uses a line of (not
 // marked RemovedLine), and each tariff code's KKDF exemption is read once.
+// The columns of OV_FaturaKalem a TFaturaOnayCalismasi reads: its lines need no others.
+QString FaturaOnayKalemSutunlari();
+
 class TFaturaOnayCalismasi {
 public:
     TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar);

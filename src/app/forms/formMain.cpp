@@ -705,7 +705,7 @@ void TfrmMain::detaylariBagla(ov::DataGrid* Izgara) {
         });
     };
     // Only the list searched again: rebinding drops the other list's opened rows.
-    if (Izgara == cxGrid1DBTableView1 && fatura_->active() && faturaKalemSql_)
+    if (Izgara == cxGrid1DBTableView1 && fatura_->active() && faturaKosulu_)
         bagla(cxGrid1DBTableView1, faturaKalemModel_, QStringLiteral("FaturaID"),
               anaPencere::kFaturaKalemAlanlari, [this] { faturaKalemleriniAc(); });
     if (Izgara == cxGrid3DBBandedTableView1 && onBeyanname_->active() &&
@@ -719,8 +719,8 @@ TSqlKosul TfrmMain::firmaKosulu(const QString& alan) const {
 }
 
 void TfrmMain::faturaKalemleriniAc() {
-    if (!faturaKalem_->active() && faturaKalemSql_ && fatura_->active())
-        listeyiAc(*faturaKalem_, *faturaKalemSql_);
+    if (!faturaKalem_->active() && faturaKosulu_ && fatura_->active())
+        listeyiAc(*faturaKalem_, FaturaKalemListeSQL(*faturaKosulu_));
 }
 
 bool TfrmMain::listeyiAc(ov::Dataset& ds, const TSqlKosul& sql) {

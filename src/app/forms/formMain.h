@@ -294,8 +294,8 @@ private:
                           bool kumSaati);
     void dosyaGonderildiIsaretle(bool gonderildi, const QString& soru);
     bool listeyiAc(ov::Dataset& ds, const TSqlKosul& sql);
-    // The lines of the invoice search are read when first needed (an invoice expanded, a bulk
-    // approval), not with the list: a search at volume shows its invoices without them.
+    // The lines of the invoice search are read when an invoice is first expanded, not with the
+    // list: a search at volume shows its invoices without them.
     void faturaKalemleriniAc();
     int faturaSatirSayisi() const;
     ov::Connection& db() const;
@@ -303,7 +303,7 @@ private:
     TDM1& DM;
     ov::Dataset* fatura_;
     ov::Dataset* faturaKalem_;
-    std::optional<TSqlKosul> faturaKalemSql_;  // the lines' statement of the last search
+    std::optional<TSqlKosul> faturaKosulu_;  // the condition of the last invoice search
     ov::Dataset* onBeyanname_;
     ov::Dataset* onBeyannameKalem_;
     ov::Dataset* dosyalar_;

@@ -511,9 +511,9 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
             DM.SuperKullanici != 1 ? firmaKosulu(QStringLiteral("F.FirmaID")) : TSqlKosul{};
         const TSqlKosul kosul = FaturaAramaKosulu(k, firma);
         faturaKalem_->close();
-        faturaKalemSql_.reset();
+        faturaKosulu_.reset();
         listeyiAc(*fatura_, FaturaListeSQL(kosul, FaturaSiralamaMetni(k)));
-        faturaKalemSql_ = FaturaKalemListeSQL(kosul);
+        faturaKosulu_ = kosul;
         alanlariGoster(cxGrid1DBTableView1, kFaturaAlanlari, kFaturaBasliklari);
         detaylariBagla(cxGrid1DBTableView1);
         ilkSatiriSec(cxGrid1DBTableView1);
@@ -522,7 +522,7 @@ bool TfrmMain::BitBtn_F_SorgulaClick() {
         // No list that looks valid after a failed search.
         fatura_->close();
         faturaKalem_->close();
-        faturaKalemSql_.reset();
+        faturaKosulu_.reset();
         SorguSonrasiOzetGoster();
         ok = false;
         QApplication::restoreOverrideCursor();
@@ -641,14 +641,18 @@ void TfrmMain::onayDegistir(bool onayla) {
             ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
     QString toplam;
-    // The lines come from the search; whether pre-declarations use the invoices is read once.
-    try {
-        faturaKalemleriniAc();
-    } catch (const ov::DbError&) {
-        // Without the list the run reads each invoice's lines itself, and reports what fails.
+    // The lines come from the search: its list when an invoice opened it, else the columns the
+    // run reads of the same lines. Whether pre-declarations use the invoices is read once.
+    ov::Dataset okunan(&db());
+    if (!faturaKalem_->active() && faturaKosulu_) {
+        try {
+            listeyiAc(okunan, FaturaKalemListeSQL(*faturaKosulu_, FaturaOnayKalemSutunlari()));
+        } catch (const ov::DbError&) {
+            // Not read: the run reads each invoice's lines itself, and reports what fails.
+        }
     }
     TFaturaOnayCalismasi calisma(
-        *faturaKalem_,
+        faturaKalem_->active() ? *faturaKalem_ : okunan,
         onayla ? QSet<int>() : OnBeyannamedeKullanilanFaturalar(db(), SeciliFaturaIDleri()));
     faturalardaToplu(
         satirlar,
