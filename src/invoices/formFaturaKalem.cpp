@@ -111,11 +111,16 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
         g->setColumnStretch(c, 1);
     ana->addLayout(g);
     int satir = 0, sutun = 0;
+    // The customer's source-system field of a box is its hint, not a caption of its own.
     auto ekle = [&](const QString& etiket, QWidget* w, const QString& kaynak = {}) {
-        g->addWidget(new QLabel(etiket, this), satir, sutun * 3);
+        auto* l = new QLabel(etiket, this);
+        g->addWidget(l, satir, sutun * 3);
         g->addWidget(w, satir, sutun * 3 + 1);
-        if (!kaynak.isEmpty())
-            g->addWidget(new QLabel(kaynak, this), satir, sutun * 3 + 2);
+        if (!kaynak.isEmpty()) {
+            const QString ipucu = S("Kaynak sistemdeki alanı: ") + kaynak;
+            l->setToolTip(ipucu);
+            w->setToolTip(ipucu);
+        }
         if (++sutun == 3) {
             sutun = 0;
             ++satir;

@@ -36,25 +36,6 @@
 
 namespace {
 
-// A demo database with a data module on it, logged in as a full-rights user.
-struct DemoFixture {
-    QTemporaryDir dir;
-    TDM1 dm;
-
-    explicit DemoFixture(const DemoSayilari& sayilar) {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        DemoVeritabaniOlustur(file, sayilar);
-        AnaPencereVeriModulu(dm, file, dir.path());
-        dm.KullaniciId = 1;
-        dm.KullaniciADI = QStringLiteral("Demo Kullanıcı");
-    }
-    ~DemoFixture() {
-        dm.VerileriKapat();
-        ov::setWorkFolder(QString());
-    }
-    int scalar(const QString& sql) { return dm.TesnarDB->scalar(sql).toInt(); }
-};
-
 // Every invoice of the demo database, approved or not, open or closed.
 void listAll(TfrmMain& w) {
     w.MemoIthalatNo->setPlainText(QStringLiteral("IT"));

@@ -732,8 +732,17 @@ void odaktakiListeyiYaz(ov::DataGrid* grid, ov::Dataset& ana, ov::Dataset& detay
     QWidget* odak = QApplication::focusWidget();
     const bool detayda = odak && grid->isAncestorOf(odak) && odak != grid->view() &&
                          !grid->view()->isAncestorOf(odak);
+    // Headed as the list on the screen heads its columns (the detail grid's own captions).
+    const ov::DataGrid* gosteren = grid;
+    for (QWidget* w = detayda ? odak : nullptr; w && w != grid; w = w->parentWidget())
+        if (auto* g = qobject_cast<ov::DataGrid*>(w)) {
+            gosteren = g;
+            break;
+        }
     QString yazilan;
-    if (ExportViewToExcel(detayda ? detay : ana, dosya, &yazilan))
+    if (ExportViewToExcel(
+            detayda ? detay : ana, dosya, &yazilan,
+            detayda && gosteren == grid ? QHash<QString, QString>() : gosteren->fieldCaptions()))
         kaydedildi(yazilan);
 }
 

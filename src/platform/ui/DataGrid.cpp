@@ -381,6 +381,13 @@ QString DataGrid::columnName(int column) const {
     return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
+QHash<QString, QString> DataGrid::fieldCaptions() const {
+    QHash<QString, QString> out;
+    for (int c = 0; model_ && c < model_->columnCount(); ++c)
+        out.insert(columnName(c), columnCaption(c));
+    return out;
+}
+
 int DataGrid::columnByName(const QString& name) const {
     if (!model_)
         return -1;
@@ -772,6 +779,9 @@ void DataGrid::recomputeSums() {
         }
         sums_[it.key()] = sum;
     }
+    // A sum that grew past its column (2.000,75 after 999,50) would be cut: widen to it.
+    for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it)
+        widenToSum(it.key());
     footer_->update();
 }
 

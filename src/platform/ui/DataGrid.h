@@ -60,6 +60,8 @@ public:
 
     // --- columns
     QString columnName(int column) const;
+    // The caption each column shows, by its field name (for exports of the data behind the grid).
+    QHash<QString, QString> fieldCaptions() const;
     int columnByName(const QString& name) const;  // -1 when the model has no such field
     // The view's items, by field name, in item order; other columns are not shown at all.
     void setItems(const QStringList& fieldNames);

@@ -38,15 +38,17 @@ private:
     Bookmark yer_;
 };
 
-// The header and the rows of the visible fields of every record.
-WorkbookWriter yaz(Dataset& ds, ExportCells kind, const QString& sheetName) {
+// The header and the rows of the visible fields of every record; a field named in `captions`
+// is headed by that caption instead of its display label.
+WorkbookWriter yaz(Dataset& ds, ExportCells kind, const QString& sheetName,
+                   const QHash<QString, QString>& captions = {}) {
     WorkbookWriter w(sheetName);
     std::vector<const Field*> fields;
     QStringList header;
     for (int i = 0; i < ds.fieldCount(); ++i) {
         if (ds.field(i).visible()) {
             fields.push_back(&ds.field(i));
-            header << ds.field(i).displayLabel();
+            header << captions.value(ds.field(i).fieldName(), ds.field(i).displayLabel());
         }
     }
     w.setHeader(header);
@@ -100,9 +102,10 @@ QString dateForFileName(const QDate& date) {
 
 }  // namespace ov
 
-bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan) {
+bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan,
+                       const QHash<QString, QString>& Basliklar) {
     try {
-        ov::WorkbookWriter w = ov::yaz(Veri, ov::ExportCells::Grid, QString());
+        ov::WorkbookWriter w = ov::yaz(Veri, ov::ExportCells::Grid, QString(), Basliklar);
         // The look of the grid exports: a bold header, widths fitted to the texts.
         int sutun = 0;
         for (int i = 0; i < Veri.fieldCount(); ++i)
