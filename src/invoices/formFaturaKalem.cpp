@@ -162,6 +162,9 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
     DBEdit_Sira = metin(QStringLiteral("Sira"), false);
     DBEdit_KagitFaturaSira = metin(QStringLiteral("KagitFaturaSira"), false);
     DBEdit_ParcaKodu = metin(QStringLiteral("ParcaKodu"), false);
+    // Wide enough for a whole code of the column's 30 characters.
+    DBEdit_ParcaKodu->setMinimumWidth(
+        DBEdit_ParcaKodu->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))) + 12);
     DBEdit_ParcaTanimi = metin(QStringLiteral("ParcaTanimi"), true);
     DBEdit_ParcaKoduZEV = metin(QStringLiteral("ParcaKoduZEV"), false);
     DBEdit_ZEVParcaTanimi = metin(QStringLiteral("ZEVParcaTanimi"), true);

@@ -14,6 +14,7 @@
 
 #include "MainFixture.h"
 #include "app/forms/formMain.h"
+#include "boom/BoomListe.h"
 #include "boom/formBOOM.h"
 #include "boom/formBOOMBandaAlisZamaniSecimi.h"
 #include "boom/formBOOMGir.h"
@@ -102,15 +103,6 @@ namespace {
 
 using ov::test::FixedScreenArea;
 
-std::string metin(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
 // A button is within reach when it lies inside the window, or inside a scrolling area that
 // brings it into view.
 bool erisilebilir(const QAbstractButton* b, const QWidget* pencere) {
@@ -145,7 +137,7 @@ protected:
         const QRect alan = laptop.available(&w);
         const QRect cerceveli = w.geometry().marginsAdded(laptop.frame(&w));
         EXPECT_TRUE(alan.contains(cerceveli))
-            << "frame " << metin(cerceveli) << " outside " << metin(alan);
+            << "frame " << ov::test::rectText(cerceveli) << " outside " << ov::test::rectText(alan);
         for (const QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
             if (!b->isVisible() || b->window() != &w)
                 continue;
@@ -187,7 +179,14 @@ TEST_F(WindowGeometryTest, EveryWindowOpensOnTheLaptopScreenWithItsButtonsInReac
         FORM(TfrmBOOMGir),
         FORM(TfrmBOOMProcess),
         FORM(TfrmBOOMRapor),
-        FORM(TfrmBOOMRaporYeni),
+        {"TfrmBOOMRaporYeni",
+         [] {
+             // Opened on the parts list query of its opener.
+             auto f = std::make_unique<TfrmBOOMRaporYeni>();
+             f->AQBOOMParcaSQLText = BOOMParcaListesiSQL(1, {});
+             f->FirmaID = QStringLiteral("1");
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
         FORM(TfrmBOOMRaporYeni2),
         FORM(TfrmBOOMSilOnay),
         FORM(TfrmBOOMTesnarHareketDagitimSil),

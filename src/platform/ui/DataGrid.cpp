@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/DataGridParts.h"
+#include "platform/ui/WorkProgress.h"
 
 namespace ov {
 
@@ -907,7 +908,7 @@ QList<int> DataGrid::exportColumns(ExportColumns which) const {
 }
 
 void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns which,
-                                bool withDetails) const {
+                                bool withDetails, WorkProgress* progress) const {
     const QList<int> columns = exportColumns(which);
     if (level > 0) {
         GridExportRow header{level, true, {}};
@@ -919,6 +920,8 @@ void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns
     std::unique_ptr<DataGrid> probe;  // one hidden grid walks every master row's details
     const int n = proxy_->rowCount();
     for (int vr = 0; vr < n; ++vr) {
+        if (progress)
+            progress->step(vr + 1);
         const int row = modelRow(vr);
         GridExportRow line{level, false, {}};
         line.cells.reserve(columns.size());
@@ -952,17 +955,26 @@ void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns
 }
 
 GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails) const {
+    return exportTable(columns, withDetails, nullptr);
+}
+
+GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails,
+                                      WorkProgress* progress) const {
     const_cast<DataGrid*>(this)->fetchAll();  // all records
     GridExportTable table;
     for (int c : exportColumns(columns))
         table.header << columnCaption(c);
-    appendExportRows(table, 0, columns, withDetails);
+    appendExportRows(table, 0, columns, withDetails, progress);
     return table;
 }
 
 GridExportResult DataGrid::exportToXlsx(const QString& path, ExportColumns columns,
                                         bool withDetails) const {
-    return gridExportWriter()->writeXlsx(xlsxFileName(path), exportTable(columns, withDetails));
+    const_cast<DataGrid*>(this)->fetchAll();  // the count is known before the dialog shows it
+    WorkProgress progress(QStringLiteral("Kayıtlar okunuyor"), proxy_->rowCount(), window());
+    const GridExportTable table = exportTable(columns, withDetails, &progress);
+    progress.stage(QStringLiteral("Dosya yazılıyor..."));
+    return gridExportWriter()->writeXlsx(xlsxFileName(path), table);
 }
 
 }  // namespace ov
