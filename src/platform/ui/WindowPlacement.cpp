@@ -258,9 +258,11 @@ bool concernsPlacement(const QObject* o, const QEvent* e) {
     switch (e->type()) {
         case QEvent::Show:
         case QEvent::Hide:
+            return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow();
         case QEvent::Move:
         case QEvent::Resize:
-            return o->isWidgetType();
+            return o->isWidgetType() && static_cast<const QWidget*>(o)->isWindow() &&
+                   o->property(kAwaitsFrame).toBool();
         case QEvent::Expose:
             // A window is exposed once the window manager has framed and mapped it.
             return o->isWindowType();
