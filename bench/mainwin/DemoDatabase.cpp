@@ -61,8 +61,9 @@ void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& S) {
                          {"ADI", "FIRMAREFERANS", "ADRESSAHIBICINSI", "VERGINO", "IPTAL"},
                          {ad, "REF" + QString::number(firmalar.size() + 1), 0,
                           QString::number(1000000000 + firmalar.size() * 7919), false});
-    const int satici =
-        ekle(*db, "ADRES", {"ADI", "ADRESSAHIBICINSI", "IPTAL"}, {"AUTOWERK PARTS GMBH", 1, false});
+    // With its firm reference: the seller lookup opens on the sellers that have one.
+    const int satici = ekle(*db, "ADRES", {"ADI", "FIRMAREFERANS", "ADRESSAHIBICINSI", "IPTAL"},
+                            {"AUTOWERK PARTS GMBH", "AWP01", 1, false});
     ekle(*db, "ZEVSABIT",
          {"SECILENFIRMA", "GERIYEDONUKSORGUGUN", "UYARIGUN", "VERITIPI", "TESTMODU", "FTPPASSIVE"},
          {firmalar[0], 60, 30, 0, true, true});

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
@@ -24,6 +23,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WorkFolder.h"
 
 namespace ov {
@@ -213,15 +213,13 @@ QString IzgaraDuzenDosyasi(const QString& CalisanProgram, const QString& Derleme
 }
 
 int FormYukseklikSiniri(int yukseklik) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? ov::limitToWorkArea(yukseklik, screen->availableGeometry().height(), 99)
-                  : yukseklik;
+    const QRect alan = ov::screenArea().available(nullptr);
+    return alan.isEmpty() ? yukseklik : ov::limitToWorkArea(yukseklik, alan.height(), 99);
 }
 
 int FormGenislikSiniri(int genislik) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? ov::limitToWorkArea(genislik, screen->availableGeometry().width(), 98)
-                  : genislik;
+    const QRect alan = ov::screenArea().available(nullptr);
+    return alan.isEmpty() ? genislik : ov::limitToWorkArea(genislik, alan.width(), 98);
 }
 
 void GridSatirRenklendir(int recNo, bool seciliVeyaOdakli, ov::RowStyle& stil) {

@@ -111,11 +111,16 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
         g->setColumnStretch(c, 1);
     ana->addLayout(g);
     int satir = 0, sutun = 0;
+    // The customer's source-system field of a box is its hint, not a caption of its own.
     auto ekle = [&](const QString& etiket, QWidget* w, const QString& kaynak = {}) {
-        g->addWidget(new QLabel(etiket, this), satir, sutun * 3);
+        auto* l = new QLabel(etiket, this);
+        g->addWidget(l, satir, sutun * 3);
         g->addWidget(w, satir, sutun * 3 + 1);
-        if (!kaynak.isEmpty())
-            g->addWidget(new QLabel(kaynak, this), satir, sutun * 3 + 2);
+        if (!kaynak.isEmpty()) {
+            const QString ipucu = S("Kaynak sistemdeki alanı: ") + kaynak;
+            l->setToolTip(ipucu);
+            w->setToolTip(ipucu);
+        }
         if (++sutun == 3) {
             sutun = 0;
             ++satir;
@@ -157,6 +162,9 @@ TfrmFaturaKalem::TfrmFaturaKalem(QWidget* parent)
     DBEdit_Sira = metin(QStringLiteral("Sira"), false);
     DBEdit_KagitFaturaSira = metin(QStringLiteral("KagitFaturaSira"), false);
     DBEdit_ParcaKodu = metin(QStringLiteral("ParcaKodu"), false);
+    // Wide enough for a whole code of the column's 30 characters.
+    DBEdit_ParcaKodu->setMinimumWidth(
+        DBEdit_ParcaKodu->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))) + 12);
     DBEdit_ParcaTanimi = metin(QStringLiteral("ParcaTanimi"), true);
     DBEdit_ParcaKoduZEV = metin(QStringLiteral("ParcaKoduZEV"), false);
     DBEdit_ZEVParcaTanimi = metin(QStringLiteral("ZEVParcaTanimi"), true);

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/AlanEtiketleri.h"
 #include "core/FormHelpers.h"
 #include "core/ListScreenKit.h"
 #include "core/Lookups.h"
@@ -60,11 +61,12 @@ const QList<QPair<const char*, const char*>> kSutunlar = {
     {"TarifeMenseiUlke", "Tarife Menşe"},
     {"IrsaliyeNo", "İrsaliye No"},
     {"Miktar", "Miktar"},
-    {"DIIBSatirKodu", "DIIBSatirKodu"},
-    {"RejimKodu", "RejimKodu"},
-    {"IthalatNo2", "IthalatNo2"},
-    {"IskontoTutar", "IskontoTutar"},
-    {"TedarikDisiYanMasraf", "TedarikDisiYanMasraf"},
+    // Columns without a caption of their own show their column's label.
+    {"DIIBSatirKodu", nullptr},
+    {"RejimKodu", nullptr},
+    {"IthalatNo2", nullptr},
+    {"IskontoTutar", nullptr},
+    {"TedarikDisiYanMasraf", nullptr},
 };
 
 }  // namespace
@@ -78,6 +80,7 @@ TfrmSecilmisKalemler::TfrmSecilmisKalemler(QWidget* parent) : QDialog(parent) {
             return QVariant(kullanilanlar_.contains(
                 d.fieldByName(QStringLiteral("FaturaKalemID")).asInteger()));
         });
+    AlanEtiketleriniBagla(*AQOV_SecilmisFatura);  // the remaining columns under their labels
 
     auto* ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral("Rejim Kodu"), this));
@@ -201,11 +204,16 @@ void TfrmSecilmisKalemler::FormShow() {
     cxGrid1DBTableView1->setItems(alanlar);
     for (const auto& [alan, baslik] : kSutunlar) {
         const int c = cxGrid1DBTableView1->columnByName(QString::fromLatin1(alan));
-        if (c >= 0)
+        if (c >= 0 && baslik)
             cxGrid1DBTableView1->setColumnCaption(c, QString::fromUtf8(baslik));
     }
-    if (!AQOV_SecilmisFatura->isEmpty())
+    if (!AQOV_SecilmisFatura->isEmpty()) {
+        // On the first column on screen, so that the list opens at its left edge.
+        const QList<int> gorunen = cxGrid1DBTableView1->visibleColumns();
+        if (!gorunen.isEmpty())
+            cxGrid1DBTableView1->setFocusedColumn(gorunen.first());
         cxGrid1DBTableView1->setCurrentRow(0);
+    }
 }
 
 QString TfrmSecilmisKalemler::beyanTuru() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "DemoDatabase.h"
 #include "app/forms/AppCommands.h"
 #include "app/forms/formMain.h"
 #include "core/Commands.h"
@@ -88,4 +89,23 @@ public:
 private:
     QString handler_;
     std::optional<TKomutKaydi> eski_;
+};
+
+// A demo database with a data module on it, logged in as a full-rights user.
+struct DemoFixture {
+    QTemporaryDir dir;
+    TDM1 dm;
+
+    explicit DemoFixture(const DemoSayilari& sayilar) {
+        const QString file = dir.filePath(QStringLiteral("demo.db"));
+        DemoVeritabaniOlustur(file, sayilar);
+        AnaPencereVeriModulu(dm, file, dir.path());
+        dm.KullaniciId = 1;
+        dm.KullaniciADI = QStringLiteral("Demo Kullanıcı");
+    }
+    ~DemoFixture() {
+        dm.VerileriKapat();
+        ov::setWorkFolder(QString());
+    }
+    int scalar(const QString& sql) { return dm.TesnarDB->scalar(sql).toInt(); }
 };

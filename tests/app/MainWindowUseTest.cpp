@@ -7,7 +7,9 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,36 +26,21 @@
 #include "MainFixture.h"
 #include "app/forms/formMain.h"
 #include "core/TDM1.h"
+#include "invoices/formFatura.h"
 #include "onbeyanname/formOnBeyanname.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/FieldText.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridExport.h"
 #include "platform/ui/WorkFolder.h"
 #include "support/ModalForm.h"
+#include "support/Openpyxl.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
+#include "support/TypeText.h"
 
 namespace {
-
-// A demo database with a data module on it, logged in as a full-rights user.
-struct DemoFixture {
-    QTemporaryDir dir;
-    TDM1 dm;
-
-    explicit DemoFixture(const DemoSayilari& sayilar) {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        DemoVeritabaniOlustur(file, sayilar);
-        AnaPencereVeriModulu(dm, file, dir.path());
-        dm.KullaniciId = 1;
-        dm.KullaniciADI = QStringLiteral("Demo Kullanıcı");
-    }
-    ~DemoFixture() {
-        dm.VerileriKapat();
-        ov::setWorkFolder(QString());
-    }
-    int scalar(const QString& sql) { return dm.TesnarDB->scalar(sql).toInt(); }
-};
 
 // Every invoice of the demo database, approved or not, open or closed.
 void listAll(TfrmMain& w) {
@@ -239,6 +226,80 @@ TEST(MainWindowUse, SummaryNumbersAreWrittenByTheRegionalSettings) {
         << w.LabelBrutKGToplam->text().toStdString();
     EXPECT_FALSE(w.LabelBrutKGToplam->text().contains(QLatin1Char('.')));
     EXPECT_TRUE(w.LabelNetKGToplam->text().contains(QLatin1Char(',')));
+}
+
+TEST(MainWindowUse, TheKgTotalsFollowAnInvoiceEditedFromTheList) {
+    DemoFixture f({40, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.show();
+    listAll(w);
+    ov::Dataset& liste = *w.AQOV_Fatura;
+    double brut = 0;
+    for (int r = 0; r < liste.recordCount(); ++r)
+        brut += liste.valueAt(r, liste.fieldByName(QStringLiteral("BrutKG")).index()).toDouble();
+    ASSERT_EQ(w.LabelBrutKGToplam->text(), ov::fieldText(ov::FieldType::Float, brut));
+    // An invoice still open to edits: not approved, not closed.
+    int satir = -1;
+    for (int r = 0; r < liste.recordCount() && satir < 0; ++r)
+        if (!liste.valueAt(r, liste.fieldByName(QStringLiteral("Onaylandi")).index()).toBool() &&
+            !liste.valueAt(r, liste.fieldByName(QStringLiteral("Kapatildi")).index()).toBool())
+            satir = r;
+    ASSERT_GE(satir, 0);
+    w.cxGrid1DBTableView1->setCurrentRow(satir);
+    const double eski = liste.fieldByName(QStringLiteral("BrutKG")).asFloat();
+    // Enter on the row opens the invoice; the user types a new gross weight, saves and closes.
+    ui->expectMessage("Bilgiler kaydedildi.");
+    ov::test::onModal<TfrmFatura>([](TfrmFatura& fa) {
+        fa.DBEdit_BrutKG->setFocus();
+        QTest::keyClick(fa.DBEdit_BrutKG, Qt::Key_A, Qt::ControlModifier);
+        ov::test::typeText(fa.DBEdit_BrutKG, QStringLiteral("1500"));
+        QTest::keyClick(fa.DBEdit_BrutKG, Qt::Key_Tab);
+        QTest::mouseClick(fa.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(fa.BitBtn2, Qt::LeftButton);
+        if (fa.isVisible())
+            fa.reject();  // never left open behind a failure
+    });
+    QTest::keyClick(w.cxGrid1DBTableView1->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(f.scalar(QStringLiteral("SELECT COUNT(*) FROM OV_Fatura WHERE BrutKG = 1500")), 1);
+    EXPECT_EQ(w.LabelBrutKGToplam->text(), ov::fieldText(ov::FieldType::Float, brut - eski + 1500));
+}
+
+TEST(MainWindowUse, TheListExportHeadsItsColumnsAsTheGridDoes) {
+    if (!ov::test::openpyxlAvailable())
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    DemoFixture f({40, 2, 0, 0});
+    ov::test::ScriptedUiGuard ui;
+    TfrmMain w(f.dm);
+    w.show();
+    listAll(w);
+    const QString file = f.dir.filePath(QStringLiteral("liste.xls"));
+    ui->expectSaveFile("Fatura Listesi Kaydet", file)
+        .expectMessage("BİLGİ: Dosyanız " + file + "x adıyla kaydedilmiştir.")
+        .expectOpenWith(file + "x");
+    w.cxGrid1DBTableView1->view()->setFocus();
+    w.FaturaListeDiskeKaydet1Click();
+    const QJsonObject r = ov::test::runPythonJson(
+        "import json, sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(json.dumps({'header': [c.value for c in ws[1]]}))\n",
+        {file + "x"});
+    ASSERT_FALSE(r.contains("error")) << r.value("error").toString().toStdString();
+    QStringList header;
+    for (const QJsonValue& v : r.value("header").toArray())
+        header << v.toString();
+    for (const char* baslik : {"Tesell.Onay", "Beyan Türleri", "FD Gitti"})
+        EXPECT_TRUE(header.contains(QString::fromUtf8(baslik))) << baslik;
+    for (const QString& h : header) {
+        SCOPED_TRACE(h.toStdString());
+        EXPECT_FALSE(h.contains(u'_')) << "a field name, not a caption";
+        EXPECT_EQ(header.count(h), 1) << "twice in the header";
+    }
+    // What the grid shows stands in the file under the caption the grid gives it.
+    ov::DataGrid* g = w.cxGrid1DBTableView1;
+    for (int c : g->visibleColumns())
+        EXPECT_TRUE(header.contains(g->columnCaption(c))) << g->columnCaption(c).toStdString();
 }
 
 TEST(MainWindowUse, AFailedOpeningOfTheExportSaysWhereTheFileIs) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "core/TDM1.h"
@@ -770,6 +771,27 @@ TEST_F(FaturaKalemFormTest, SaveRunsTheDiibSearchWhenItsSettingIsOnThenOffersMas
     tikla(f.BitBtn_Kaydet);
     EXPECT_TRUE(ui->pending().isEmpty() && ui->failures().isEmpty())
         << ui->failures().join("; ").toStdString();
+}
+
+TEST_F(FaturaKalemFormTest, BoxesCarryCaptionsAndFitAWholeCode) {
+    const int id = fatura();
+    const QString kod = QStringLiteral("1K0.805.588.D.9B9.1K0.805.5881");  // the column's 30
+    kalem(id, 1, {{"ParcaKodu", kod}, {"ParcaTanimi", u("CIVATA ÇELİK")}});
+    uzerinde(id);
+    kalemler(id);
+    TfrmFaturaKalem f;
+    goster(f, false);
+    // The source system's field names are hints of their boxes, never captions of their own.
+    for (const QLabel* l : f.findChildren<QLabel*>()) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_FALSE(l->text().contains(u'$'));
+        EXPECT_FALSE(l->text().startsWith(QStringLiteral("ti")) && l->text().contains(u'.'));
+    }
+    EXPECT_TRUE(f.DBEdit_Tutari->toolTip().endsWith(QStringLiteral("T$CUQP")));
+    EXPECT_TRUE(f.DBEdit_ParcaTanimi->toolTip().endsWith(QStringLiteral("tiitm001.dsca")));
+    ASSERT_EQ(f.DBEdit_ParcaKodu->text(), kod);
+    EXPECT_GE(f.DBEdit_ParcaKodu->width(), f.DBEdit_ParcaKodu->fontMetrics().horizontalAdvance(kod))
+        << "the code is cut";
 }
 
 TEST_F(FaturaKalemFormTest, Screenshot) {

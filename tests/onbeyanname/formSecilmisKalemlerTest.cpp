@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -72,6 +74,36 @@ TEST_F(SecilmisKalemlerTest, TypedRegimeShowsItsNameAndSetsTheType) {
         EXPECT_EQ(f.RadioGroup_OB_BeyanTur->itemIndex(), d.tur) << d.kod;
     }
     EXPECT_EQ(f.Edit_Rejim->text(), "X9");
+}
+
+TEST_F(SecilmisKalemlerTest, ColumnsCarryCaptionsAndTheListOpensAtItsLeftEdge) {
+    const int f1 = fatura(QStringLiteral("F1"));
+    kalem(f1, 1);
+    dm->master = {f1};
+    TfrmSecilmisKalemler f;
+    goster(f);
+    ov::DataGrid* g = f.cxGrid1DBTableView1;
+    const struct {
+        const char* alan;
+        const char* baslik;
+    } basliklar[] = {{"FaturaNo", "Fatura No"},
+                     {"Sira", "Pozisyon No"},
+                     {"DIIBSatirKodu", "DIIB Satır Kodu"},
+                     {"RejimKodu", "Rejim Kodu"},
+                     {"IthalatNo2", "İthalat No 2"},
+                     {"IskontoTutar", "İskonto Tutar"},
+                     {"TedarikDisiYanMasraf", "Tedarik Dışı Yan Masraf"},
+                     {"FaturaKalemID", "Fatura Kalem ID"}};
+    for (const auto& b : basliklar)
+        EXPECT_EQ(g->columnCaption(g->columnByName(QString::fromLatin1(b.alan))),
+                  QString::fromUtf8(b.baslik));
+    // No column of the list shows a bare field name: words apart, no "_".
+    const QRegularExpression bitisik(QStringLiteral("[a-zçğıöşü][A-ZÇĞİÖŞÜ]|_"));
+    for (int c : g->visibleColumns())
+        EXPECT_FALSE(bitisik.match(g->columnCaption(c)).hasMatch())
+            << g->columnCaption(c).toStdString();
+    EXPECT_EQ(g->focusedColumn(), g->visibleColumns().first());
+    EXPECT_EQ(g->view()->horizontalScrollBar()->value(), 0) << "opens at the list's left edge";
 }
 
 TEST_F(SecilmisKalemlerTest, KontrolRefusesAnInvalidRegimeAndListsMissingValues) {

@@ -196,6 +196,26 @@ TfrmMain::TfrmMain(TDM1& dm, QWidget* parent) : QMainWindow(parent), DM(dm) {
     AQOV_OnBeyanname = onBeyanname_ = DM.AQOV_OnBeyanname.get();
     AQOV_OnBeyannameKalem_Grid = onBeyannameKalem_ = DM.AQOV_OnBeyannameKalem_Grid.get();
     AQDosyalar = dosyalar_ = DM.AQDosyalar.get();
+    // An invoice edited and saved from the list changes its totals: shown again once the
+    // change is done (one recount for a run of posts).
+    if (fatura_) {
+        const auto ozetiYenile = [this] {
+            if (ozetBekliyor_)
+                return;
+            ozetBekliyor_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ozetBekliyor_ = false;
+                    SorguSonrasiOzetGoster();
+                },
+                Qt::QueuedConnection);
+        };
+        connect(fatura_, &ov::Dataset::rowChanged, this, ozetiYenile);
+        connect(fatura_, &ov::Dataset::rowInserted, this, ozetiYenile);
+        connect(fatura_, &ov::Dataset::rowRemoved, this, ozetiYenile);
+        connect(fatura_, &ov::Dataset::reset, this, ozetiYenile);
+    }
 
     olusturAracCubugu();
 
@@ -753,8 +773,17 @@ void odaktakiListeyiYaz(ov::DataGrid* grid, ov::Dataset& ana, ov::Dataset& detay
     QWidget* odak = QApplication::focusWidget();
     const bool detayda = odak && grid->isAncestorOf(odak) && odak != grid->view() &&
                          !grid->view()->isAncestorOf(odak);
+    // Headed as the list on the screen heads its columns (the detail grid's own captions).
+    const ov::DataGrid* gosteren = grid;
+    for (QWidget* w = detayda ? odak : nullptr; w && w != grid; w = w->parentWidget())
+        if (auto* g = qobject_cast<ov::DataGrid*>(w)) {
+            gosteren = g;
+            break;
+        }
     QString yazilan;
-    if (ExportViewToExcel(detayda ? detay : ana, dosya, &yazilan))
+    if (ExportViewToExcel(
+            detayda ? detay : ana, dosya, &yazilan,
+            detayda && gosteren == grid ? QHash<QString, QString>() : gosteren->fieldCaptions()))
         kaydedildi(yazilan);
 }
 

@@ -270,6 +270,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ozetBekliyor_ = false;  // a recount of the list totals is on its way
     void komutuYurut(const TAnaKomut& Komut, const TKomutKaydi& Kayit);
     void olusturAracCubugu();
     void olusturMenuler();

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/DataGridParts.h"
+#include "platform/ui/WorkProgress.h"
 
 namespace ov {
 
@@ -381,6 +382,13 @@ QString DataGrid::columnName(int column) const {
             return datasetModel->dataset()->field(field).fieldName();
     }
     return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QHash<QString, QString> DataGrid::fieldCaptions() const {
+    QHash<QString, QString> out;
+    for (int c = 0; model_ && c < model_->columnCount(); ++c)
+        out.insert(columnName(c), columnCaption(c));
+    return out;
 }
 
 int DataGrid::columnByName(const QString& name) const {
@@ -795,6 +803,9 @@ void DataGrid::recomputeSums() {
         }
         sums_[it.key()] = sum;
     }
+    // A sum that grew past its column (2.000,75 after 999,50) would be cut: widen to it.
+    for (auto it = sumDecimals_.cbegin(); it != sumDecimals_.cend(); ++it)
+        widenToSum(it.key());
     footer_->update();
 }
 
@@ -920,7 +931,7 @@ QList<int> DataGrid::exportColumns(ExportColumns which) const {
 }
 
 void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns which,
-                                bool withDetails) const {
+                                bool withDetails, WorkProgress* progress) const {
     const QList<int> columns = exportColumns(which);
     if (level > 0) {
         GridExportRow header{level, true, {}};
@@ -932,6 +943,8 @@ void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns
     std::unique_ptr<DataGrid> probe;  // one hidden grid walks every master row's details
     const int n = proxy_->rowCount();
     for (int vr = 0; vr < n; ++vr) {
+        if (progress)
+            progress->step(vr + 1);
         const int row = modelRow(vr);
         GridExportRow line{level, false, {}};
         line.cells.reserve(columns.size());
@@ -965,17 +978,26 @@ void DataGrid::appendExportRows(GridExportTable& table, int level, ExportColumns
 }
 
 GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails) const {
+    return exportTable(columns, withDetails, nullptr);
+}
+
+GridExportTable DataGrid::exportTable(ExportColumns columns, bool withDetails,
+                                      WorkProgress* progress) const {
     const_cast<DataGrid*>(this)->fetchAll();  // all records
     GridExportTable table;
     for (int c : exportColumns(columns))
         table.header << columnCaption(c);
-    appendExportRows(table, 0, columns, withDetails);
+    appendExportRows(table, 0, columns, withDetails, progress);
     return table;
 }
 
 GridExportResult DataGrid::exportToXlsx(const QString& path, ExportColumns columns,
                                         bool withDetails) const {
-    return gridExportWriter()->writeXlsx(xlsxFileName(path), exportTable(columns, withDetails));
+    const_cast<DataGrid*>(this)->fetchAll();  // the count is known before the dialog shows it
+    WorkProgress progress(QStringLiteral("Kayıtlar okunuyor"), proxy_->rowCount(), window());
+    const GridExportTable table = exportTable(columns, withDetails, &progress);
+    progress.stage(QStringLiteral("Dosya yazılıyor..."));
+    return gridExportWriter()->writeXlsx(xlsxFileName(path), table);
 }
 
 }  // namespace ov

@@ -38,6 +38,7 @@ struct RowStyle {
 class DataGridView;
 class GridFooter;
 class GridProxy;
+class WorkProgress;
 
 // A read-mostly list over any item model: rows are the model's rows, columns its columns.
 // Model rows ("rows" below) stay the model's numbers whatever the sorting; `viewRow` gives the
@@ -60,6 +61,8 @@ public:
 
     // --- columns
     QString columnName(int column) const;
+    // The caption each column shows, by its field name (for exports of the data behind the grid).
+    QHash<QString, QString> fieldCaptions() const;
     int columnByName(const QString& name) const;  // -1 when the model has no such field
     // The view's items, by field name, in item order; other columns are not shown at all.
     void setItems(const QStringList& fieldNames);
@@ -163,7 +166,8 @@ public:
     // --- export
     enum class ExportColumns { AllFields, VisibleColumns };
     GridExportTable exportTable(ExportColumns columns, bool withDetails = false) const;
-    // Writes the grid through the installed export writer.
+    // Writes the grid through the installed export writer, with the wait cursor and a progress
+    // dialog counting the rows (WorkProgress).
     GridExportResult exportToXlsx(const QString& path, ExportColumns columns,
                                   bool withDetails = false) const;
 
@@ -204,8 +208,10 @@ private:
     int rowOfDatasetRow(int datasetRow) const;
     void dropDetails();
     QList<int> exportColumns(ExportColumns which) const;
-    void appendExportRows(GridExportTable& table, int level, ExportColumns which,
-                          bool withDetails) const;
+    void appendExportRows(GridExportTable& table, int level, ExportColumns which, bool withDetails,
+                          WorkProgress* progress = nullptr) const;
+    GridExportTable exportTable(ExportColumns columns, bool withDetails,
+                                WorkProgress* progress) const;
 
     QAbstractItemModel* model_ = nullptr;
     QSortFilterProxyModel* proxy_ = nullptr;

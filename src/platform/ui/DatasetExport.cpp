@@ -11,6 +11,7 @@
 #include "platform/ui/GridExport.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/WorkFolder.h"
+#include "platform/ui/WorkProgress.h"
 
 namespace ov {
 
@@ -38,15 +39,17 @@ private:
     Bookmark yer_;
 };
 
-// The header and the rows of the visible fields of every record.
-WorkbookWriter yaz(Dataset& ds, ExportCells kind, const QString& sheetName) {
+// The header and the rows of the visible fields of every record; a field named in `captions`
+// is headed by that caption instead of its display label.
+WorkbookWriter yaz(Dataset& ds, ExportCells kind, const QString& sheetName, WorkProgress& progress,
+                   const QHash<QString, QString>& captions = {}) {
     WorkbookWriter w(sheetName);
     std::vector<const Field*> fields;
     QStringList header;
     for (int i = 0; i < ds.fieldCount(); ++i) {
         if (ds.field(i).visible()) {
             fields.push_back(&ds.field(i));
-            header << ds.field(i).displayLabel();
+            header << captions.value(ds.field(i).fieldName(), ds.field(i).displayLabel());
         }
     }
     w.setHeader(header);
@@ -54,6 +57,7 @@ WorkbookWriter yaz(Dataset& ds, ExportCells kind, const QString& sheetName) {
     const int n = ds.recordCount();  // taken once, as the rows are written
     ds.first();
     for (int r = 0; r < n && !ds.eof(); ++r, ds.next()) {
+        progress.step(r + 1);
         std::vector<CellValue> cells;
         cells.reserve(fields.size());
         for (const Field* f : fields)
@@ -100,9 +104,11 @@ QString dateForFileName(const QDate& date) {
 
 }  // namespace ov
 
-bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan) {
+bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan,
+                       const QHash<QString, QString>& Basliklar) {
     try {
-        ov::WorkbookWriter w = ov::yaz(Veri, ov::ExportCells::Grid, QString());
+        ov::WorkProgress sure(QStringLiteral("Kayıtlar okunuyor"), Veri.recordCount());
+        ov::WorkbookWriter w = ov::yaz(Veri, ov::ExportCells::Grid, QString(), sure, Basliklar);
         // The look of the grid exports: a bold header, widths fitted to the texts.
         int sutun = 0;
         for (int i = 0; i < Veri.fieldCount(); ++i)
@@ -112,6 +118,7 @@ bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazi
             w.setBold(QStringLiteral("A1:") + son + QLatin1Char('1'));
             w.setAutoFit(QStringLiteral("A1"), son + QLatin1Char('1'));
         }
+        sure.stage(QStringLiteral("Dosya yazılıyor..."));
         const QString yazilan = w.save(DosyaAdi);
         if (Yazilan)
             *Yazilan = yazilan;
@@ -126,21 +133,28 @@ bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazi
 
 QString TExcel::ExcExportDs(ov::Dataset& Data) const {
     const QString sayfa = WorkSheetsName.isEmpty() ? kVarsayilanSayfaAdi : WorkSheetsName;
-    ov::WorkbookWriter w = ov::yaz(Data, ov::ExportCells::Dataset, sayfa);
-    if (!Bold.isEmpty())
-        w.setBold(Bold);
-    if (!AutoFit.Baslangic.trimmed().isEmpty() && !AutoFit.Bitis.trimmed().isEmpty())
-        w.setAutoFit(AutoFit.Baslangic.trimmed(), AutoFit.Bitis.trimmed());
-    QString hedef = Folder;
-    if (hedef.isEmpty()) {
-        // Excel was left open with an unsaved workbook: a file of its own in the work folder.
-        QTemporaryFile gecici(QDir(ov::workFolder()).filePath(QStringLiteral("Excel_XXXXXX.xlsx")));
-        gecici.setAutoRemove(false);
-        if (!gecici.open())
-            throw ov::SheetError(QStringLiteral("Geçici dosya açılamadı: ") + gecici.fileName());
-        hedef = gecici.fileName();
+    QString yazilan;
+    {
+        ov::WorkProgress sure(QStringLiteral("Kayıtlar okunuyor"), Data.recordCount());
+        ov::WorkbookWriter w = ov::yaz(Data, ov::ExportCells::Dataset, sayfa, sure);
+        if (!Bold.isEmpty())
+            w.setBold(Bold);
+        if (!AutoFit.Baslangic.trimmed().isEmpty() && !AutoFit.Bitis.trimmed().isEmpty())
+            w.setAutoFit(AutoFit.Baslangic.trimmed(), AutoFit.Bitis.trimmed());
+        QString hedef = Folder;
+        if (hedef.isEmpty()) {
+            // Excel was left open with an unsaved workbook: a file of its own in the work folder.
+            QTemporaryFile gecici(
+                QDir(ov::workFolder()).filePath(QStringLiteral("Excel_XXXXXX.xlsx")));
+            gecici.setAutoRemove(false);
+            if (!gecici.open())
+                throw ov::SheetError(QStringLiteral("Geçici dosya açılamadı: ") +
+                                     gecici.fileName());
+            hedef = gecici.fileName();
+        }
+        sure.stage(QStringLiteral("Dosya yazılıyor..."));
+        yazilan = w.save(hedef);
     }
-    const QString yazilan = w.save(hedef);
     ov::ui().openWithAssociatedProgram(yazilan);
     return yazilan;
 }

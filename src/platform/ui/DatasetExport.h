@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include "platform/sheet/WorkbookWriter.h"
@@ -25,8 +26,10 @@ QString dateForFileName(const QDate& date);
 // Writes the data behind a list to an Excel workbook: one column for every visible field, in
 // field order, under its display label; every record of the dataset (as filtered); typed
 // cells. ".xls" names become ".xlsx"; the written name in Yazilan. The dataset's current record
-// stays. False after an error, which has been shown.
-bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan = nullptr);
+// stays. False after an error, which has been shown. A field named in Basliklar is headed by
+// that caption (the one its grid shows, DataGrid::fieldCaptions).
+bool ExportViewToExcel(ov::Dataset& Veri, const QString& DosyaAdi, QString* Yazilan = nullptr,
+                       const QHash<QString, QString>& Basliklar = {});
 
 // The columns whose widths are fitted: from the column of `Baslangic` to that of `Bitis` ("A1",
 // "Z1"); nothing when either is blank.

@@ -1,10 +1,12 @@
 #include "platform/ui/GuardedApplication.h"
 
+#include <QPointer>
 #include <exception>
 
 #include "platform/db/DbError.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/ui/FormKit.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace ov {
 
@@ -12,7 +14,12 @@ GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(ar
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
-        return QApplication::notify(receiver, event);
+        // A handler may delete the receiver.
+        const QPointer<QObject> r(concernsPlacement(receiver, event) ? receiver : nullptr);
+        const bool handled = QApplication::notify(receiver, event);
+        if (r)
+            placeWindowAfter(r, event);  // every window opens on its screen, frame included
+        return handled;
     } catch (const DbError& e) {
         hataGoster(e.text());
     } catch (const SheetError& e) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "platform/db/DatasetModel.h"
 #include "platform/sheet/WorkbookReader.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/WorkProgress.h"
 #include "support/QtPrint.h"
 
 using ov::DataGrid;
@@ -290,6 +293,55 @@ TEST_F(DataGridTest, ExportWritesTheViewThroughTheWriter) {
     EXPECT_EQ(t.rows[2].cells, QVariantList({"Parça Kodu", "Tutarı"}));
     EXPECT_EQ(t.rows[3].cells, QVariantList({"P-300", 1000000.0}));
     ov::setGridExportWriter(previous);
+}
+
+TEST_F(DataGridTest, AFooterSumThatGrowsWidensItsColumn) {
+    grid.setFooterSum(4, 2);
+    const QFontMetrics fm(grid.font());
+    // A line of 2.000 more comes in after the widths were fitted: the sum still reads whole.
+    model->setData(model->index(1, 4), 2000.75 - 12.25 - 100.0 - 0.125, Qt::EditRole);
+    EXPECT_EQ(grid.footerText(4), QStringLiteral("2.000,75"));
+    QFont bold = grid.font();
+    bold.setBold(true);
+    EXPECT_GE(grid.columnWidth(4), QFontMetrics(bold).horizontalAdvance(grid.footerText(4)))
+        << "the sum would be cut from its left";
+    model->setData(model->index(1, 4), 2000000.0, Qt::EditRole);
+    EXPECT_GE(grid.columnWidth(4), QFontMetrics(bold).horizontalAdvance(grid.footerText(4)));
+}
+
+TEST_F(DataGridTest, AnExportShowsTheWaitCursorAndItsProgress) {
+    // The writer sees what the user sees while the file is written.
+    struct Watcher : FakeWriter {
+        ov::GridExportResult writeXlsx(const QString& path, const ov::GridExportTable& t) override {
+            cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                    : Qt::ArrowCursor;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(w))
+                    label = p->labelText();
+            return FakeWriter::writeXlsx(path, t);
+        }
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        QString label;
+    } writer;
+    ov::GridExportWriter* previous = ov::setGridExportWriter(&writer);
+    EXPECT_TRUE(grid.exportToXlsx("/tmp/Fatura_Liste.xls", DataGrid::ExportColumns::AllFields).ok);
+    ov::setGridExportWriter(previous);
+    EXPECT_EQ(writer.cursor, Qt::WaitCursor);
+    EXPECT_EQ(writer.label, QStringLiteral("Dosya yazılıyor..."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor comes back";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr) << "the dialog is gone";
+}
+
+TEST(WorkProgressTest, CountsTheRowsInTheUsersNumbers) {
+    ov::WorkProgress p(QStringLiteral("Kayıtlar okunuyor"), 21877);
+    ASSERT_NE(p.dialog(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    p.step(10240);
+    EXPECT_EQ(p.dialog()->labelText(), QStringLiteral("Kayıtlar okunuyor: 10.240 / 21.877"));
+    EXPECT_EQ(p.dialog()->value(), 10240);
+    p.step(21877);
+    EXPECT_EQ(p.dialog()->labelText(), QStringLiteral("Kayıtlar okunuyor: 21.877 / 21.877"));
 }
 
 TEST_F(DataGridTest, WorkbookExportReadsBack) {

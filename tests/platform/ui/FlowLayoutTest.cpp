@@ -24,10 +24,10 @@ TEST(FlowLayout, ButtonsWrapInsteadOfWideningTheWindow) {
         int width;
         bool wraps;
     } cases[] = {{4000, false}, {700, true}, {3 * one, true}};
+    window.show();  // shown first: a window opening wider than the screen is cut to it
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         window.resize(c.width, 300);
-        window.show();
         QApplication::processEvents();
         int rows = 0, lastY = -1;
         for (QPushButton* b : buttons) {
