@@ -230,17 +230,17 @@ TEST_F(SistemDisiDosyaTest, BozukUtf8VeVarlikTanimliDosyalarOkunmaz) {
         QString hata;
     } durumlar[] = {
         {"utf8.xml", bozukUtf8,
-         QStringLiteral("HATA: XML dosyası UTF-8 olarak okunamadı: konum %1 (0xff)").arg(no + 1)},
+         QStringLiteral("XML dosyası UTF-8 olarak okunamadı: konum %1 (0xff)").arg(no + 1)},
         {"varlik.xml", varlikli,
-         "HATA: XML dosyasının DOCTYPE bölümü varlık (ENTITY) tanımlıyor; böyle bir dosya "
-         "okunmaz."},
+         "XML dosyasının DOCTYPE bölümü varlık (ENTITY) tanımlıyor; böyle bir dosya okunmaz."},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        const auto r = SistemDisiDosyaOku(sdtest::yaz(dir, QString::fromUtf8(d.ad), d.icerik));
+        const QString yol = sdtest::yaz(dir, QString::fromUtf8(d.ad), d.icerik);
+        const auto r = SistemDisiDosyaOku(yol);
         EXPECT_TRUE(r.Faturalar.isEmpty());
         EXPECT_EQ(r.Okunamayan, 1);
-        EXPECT_EQ(r.Hatalar, QStringList{d.hata});
+        EXPECT_EQ(r.Hatalar, QStringList{QStringLiteral("HATA: ") + yol + ": " + d.hata});
     }
 }
 

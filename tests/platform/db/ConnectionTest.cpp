@@ -126,7 +126,7 @@ TEST(Connection, FileDatabaseKeepsItsStatisticsCurrent) {
         c->open();
         c->exec(
             QStringLiteral("CREATE TABLE S (ID INTEGER PRIMARY KEY, Firma int, Parca "
-                           "varchar(30) COLLATE TURKISH_CI)"));
+                           "varchar(30) COLLATE Turkish_CI_AS)"));
         c->exec(QStringLiteral("CREATE INDEX S_FirmaParca ON S (Firma, Parca)"));
         c->scalar(QStringLiteral("SELECT COUNT(*) FROM S WHERE Firma = ? AND Parca = ?"),
                   {1, QStringLiteral("P1")});
