@@ -42,7 +42,7 @@ void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& S) {
                            YerelServisHesabiOku(QStringLiteral(":/no-such-ini")));
     }
     QRandomGenerator rnd(20240101);
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = S.simdi.isValid() ? S.simdi : QDateTime::currentDateTime();
     db->beginTransaction();
 
     QString sifre;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // A demo database for the main window: a SQLite file with Tesnar's stand-in tables, the
@@ -11,6 +12,9 @@ struct DemoSayilari {
     int kalemPerFatura = 10;
     int onBeyannameler = 400;
     int dosyalar = 300;
+    // The working day the data leads up to; invalid: now. A fixed day gives the same rows in
+    // every run.
+    QDateTime simdi;
 };
 
 // Creates (replacing) the file; throws ov::DbError on failure.

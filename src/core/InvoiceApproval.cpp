@@ -221,33 +221,15 @@ QString baslik(ov::Dataset& Sorgu) {
 }  // namespace
 
 struct TFaturaOnayCalismasi::Icerik {
-    ov::Dataset* satirlar = nullptr;  // null: lines from the database
-    std::optional<KalemAlanlari> alanlar;
-    ov::Field* silindi = nullptr;
-    QHash<int, QList<int>> faturaSatirlari;  // FaturaID: its rows in `satirlar`
+    QSet<int> okunan;                   // the invoices of the batch read
+    QHash<int, QList<Kalem>> satirlar;  // FaturaID: its lines, by FaturaKalemID
     QSet<int> kullanilanlar;
     QHash<QString, bool> muaf;  // by the line's tariff code as it stands
 
     QList<Kalem> kalemleri(int FaturaID) {
-        if (!satirlar)
+        if (!okunan.contains(FaturaID))
             return kalemler(FaturaID);
-        QList<Kalem> liste;
-        const QList<int> satirNolari = faturaSatirlari.value(FaturaID);
-        liste.reserve(satirNolari.size());
-        ov::Dataset::QuietVisit gez(*satirlar);
-        for (int r : satirNolari) {
-            gez.go(r);
-            if (silindi && silindi->asInteger() == 1)  // null reads 0
-                continue;
-            liste.append(alanlar->oku());
-        }
-        // The order the database gives them in alone (the search's lines mostly are in it).
-        const auto oncekiMi = [](const Kalem& a, const Kalem& b) {
-            return a.FaturaKalemID < b.FaturaKalemID;
-        };
-        if (!std::is_sorted(liste.cbegin(), liste.cend(), oncekiMi))
-            std::stable_sort(liste.begin(), liste.end(), oncekiMi);
-        return liste;
+        return satirlar.value(FaturaID);
     }
 
     bool muafMi(const QString& GTIP) {
@@ -258,19 +240,40 @@ struct TFaturaOnayCalismasi::Icerik {
     }
 };
 
-TFaturaOnayCalismasi::TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar)
-    : d(std::make_unique<Icerik>()) {
+TFaturaOnayCalismasi::TFaturaOnayCalismasi() : d(std::make_unique<Icerik>()) {}
+
+void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullanilanlar) {
+    d->okunan.clear();
+    d->satirlar.clear();
     d->kullanilanlar = std::move(Kullanilanlar);
-    if (!Kalemler.active() || Kalemler.filtered())
-        return;
-    d->satirlar = &Kalemler;
-    d->alanlar.emplace(Kalemler);
-    d->silindi = Kalemler.findField(QStringLiteral("RemovedLine"));
-    const ov::Field& fatura = Kalemler.fieldByName(QStringLiteral("FaturaID"));
-    ov::Dataset::QuietVisit gez(Kalemler);
-    for (int r = 0; r < Kalemler.recordCount(); ++r) {
-        gez.go(r);
-        d->faturaSatirlari[fatura.asInteger()].append(r);
+    // Well within SQL Server's 2,100 parameters a statement.
+    constexpr qsizetype kParca = 500;
+    for (qsizetype i = 0; i < FaturaIDleri.size(); i += kParca) {
+        const QList<int> parca = FaturaIDleri.mid(i, kParca);
+        QStringList isaretler;
+        QVariantList idler;
+        for (int id : parca) {
+            isaretler << QStringLiteral("?");
+            idler << id;
+        }
+        ov::Dataset q(&TesnarBaglantisi());
+        // The columns the checks read, of the rows one invoice alone reads.
+        q.setSql(
+            QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, "
+                           "NetKG, Miktar, MiktarBirimi, IstatistikiMiktar, "
+                           "IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, "
+                           "DIIBNo, GTIP FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID IN (") +
+            isaretler.join(QLatin1Char(',')) +
+            QStringLiteral(") AND ISNULL(RemovedLine, 0) <> 1 ORDER BY FaturaKalemID"));
+        q.setParams(idler);
+        q.open();
+        const KalemAlanlari alanlar(q);
+        const ov::Field& fatura = q.fieldByName(QStringLiteral("FaturaID"));
+        for (; !q.eof(); q.next())
+            d->satirlar[fatura.asInteger()].append(alanlar.oku());
+        q.close();
+        for (int id : parca)
+            d->okunan.insert(id);
     }
 }
 

@@ -126,6 +126,24 @@ void Connection::beginTransaction() {
     inTransaction_ = true;
 }
 
+void Connection::beginWriteTransaction(const QString& lockName) {
+    beginTransaction();
+    const QString lock = dialect_->writeLockStatement();
+    if (lock.isEmpty())
+        return;
+    try {
+        const QVariant granted = scalar(lock, {lockName});
+        // sp_getapplock: 0 granted, 1 granted after waiting; below 0 time-out, deadlock, error.
+        if (!granted.isValid() || granted.toInt() < 0)
+            throw DbError(
+                QStringLiteral("Kilit alınamadı: %1 (%2)").arg(lockName, granted.toString()), lock,
+                DbError::Cause::Locked);
+    } catch (const DbError&) {
+        rollback();
+        throw;
+    }
+}
+
 void Connection::commit() {
     if (!inTransaction_)
         throw DbError(QStringLiteral("HATA: Onaylanacak açık bir işlem yok."));
@@ -185,6 +203,13 @@ void Connection::datasetClosed() {
 TransactionScope::TransactionScope(Connection& c) : c_(c) {
     if (!c_.inTransaction()) {
         c_.beginTransaction();
+        owner_ = true;
+    }
+}
+
+TransactionScope::TransactionScope(Connection& c, const QString& writeLock) : c_(c) {
+    if (!c_.inTransaction()) {
+        c_.beginWriteTransaction(writeLock);
         owner_ = true;
     }
 }

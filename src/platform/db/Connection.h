@@ -58,6 +58,13 @@ public:
 
     // Transactions do not nest: beginTransaction inside one throws.
     void beginTransaction();
+    // A transaction that a second connection cannot run beside it while it lasts, begun
+    // before the reads that decide its writes. `lockName` names the work it serializes (one
+    // name per kind of work, e.g. "OV_OnBeyanname"). SQLite: BEGIN IMMEDIATE, the database's
+    // write lock (every transaction here takes it); SQL Server: an exclusive application lock
+    // of that name owned by the transaction (sp_getapplock). A second one waits for the first
+    // up to the busy time-out, then throws DbError (cause Locked).
+    void beginWriteTransaction(const QString& lockName);
     void commit();
     void rollback();  // does nothing when none is open
     bool inTransaction() const { return inTransaction_; }
@@ -98,6 +105,9 @@ private:
 class TransactionScope {
 public:
     explicit TransactionScope(Connection& c);
+    // Begins with beginWriteTransaction(writeLock) when it owns the transaction. A caller's
+    // running transaction is joined as it is: its owner decides what it locks.
+    TransactionScope(Connection& c, const QString& writeLock);
     ~TransactionScope();
     void commit();
 

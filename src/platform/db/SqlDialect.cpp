@@ -41,6 +41,15 @@ QString SqlServerDialect::quoteIdentifier(const QString& name) const {
     return quoted(name, u'[', u']');
 }
 
+QString SqlServerDialect::writeLockStatement() const {
+    // Owned by the transaction: released by its commit or rollback, also when the client
+    // is gone.
+    return QStringLiteral(
+        "SET NOCOUNT ON; DECLARE @granted int; EXEC @granted = sp_getapplock @Resource = ?, "
+        "@LockMode = 'Exclusive', @LockOwner = 'Transaction', @LockTimeout = 10000; "
+        "SELECT @granted");
+}
+
 QVariant SqlServerDialect::toDatabase(const QVariant& v) const {
     if (v.metaType() == QMetaType::fromType<TDateTime>())
         return v.value<TDateTime>().toDateTime();

@@ -29,6 +29,10 @@ public:
     virtual QString textCollation() const = 0;
     // A value as it is bound: dates as the SQLite text form, money as a number.
     virtual QVariant toDatabase(const QVariant& value) const = 0;
+    // What a write transaction runs first to hold its lock, with the lock's name as its one
+    // parameter; it gives a number below 0 when the lock was not granted. Empty where the
+    // transaction's own begin locks (SQLite).
+    virtual QString writeLockStatement() const { return {}; }
 };
 
 class SqliteDialect : public SqlDialect {
@@ -56,6 +60,7 @@ public:
     QString quoteIdentifier(const QString& name) const override;
     QString textCollation() const override { return {}; }
     QVariant toDatabase(const QVariant& value) const override;
+    QString writeLockStatement() const override;
 };
 
 }  // namespace ov
