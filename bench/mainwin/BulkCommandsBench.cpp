@@ -32,9 +32,7 @@ struct Run {
     static QDate gun() { return QDate(2026, 6, 30); }
 
     Run() : file(dir.filePath(QStringLiteral("demo.db"))) {
-        DemoSayilari sayilar;
-        sayilar.simdi = QDateTime(gun(), QTime(12, 0));
-        DemoVeritabaniOlustur(file, sayilar);
+        DemoVeritabaniOlustur(file, {}, QDateTime(gun(), QTime(12, 0)));
         ov::setWorkFolder(dir.path());
         {
             // Statistical quantities on every line, so that approval passes where the rest

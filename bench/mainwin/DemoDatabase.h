@@ -12,10 +12,10 @@ struct DemoSayilari {
     int kalemPerFatura = 10;
     int onBeyannameler = 400;
     int dosyalar = 300;
-    // The working day the data leads up to; invalid: now. A fixed day gives the same rows in
-    // every run.
-    QDateTime simdi;
 };
 
 // Creates (replacing) the file; throws ov::DbError on failure.
-void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& Sayilar = {});
+// `Simdi`: the working day the data leads up to; invalid: now. A fixed day gives the same rows
+// in every run.
+void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& Sayilar = {},
+                           const QDateTime& Simdi = {});

@@ -249,7 +249,7 @@ private:
     QString whereText(const std::vector<int>& located, const QByteArray& states);
     void bindLocated(int row, const std::vector<int>& located, const QByteArray& states,
                      QVariantList& values) const;
-    void noteWrittenValues(int row, bool inserted);
+    void noteWrittenValues(int row, bool inserted, bool inCallersTransaction);
     void postUpdate();
     void postInsert();
     void checkWidths();

@@ -368,16 +368,18 @@ void Dataset::postInsert() {
 }
 
 // After a post the row holds what was written, which is not always what the database holds:
-// columns an insert left to the table's defaults, and numbers it rounds to the column's scale
-// (numeric(18,2) on SQL Server). Those are not compared on the row's next post or delete.
-void Dataset::noteWrittenValues(int row, bool inserted) {
+// columns an insert left to the table's defaults, numbers it rounds to the column's scale
+// (numeric(18,2) on SQL Server), and anything written inside a caller's transaction, which the
+// caller may still roll back. Those are not compared on the row's next post or delete.
+void Dataset::noteWrittenValues(int row, bool inserted, bool inCallersTransaction) {
     const quint64 id = store_->rowId(row);
     auto it = notReadBack_.find(id);
     for (int c = 0; c < fieldCount(); ++c) {
         if (fields_[c]->isCalculated())
             continue;
-        const bool unread =
-            changed_[c] ? columns_[c].type == FieldType::Float : inserted && !buffer_[c].isValid();
+        const bool unread = changed_[c]
+                                ? inCallersTransaction || columns_[c].type == FieldType::Float
+                                : inserted && !buffer_[c].isValid();
         if (it == notReadBack_.end()) {
             if (!unread)
                 continue;
@@ -395,6 +397,7 @@ void Dataset::post() {
     if (beforePost)
         beforePost(*this);
     checkWidths();
+    const bool inCallersTransaction = connection_->inTransaction();
     // A failure leaves the dataset in Edit/Insert with the typed values, and the database as
     // it was (the writes of one post run in one transaction).
     if (state_ == DatasetState::Edit) {
@@ -404,7 +407,7 @@ void Dataset::post() {
             if (changed_[c])
                 store_->setValue(row, c, buffer_[c]);
         }
-        noteWrittenValues(row, false);
+        noteWrittenValues(row, false, inCallersTransaction);
         calcDone_[row] = 0;
         state_ = DatasetState::Browse;
         buffer_.clear();
@@ -417,7 +420,7 @@ void Dataset::post() {
             if (!fields_[c]->isCalculated())
                 store_->setValue(row, c, buffer_[c]);
         }
-        noteWrittenValues(row, true);
+        noteWrittenValues(row, true, inCallersTransaction);
         calcDone_.push_back(0);
         view_.push_back(row);
         state_ = DatasetState::Browse;
