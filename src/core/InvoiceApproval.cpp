@@ -224,7 +224,8 @@ struct TFaturaOnayCalismasi::Icerik {
     QSet<int> okunan;                   // the invoices of the batch read
     QHash<int, QList<Kalem>> satirlar;  // FaturaID: its lines, by FaturaKalemID
     QSet<int> kullanilanlar;
-    QHash<QString, bool> muaf;  // by the line's tariff code as it stands
+    QHash<QString, bool> muaf;      // by the line's tariff code as it stands
+    QHash<QString, QString> ortak;  // the lines' texts, each kept once
 
     QList<Kalem> kalemleri(int FaturaID) {
         if (!okunan.contains(FaturaID))
@@ -256,25 +257,59 @@ void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullani
             isaretler << QStringLiteral("?");
             idler << id;
         }
-        ov::Dataset q(&TesnarBaglantisi());
-        // The columns the checks read, of the rows one invoice alone reads.
-        q.setSql(
+        // The columns the checks read, of the rows one invoice alone reads, straight from the
+        // statement: a batch reads thousands of lines.
+        auto c = TesnarBaglantisi().cursor(
             QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, "
                            "NetKG, Miktar, MiktarBirimi, IstatistikiMiktar, "
                            "IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, "
                            "DIIBNo, GTIP FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID IN (") +
-            isaretler.join(QLatin1Char(',')) +
-            QStringLiteral(") AND ISNULL(RemovedLine, 0) <> 1 ORDER BY FaturaKalemID"));
-        q.setParams(idler);
-        q.open();
-        const KalemAlanlari alanlar(q);
-        const ov::Field& fatura = q.fieldByName(QStringLiteral("FaturaID"));
-        for (; !q.eof(); q.next())
-            d->satirlar[fatura.asInteger()].append(alanlar.oku());
-        q.close();
+                isaretler.join(QLatin1Char(',')) +
+                QStringLiteral(") AND ISNULL(RemovedLine, 0) <> 1"),
+            idler);
+        // Lines repeat the same codes: each distinct text is made once and shared.
+        auto metin = [&](int i) {
+            if (c->isNull(i))
+                return QString();
+            const QStringView t = c->text(i);
+            const QString anahtar = QString::fromRawData(t.data(), t.size());
+            if (const auto it = d->ortak.constFind(anahtar); it != d->ortak.constEnd())
+                return *it;
+            const QString kopya = t.toString();
+            d->ortak.insert(kopya, kopya);
+            return kopya;
+        };
+        while (c->next()) {
+            Kalem k;
+            k.FaturaKalemID = static_cast<int>(c->toInt64(0));
+            k.Sira = static_cast<int>(c->toInt64(2));
+            if (k.Sira < 0)  // reported only for a line without number
+                k.ParcaKodu = metin(3);
+            k.Tutari = ov::Currency::fromDouble(c->toDouble(4));
+            k.BrutKG = c->toDouble(5);
+            k.NetKG = c->toDouble(6);
+            k.Miktar = c->toDouble(7);
+            k.MiktarBirimi = metin(8);
+            k.IstatistikiMiktar = c->toDouble(9);
+            k.IstatistikiMiktarBirimi = metin(10);
+            k.MenseiUlke = metin(11);
+            k.Bedelsiz = c->toInt64(12) != 0;
+            k.DIIBSatirKodu = metin(13);
+            k.DIIBNo = metin(14);
+            k.GTIP = metin(15);
+            d->satirlar[static_cast<int>(c->toInt64(1))].append(std::move(k));
+        }
         for (int id : parca)
             d->okunan.insert(id);
     }
+    // In the order one invoice alone reads them; sorted here, so that the statement can go by
+    // the invoice index instead of walking the table in key order.
+    const auto oncekiMi = [](const Kalem& a, const Kalem& b) {
+        return a.FaturaKalemID < b.FaturaKalemID;
+    };
+    for (QList<Kalem>& liste : d->satirlar)
+        if (!std::is_sorted(liste.cbegin(), liste.cend(), oncekiMi))
+            std::sort(liste.begin(), liste.end(), oncekiMi);
 }
 
 TFaturaOnayCalismasi::~TFaturaOnayCalismasi() = default;
