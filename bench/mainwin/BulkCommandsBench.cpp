@@ -1,6 +1,7 @@
 // The bulk approve, remove-approval and close commands over the invoices of a 31-day search on
-// the demo database, each against one bare UPDATE of the same rows in one transaction, in the
-// same run. Goal: each command within 3 times the bare UPDATE.
+// the demo database of a fixed day (the same invoices in every run), each against one bare
+// UPDATE of the same rows in one transaction, in the same run. Goal: each command within 2.5
+// times the bare UPDATE.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,8 +29,10 @@ struct Run {
     ov::ScriptedUi ui;
     QList<int> ids;
 
+    static QDate gun() { return QDate(2026, 6, 30); }
+
     Run() : file(dir.filePath(QStringLiteral("demo.db"))) {
-        DemoVeritabaniOlustur(file);
+        DemoVeritabaniOlustur(file, {}, QDateTime(gun(), QTime(12, 0)));
         ov::setWorkFolder(dir.path());
         {
             // Statistical quantities on every line, so that approval passes where the rest
@@ -49,7 +52,8 @@ struct Run {
         w = std::make_unique<TfrmMain>(dm);
         w->resize(1366, 800);
         w->show();
-        w->DateTimePicker1->setDate(QDate::currentDate().addDays(-31));
+        w->DateTimePicker1->setDate(gun().addDays(-31));
+        w->DateTimePicker2->setDate(gun());
         w->CB_OnaysizGoster->setChecked(true);
     }
 
@@ -141,9 +145,9 @@ int main(int argc, char** argv) {
         const double ratio = best / bare;
         std::printf(
             "%-16s %d invoices (%d with the new value): %8.1f ms, bare UPDATE %6.1f ms, "
-            "ratio %.1fx (goal <= 3x)\n",
+            "ratio %.2fx (goal <= 2.5x)\n",
             m.name, static_cast<int>(run.ids.size()), changed, best * 1000, bare * 1000, ratio);
-        met = met && ratio <= 3.0;
+        met = met && ratio <= 2.5 && !run.ids.isEmpty() && changed > 0;
     }
     std::printf("%s\n", met ? "goals met" : "GOALS MISSED");
     run.w.reset();

@@ -29,7 +29,7 @@ int ekle(ov::Connection& db, const QString& tablo, const QStringList& sutunlar,
 
 }  // namespace
 
-void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& S) {
+void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& S, const QDateTime& Simdi) {
     QFile::remove(Dosya);
     QFile::remove(Dosya + QStringLiteral("-wal"));
     QFile::remove(Dosya + QStringLiteral("-shm"));
@@ -42,7 +42,7 @@ void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& S) {
                            YerelServisHesabiOku(QStringLiteral(":/no-such-ini")));
     }
     QRandomGenerator rnd(20240101);
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = Simdi.isValid() ? Simdi : QDateTime::currentDateTime();
     db->beginTransaction();
 
     QString sifre;

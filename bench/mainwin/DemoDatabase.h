@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // A demo database for the main window: a SQLite file with Tesnar's stand-in tables, the
@@ -14,4 +15,7 @@ struct DemoSayilari {
 };
 
 // Creates (replacing) the file; throws ov::DbError on failure.
-void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& Sayilar = {});
+// `Simdi`: the working day the data leads up to; invalid: now. A fixed day gives the same rows
+// in every run.
+void DemoVeritabaniOlustur(const QString& Dosya, const DemoSayilari& Sayilar = {},
+                           const QDateTime& Simdi = {});

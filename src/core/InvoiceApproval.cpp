@@ -221,33 +221,16 @@ QString baslik(ov::Dataset& Sorgu) {
 }  // namespace
 
 struct TFaturaOnayCalismasi::Icerik {
-    ov::Dataset* satirlar = nullptr;  // null: lines from the database
-    std::optional<KalemAlanlari> alanlar;
-    ov::Field* silindi = nullptr;
-    QHash<int, QList<int>> faturaSatirlari;  // FaturaID: its rows in `satirlar`
+    QSet<int> okunan;                   // the invoices of the batch read
+    QHash<int, QList<Kalem>> satirlar;  // FaturaID: its lines, by FaturaKalemID
     QSet<int> kullanilanlar;
-    QHash<QString, bool> muaf;  // by the line's tariff code as it stands
+    QHash<QString, bool> muaf;      // by the line's tariff code as it stands
+    QHash<QString, QString> ortak;  // the lines' texts, each kept once
 
     QList<Kalem> kalemleri(int FaturaID) {
-        if (!satirlar)
+        if (!okunan.contains(FaturaID))
             return kalemler(FaturaID);
-        QList<Kalem> liste;
-        const QList<int> satirNolari = faturaSatirlari.value(FaturaID);
-        liste.reserve(satirNolari.size());
-        ov::Dataset::QuietVisit gez(*satirlar);
-        for (int r : satirNolari) {
-            gez.go(r);
-            if (silindi && silindi->asInteger() == 1)  // null reads 0
-                continue;
-            liste.append(alanlar->oku());
-        }
-        // The order the database gives them in alone (the search's lines mostly are in it).
-        const auto oncekiMi = [](const Kalem& a, const Kalem& b) {
-            return a.FaturaKalemID < b.FaturaKalemID;
-        };
-        if (!std::is_sorted(liste.cbegin(), liste.cend(), oncekiMi))
-            std::stable_sort(liste.begin(), liste.end(), oncekiMi);
-        return liste;
+        return satirlar.value(FaturaID);
     }
 
     bool muafMi(const QString& GTIP) {
@@ -258,28 +241,75 @@ struct TFaturaOnayCalismasi::Icerik {
     }
 };
 
-QString FaturaOnayKalemSutunlari() {
-    // KalemAlanlari's, the invoice and the removal flag.
-    return QStringLiteral(
-        "FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, NetKG, Miktar, MiktarBirimi, "
-        "IstatistikiMiktar, IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, DIIBNo, "
-        "GTIP, RemovedLine");
-}
+TFaturaOnayCalismasi::TFaturaOnayCalismasi() : d(std::make_unique<Icerik>()) {}
 
-TFaturaOnayCalismasi::TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar)
-    : d(std::make_unique<Icerik>()) {
+void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullanilanlar) {
+    d->okunan.clear();
+    d->satirlar.clear();
     d->kullanilanlar = std::move(Kullanilanlar);
-    if (!Kalemler.active() || Kalemler.filtered())
-        return;
-    d->satirlar = &Kalemler;
-    d->alanlar.emplace(Kalemler);
-    d->silindi = Kalemler.findField(QStringLiteral("RemovedLine"));
-    const ov::Field& fatura = Kalemler.fieldByName(QStringLiteral("FaturaID"));
-    ov::Dataset::QuietVisit gez(Kalemler);
-    for (int r = 0; r < Kalemler.recordCount(); ++r) {
-        gez.go(r);
-        d->faturaSatirlari[fatura.asInteger()].append(r);
+    // Well within SQL Server's 2,100 parameters a statement.
+    constexpr qsizetype kParca = 500;
+    for (qsizetype i = 0; i < FaturaIDleri.size(); i += kParca) {
+        const QList<int> parca = FaturaIDleri.mid(i, kParca);
+        QStringList isaretler;
+        QVariantList idler;
+        for (int id : parca) {
+            isaretler << QStringLiteral("?");
+            idler << id;
+        }
+        // The columns the checks read, of the rows one invoice alone reads, straight from the
+        // statement: a batch reads thousands of lines.
+        auto c = TesnarBaglantisi().cursor(
+            QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, "
+                           "NetKG, Miktar, MiktarBirimi, IstatistikiMiktar, "
+                           "IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, "
+                           "DIIBNo, GTIP FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID IN (") +
+                isaretler.join(QLatin1Char(',')) +
+                QStringLiteral(") AND ISNULL(RemovedLine, 0) <> 1"),
+            idler);
+        // Lines repeat the same codes: each distinct text is made once and shared.
+        auto metin = [&](int i) {
+            if (c->isNull(i))
+                return QString();
+            const QStringView t = c->text(i);
+            const QString anahtar = QString::fromRawData(t.data(), t.size());
+            if (const auto it = d->ortak.constFind(anahtar); it != d->ortak.constEnd())
+                return *it;
+            const QString kopya = t.toString();
+            d->ortak.insert(kopya, kopya);
+            return kopya;
+        };
+        while (c->next()) {
+            Kalem k;
+            k.FaturaKalemID = static_cast<int>(c->toInt64(0));
+            k.Sira = static_cast<int>(c->toInt64(2));
+            if (k.Sira < 0)  // reported only for a line without number
+                k.ParcaKodu = metin(3);
+            k.Tutari = ov::Currency::fromDouble(c->toDouble(4));
+            k.BrutKG = c->toDouble(5);
+            k.NetKG = c->toDouble(6);
+            k.Miktar = c->toDouble(7);
+            k.MiktarBirimi = metin(8);
+            k.IstatistikiMiktar = c->toDouble(9);
+            k.IstatistikiMiktarBirimi = metin(10);
+            k.MenseiUlke = metin(11);
+            k.Bedelsiz = c->toInt64(12) != 0;
+            k.DIIBSatirKodu = metin(13);
+            k.DIIBNo = metin(14);
+            k.GTIP = metin(15);
+            d->satirlar[static_cast<int>(c->toInt64(1))].append(std::move(k));
+        }
+        for (int id : parca)
+            d->okunan.insert(id);
     }
+    // In the order one invoice alone reads them; sorted here, so that the statement can go by
+    // the invoice index instead of walking the table in key order.
+    const auto oncekiMi = [](const Kalem& a, const Kalem& b) {
+        return a.FaturaKalemID < b.FaturaKalemID;
+    };
+    for (QList<Kalem>& liste : d->satirlar)
+        if (!std::is_sorted(liste.cbegin(), liste.cend(), oncekiMi))
+            std::sort(liste.begin(), liste.end(), oncekiMi);
 }
 
 TFaturaOnayCalismasi::~TFaturaOnayCalismasi() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -35,19 +36,19 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
                   TFaturaOnayCalismasi* Calisma = nullptr);
 
 // A run of FaturaOnayla in mode "Toplu" over many invoices, with what each of them would read
-// alone read once: the lines come from `Kalemler`, a dataset holding those of every invoice of
-// the run (the invoice search's; a closed or filtered one is not used and the lines are read
-// from the database), `Kullanilanlar` are the invoices a pre-declaration uses a line of (not
-// marked RemovedLine), and each tariff code's KKDF exemption is read once.
-// The columns of OV_FaturaKalem a TFaturaOnayCalismasi reads: its lines need no others.
-QString FaturaOnayKalemSutunlari();
-
+// alone read in one pass per batch: `Oku` reads the lines of a batch's invoices (not marked
+// RemovedLine) fresh from the database, as each invoice alone reads them, and takes the
+// invoices a pre-declaration uses a line of (`Kullanilanlar`); each tariff code's KKDF
+// exemption is read once for the whole run. An invoice of no batch read reads its lines alone.
 class TFaturaOnayCalismasi {
 public:
-    TFaturaOnayCalismasi(ov::Dataset& Kalemler, QSet<int> Kullanilanlar);
+    TFaturaOnayCalismasi();
     ~TFaturaOnayCalismasi();
     TFaturaOnayCalismasi(const TFaturaOnayCalismasi&) = delete;
     TFaturaOnayCalismasi& operator=(const TFaturaOnayCalismasi&) = delete;
+
+    // In place of the batch read before; inside the transaction that writes the batch.
+    void Oku(const QList<int>& FaturaIDleri, QSet<int> Kullanilanlar);
 
     struct Icerik;
     std::unique_ptr<Icerik> d;

@@ -165,6 +165,24 @@ void kalemlereDagit(ov::Dataset& f, ov::Connection& db, const TAgirlikGirdisi& g
 
 }  // namespace
 
+void HerFaturaIcinIsle(ov::Dataset& q, ov::Connection& db, const std::function<void()>& isle) {
+    int yazilan = 0;
+    try {
+        for (q.first(); !q.eof(); q.next()) {
+            ov::TransactionScope islem(db);
+            isle();
+            islem.commit();
+            ++yazilan;
+        }
+    } catch (const ov::DbError& e) {
+        throw ov::DbError(ov::userMessage(e) + QStringLiteral("\r") + QString::number(yazilan) +
+                              QStringLiteral(" adet faturanın işlemi hatadan önce kaydedildi; "
+                                             "diğerleri değiştirilmedi. İşlemi yeniden "
+                                             "çalıştırarak tamamlayabilirsiniz."),
+                          e.sql(), e.cause());
+    }
+}
+
 bool FaturalarOnaylandi(ov::Dataset& q, const QString& bosMesaj, const QString& soruBasi,
                         const QString& soruSonu) {
     if (q.isEmpty()) {
@@ -204,7 +222,7 @@ bool AgirlikDagitSil(const TAgirlikGirdisi& g, TIslemTipi islem, TDM1& dm) {
         }
         double RG = g.BrutKG, RN = g.NetKG;
         const int adet = q->recordCount();
-        for (q->first(); !q->eof(); q->next()) {
+        HerFaturaIcinIsle(*q, db, [&] {
             const double k = anahtar.at(q->recNo() - 1);
             const double h = g.NeteGoreDagit
                                  ? payla(g.BrutKG, oran(alan(*q, "NetKG").asFloat(), SN))
@@ -224,7 +242,7 @@ bool AgirlikDagitSil(const TAgirlikGirdisi& g, TIslemTipi islem, TDM1& dm) {
                 alan(*q, "KapAdet").setAsInteger(g.KapAdeti);
             q->post();
             kalemlereDagit(*q, db, g);
-        }
+        });
     } else {
         if (!FaturalarOnaylandi(
                 *q, QStringLiteral("HATA: Silme işlemi yapılacak herhangi bir fatura bulunamadı!"),
@@ -232,7 +250,7 @@ bool AgirlikDagitSil(const TAgirlikGirdisi& g, TIslemTipi islem, TDM1& dm) {
                 QStringLiteral(" adet fatura üzerindeki seçilen alanlardaki bilgilerin silme "
                                "işlemi yapılacaktır. Onaylıyor musunuz?")))
             return false;
-        for (q->first(); !q->eof(); q->next()) {
+        HerFaturaIcinIsle(*q, db, [&] {
             duzenle(*q);
             if (g.BrutKGDagit)
                 alan(*q, "BrutKG").setAsFloat(0);
@@ -254,7 +272,7 @@ bool AgirlikDagitSil(const TAgirlikGirdisi& g, TIslemTipi islem, TDM1& dm) {
                     alan(*k, "IstatistikiMiktar").setAsFloat(0);
                 k->post();
             }
-        }
+        });
     }
     q.reset();
     ov::ui().message(kTamamlandi);
@@ -267,7 +285,7 @@ ov::Currency OnPctFazlasi(ov::Currency reel) {
 
 namespace {
 
-bool tasiyiciIsle(ov::Dataset& q, const TSigortaGirdisi& g, TIslemTipi islem) {
+bool tasiyiciIsle(ov::Dataset& q, ov::Connection& db, const TSigortaGirdisi& g, TIslemTipi islem) {
     const bool dagit = islem == TIslemTipi::Dagit;
     if (!FaturalarOnaylandi(
             q,
@@ -281,11 +299,11 @@ bool tasiyiciIsle(ov::Dataset& q, const TSigortaGirdisi& g, TIslemTipi islem) {
                   : QStringLiteral(" adet fatura üzerindeki \"Taşıyıcı\" bilgileri silinecektir. "
                                    "Onaylıyor musunuz?")))
         return false;
-    for (q.first(); !q.eof(); q.next()) {
+    HerFaturaIcinIsle(q, db, [&] {
         duzenle(q);
         alan(q, "TasiyiciID").setAsInteger(dagit ? g.TasiyiciID : 0);
         q.post();
-    }
+    });
     return true;
 }
 
@@ -326,7 +344,7 @@ bool SigortaDagitSil(const TSigortaGirdisi& g, TIslemTipi islem, TDM1& dm) {
             {faturaID});
     };
     if (g.mod == TSigortaModu::Tasiyici) {
-        if (!tasiyiciIsle(*q, g, islem))
+        if (!tasiyiciIsle(*q, db, g, islem))
             return false;
     } else if (islem == TIslemTipi::Dagit) {
         const bool agirlikla = g.mod == TSigortaModu::Navlun && !g.NavlunKiymeteGore;
@@ -342,13 +360,13 @@ bool SigortaDagitSil(const TSigortaGirdisi& g, TIslemTipi islem, TDM1& dm) {
         const bool reelYaz =
             g.ReelTutarVar && (g.mod == TSigortaModu::Sigorta || g.ReelDagitilacak);
         int sayi = 0;
-        for (q->first(); !q->eof(); q->next()) {
+        HerFaturaIcinIsle(*q, db, [&] {
             const double pay = agirlikla ? oran(alan(*q, "BrutKG").asFloat(), SB)
                                          : oran(anahtar.at(q->recNo() - 1), S);
             const TSorgu m = masraflar(alan(*q, "FaturaID").asInteger());
             if (!EslesenMasrafaGit(*m, kod, g.BelgeNo, g.BelgeTarihi)) {
                 if (!g.TutarDagitilacak)
-                    continue;
+                    return;
                 m->append();
                 alan(*m, "FaturaID").setAsInteger(alan(*q, "FaturaID").asInteger());
                 alan(*m, "Dovizi").setAsString(g.Doviz);
@@ -368,7 +386,7 @@ bool SigortaDagitSil(const TSigortaGirdisi& g, TIslemTipi islem, TDM1& dm) {
                 m->post();
                 ++sayi;
             }
-        }
+        });
         ov::ui().message(QStringLiteral("Dağıtım yapılan fatura sayısı: ") + QString::number(sayi));
     } else {
         if (!FaturalarOnaylandi(
@@ -376,11 +394,11 @@ bool SigortaDagitSil(const TSigortaGirdisi& g, TIslemTipi islem, TDM1& dm) {
                 QStringLiteral(" adet fatura üzerindeki seçilen navlun yada "
                                "sigorta bilgileri silinecektir. Onaylıyor musunuz?")))
             return false;
-        for (q->first(); !q->eof(); q->next()) {
+        HerFaturaIcinIsle(*q, db, [&] {
             const TSorgu m = masraflar(alan(*q, "FaturaID").asInteger());
             if (EslesenMasrafaGit(*m, kod, g.BelgeNo, g.BelgeTarihi))
                 m->deleteRecord();
-        }
+        });
     }
     q.reset();
     ov::ui().message(kTamamlandi);
@@ -429,7 +447,7 @@ bool MasrafDagit(const TMasrafGirdisi& g, TDM1& dm) {
         m.post();
     };
     std::size_t sira = 0;
-    for (q->first(); !q->eof(); q->next()) {
+    HerFaturaIcinIsle(*q, db, [&] {
         const int faturaID = alan(*q, "FaturaID").asInteger();
         if (!g.KalemSeviyesi) {
             const TSorgu m = SorguAc(
@@ -438,7 +456,7 @@ bool MasrafDagit(const TMasrafGirdisi& g, TDM1& dm) {
             const double a = anahtar.at(sira++);
             if (!EslesenMasrafaGit(*m, g.Kodu, g.BelgeNo, g.BelgeTarihi))
                 yaz(*m, "FaturaID", faturaID, oran(a, T));
-            continue;
+            return;
         }
         const TSorgu k = kalemler(db, faturaID);
         for (k->first(); !k->eof(); k->next()) {
@@ -450,7 +468,7 @@ bool MasrafDagit(const TMasrafGirdisi& g, TDM1& dm) {
             if (!EslesenMasrafaGit(*m, g.Kodu, g.BelgeNo, g.BelgeTarihi))
                 yaz(*m, "FaturaKalemID", kalemID, oran(a, T));
         }
-    }
+    });
     q.reset();
     ov::ui().message(kTamamlandi);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "invoices/DagitimSecimi.h"
 #include "platform/text/Currency.h"
@@ -8,8 +9,9 @@
 
 class TDM1;
 namespace ov {
+class Connection;
 class Dataset;
-}
+}  // namespace ov
 
 // The runs of the three distribution dialogs over the invoices their criteria select: weights
 // and package count, insurance / freight / carrier, domestic and foreign costs. Each gets what
@@ -77,3 +79,9 @@ bool EslesenMasrafaGit(ov::Dataset& masraflar, const QString& kod, const QString
 // The count question of a run over `q`: false after `bosMesaj` when it is empty, or on Cancel.
 bool FaturalarOnaylandi(ov::Dataset& q, const QString& bosMesaj, const QString& soruBasi,
                         const QString& soruSonu);
+
+// Runs `isle` on every row of `q` from the first, each invoice together with what it writes of
+// its lines, costs and documents in one transaction of `db`: an invoice is written whole or
+// not at all. A database error stops the run; the invoices committed before it stay, and the
+// DbError thrown tells how many they are and that running the work again completes it.
+void HerFaturaIcinIsle(ov::Dataset& q, ov::Connection& db, const std::function<void()>& isle);

@@ -16,11 +16,11 @@ ov::Field& alan(ov::Dataset& d, const char* ad) {
 
 // Every selected invoice edited by `yaz` and posted.
 void herFaturaya(ov::Dataset& q, const std::function<void(ov::Dataset&)>& yaz) {
-    for (q.first(); !q.eof(); q.next()) {
+    HerFaturaIcinIsle(q, *q.connection(), [&] {
         q.edit();
         yaz(q);
         q.post();
-    }
+    });
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void FaturaBelgeIsleSil(const TFaturaBelgeGirdisi& g, TIslemTipi islem, TDM1& dm
             ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
     int sayi = 0;
-    for (q->first(); !q->eof(); q->next()) {
+    HerFaturaIcinIsle(*q, *dm.TesnarDB, [&] {
         const int id = alan(*q, "FaturaID").asInteger();
         // An empty code is a code too: it matches the rows stored without one.
         const TSorgu b = SorguAc(QStringLiteral("SELECT * FROM OV_FaturaBelgeler WITH(NOLOCK) "
@@ -124,7 +124,7 @@ void FaturaBelgeIsleSil(const TFaturaBelgeGirdisi& g, TIslemTipi islem, TDM1& dm
                 b->deleteRecord();
                 ++sayi;
             }
-            continue;
+            return;
         }
         if (b->isEmpty()) {
             b->append();
@@ -139,7 +139,7 @@ void FaturaBelgeIsleSil(const TFaturaBelgeGirdisi& g, TIslemTipi islem, TDM1& dm
         alan(*b, "BasvuruSonucuBeklenecek").setAsBoolean(g.BasvuruSonucuBeklenecek);
         b->post();
         ++sayi;
-    }
+    });
     q.reset();
     ov::ui().message(islem == TIslemTipi::Sil
                          ? QStringLiteral("İşlem tamamlandı. Silinen Fatura Belge Sayısı: ") +

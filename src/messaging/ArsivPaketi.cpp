@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 
 #include "core/OkumaSorgusu.h"
@@ -24,12 +25,12 @@ QString dosyaAdi(const QString& yol) {
     return yol.mid(std::max(yol.lastIndexOf(u'/'), yol.lastIndexOf(u'\\')) + 1);
 }
 
-QString pdfBase64(const QString& yol) {
+QByteArray pdfOku(const QString& yol) {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
         throw ov::DbError(QStringLiteral("HATA: ") + yol + QStringLiteral(" okunamadı! ") +
                           f.errorString());
-    return Base64Satirli(f.readAll());
+    return f.readAll();
 }
 
 // Root elements both images share.
@@ -43,11 +44,14 @@ void kokYaz(IXMLArchive* a, const QString& islemTipi) {
 }
 
 // The PDF as the last element; the digest is of the text the document holds.
-QString belgeYaz(IXMLArchive_JobOrder* j, const QString& yol, const char* belgeTipi) {
+// The document of the PDF at `yol`; its bytes as read go to `pdf`.
+QString belgeYaz(IXMLArchive_JobOrder* j, const QString& yol, const char* belgeTipi,
+                 QByteArray& pdf) {
     IXMLArchive_JobOrder_Documents* d = j->Get_Documents()->Add();
     d->Set_Description(dosyaAdi(yol));
     d->Set_DocType(QString::fromLatin1(belgeTipi));
-    d->Set_Data(pdfBase64(yol));
+    pdf = pdfOku(yol);
+    d->Set_Data(Base64Satirli(pdf));
     return MD5String(d->Get_Data());
 }
 
@@ -114,12 +118,13 @@ TArsivPaketi FaturaImagePaketHazirla(ov::Dataset& Fatura) {
     ek->Set_Type(QStringLiteral("BARKOD"));
     ek->Set_Value(m("FaturaGUID"));
     TArsivPaketi p;
-    p.Ozet = belgeYaz(j, m("FaturaImagePath"), "INVOICE_IMAGE");
+    p.Ozet = belgeYaz(j, m("FaturaImagePath"), "INVOICE_IMAGE", p.Pdf);
     p.Xml = doc.xml();
     return p;
 }
 
-QString Beyanname_Imaj_PaketHazirla(ov::Dataset& OnBeyanname, TMesajStrList& MesajStrList) {
+QString Beyanname_Imaj_PaketHazirla(ov::Dataset& OnBeyanname, TMesajStrList& MesajStrList,
+                                    QByteArray* Pdf) {
     const int dosyaID = OnBeyanname.fieldByName(QStringLiteral("TesnarDosyaID")).asInteger();
     OkumaSorgusu t(QStringLiteral("SELECT DOSYAID,DOSYAYIL,DOSYANO,TESCILNO,TESCILTARIHI FROM "
                                   "DOSYALAR WITH(NOLOCK) WHERE DOSYAID = ?"),
@@ -135,9 +140,12 @@ QString Beyanname_Imaj_PaketHazirla(ov::Dataset& OnBeyanname, TMesajStrList& Mes
     j->Set_DeclarationNo(tescilNo);
     j->Set_ERPRefNo(QString());
     j->Set_SendingDate(XMLTarih(tescilTarihi));
+    QByteArray pdf;
     const QString ozet =
         belgeYaz(j, OnBeyanname.fieldByName(QStringLiteral("BeyannameImagePath")).asString(),
-                 "DECLARATION_IMAGE");
+                 "DECLARATION_IMAGE", pdf);
+    if (Pdf)
+        *Pdf = pdf;
     MesajStrList.append({doc.xml(), QString()});
     return ozet;
 }
@@ -166,10 +174,16 @@ QString BeyannameTestDosyalariKlasoru(const QString& ArsivKlasoru) {
     return testKlasoru(ArsivKlasoru, "XMLDosyalar");
 }
 
-QString PDFArsiveKopyala(const QString& Kaynak, const QString& Hedef) {
+QString PDFArsiveKopyala(const QString& Kaynak, const QString& Hedef, const QByteArray& Pdf) {
     const QString kaynak = QDir::fromNativeSeparators(Kaynak);
     if (Hedef.isEmpty() || QDir::fromNativeSeparators(Hedef) == kaynak || QFileInfo::exists(Hedef))
         return {};
+    if (!Pdf.isEmpty()) {
+        QSaveFile f(Hedef);
+        if (!f.open(QIODevice::WriteOnly) || f.write(Pdf) != Pdf.size() || !f.commit())
+            throw ov::DbError(Kaynak + QStringLiteral(" arşive kopyalanamadı: ") + f.errorString());
+        return Hedef;
+    }
     QFile f(kaynak);
     if (!f.copy(Hedef))
         throw ov::DbError(Kaynak + QStringLiteral(" arşive kopyalanamadı: ") + f.errorString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "core/FaturaPDFYolu.h"
@@ -16,7 +17,8 @@ class Dataset;
 
 struct TArsivPaketi {
     QString Xml;
-    QString Ozet;  // MD5String of the Base64 text of the PDF as the document holds it
+    QString Ozet;    // MD5String of the Base64 text of the PDF as the document holds it
+    QByteArray Pdf;  // the PDF's bytes as read for the document: what goes to the archive
 };
 
 // The invoice image of the current row of `Fatura` (OV_Fatura; FaturaImagePath names the PDF).
@@ -26,7 +28,9 @@ TArsivPaketi FaturaImagePaketHazirla(ov::Dataset& Fatura);
 // The declaration image of the current row of `OnBeyanname` (OV_OnBeyanname; BeyanTuru,
 // TesnarDosyaID, BeyannameImagePath) and its Tesnar file: appends one entry to MesajStrList
 // (MesajStr the XML, IsEmriNo empty) and returns the digest. Throws as the invoice builder.
-QString Beyanname_Imaj_PaketHazirla(ov::Dataset& OnBeyanname, TMesajStrList& MesajStrList);
+// `Pdf`, when given, receives the PDF's bytes as read.
+QString Beyanname_Imaj_PaketHazirla(ov::Dataset& OnBeyanname, TMesajStrList& MesajStrList,
+                                    QByteArray* Pdf = nullptr);
 
 // The base of the archive and test folders: the trimmed setting ending in a separator (an
 // empty setting gives the root folder).
@@ -50,7 +54,9 @@ QString BeyannameTestDosyalariKlasoru(const QString& ArsivKlasoru);
 // (never overwriting); returns Hedef when it copied, else empty. A failed copy throws
 // ov::DbError. Then, once the record holds the new path, the source goes (PDFKaynaginiSil,
 // throws when it cannot).
-QString PDFArsiveKopyala(const QString& Kaynak, const QString& Hedef);
+// With `Pdf` (the bytes that were sent) those bytes are written to Hedef instead of a copy of
+// the file, so the archive holds what the partner got even when the source changed since.
+QString PDFArsiveKopyala(const QString& Kaynak, const QString& Hedef, const QByteArray& Pdf = {});
 void PDFKaynaginiSil(const QString& Kaynak);
 
 // The file a PDF waits as in the source folder: the folder, its own separator ("\\" for a

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <memory>
 #include <stdexcept>
 
@@ -61,11 +62,12 @@ TBeyannameImajIslevleri varsayilanIslevler() {
     v.PaketHazirla = [](ov::Dataset& d) {
         TBeyannameImajPaketSonucu s;
         try {
-            s.Md5 = Beyanname_Imaj_PaketHazirla(d, s.Paketler);
+            s.Md5 = Beyanname_Imaj_PaketHazirla(d, s.Paketler, &s.Pdf);
         } catch (const ov::DbError& e) {
             // An unreadable PDF refuses the kind with its reason; nothing was built.
             s.Paketler.clear();
             s.Md5.clear();
+            s.Pdf.clear();
             s.Hata = ov::userMessage(e);
         }
         return s;
@@ -354,7 +356,8 @@ ov::TDateTime arsivTarihi(ov::Dataset& d) {
 // Copies the sent image to its archive path and gives that path; empty when the file stays
 // where it is (no archive path, the same path, a file already there, or a failed copy, which
 // is shown, or unattended noted in Uyari: the package still went).
-QString arsivKopyala(ov::Dataset& d, bool otomatik, QString& Uyari, QString& Kaynak) {
+QString arsivKopyala(ov::Dataset& d, bool otomatik, const QByteArray& pdf, QString& Uyari,
+                     QString& Kaynak) {
     Kaynak = d.fieldByName(QStringLiteral("BeyannameImagePath")).asString();
     if (Kaynak.trimmed().isEmpty())
         return {};  // no file named: nothing to move
@@ -364,7 +367,15 @@ QString arsivKopyala(ov::Dataset& d, bool otomatik, QString& Uyari, QString& Kay
         yol = BeyannameImajIslevleri().ArsivPath(Kaynak, arsivTarihi(d));
         if (yol.isEmpty() || yol == Kaynak || QFile::exists(yol))
             return {};
-        if (!QFile::copy(Kaynak, yol) || !QFile::exists(yol))
+        // The bytes that were sent, not the file as it is now.
+        bool yazildi = false;
+        if (!pdf.isEmpty()) {
+            QSaveFile f(yol);
+            yazildi = f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size() && f.commit();
+        } else {
+            yazildi = QFile::copy(Kaynak, yol);
+        }
+        if (!yazildi || !QFile::exists(yol))
             hata = QStringLiteral("HATA: ") + Kaynak + QStringLiteral(" dosyası arşive (") + yol +
                    QStringLiteral(") kopyalanamadı!");
     } catch (const std::exception& e) {
@@ -425,6 +436,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
     TMesajStrList liste;
     TRejimDuzeltmeleri duzeltmeler;
     QString md5;
+    QByteArray pdf;
     QString red;
     {
         KumSaati kum;
@@ -456,6 +468,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
             else
                 liste << b.Paketler;
             md5 = b.Md5;
+            pdf = b.Pdf;
         }
     }
     if (!red.isEmpty()) {
@@ -489,7 +502,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
                 yazildi = false;
             }
             if (yazildi && QFile::exists(onizleme))
-                onaylandi = !kancalar.Onizle || kancalar.Onizle(i, N, t.Ad);
+                onaylandi = !kancalar.Onizle || kancalar.Onizle(i, N, t.Ad, paket.MesajStr);
             else
                 ov::ui().message(QStringLiteral("HATA: Mesaj diske kaydedilemedi!"));
             QFile::remove(onizleme);
@@ -525,7 +538,7 @@ TMesajPaketSonucu MesajPaketGonder(int Tur, ov::Dataset& d, const TMesajGonderim
                 QString kaynak;
                 QString arsiv;
                 if (Tur == mtImajPDF)
-                    arsiv = arsivKopyala(d, otomatik, sonuc.HataMesaji, kaynak);
+                    arsiv = arsivKopyala(d, otomatik, pdf, sonuc.HataMesaji, kaynak);
                 // A copy whose path was not recorded is removed again.
                 struct KopyaGeriAl {
                     QString yol;

@@ -49,8 +49,9 @@ inline constexpr int kMesajTuruSirasi[] = {mtTescil, mtKapanis, mtBeyanname, mtH
 // unit's (ArsivPaketi.h) on the data module's settings; tests put their own in.
 struct TBeyannameImajPaketSonucu {
     TMesajStrList Paketler;
-    QString Md5;   // digest of the PDF's Base64 text, for the log page
-    QString Hata;  // not empty: refused (the PDF could not be read), nothing built
+    QString Md5;     // digest of the PDF's Base64 text, for the log page
+    QByteArray Pdf;  // the PDF as read for the package: what the archive keeps
+    QString Hata;    // not empty: refused (the PDF could not be read), nothing built
 };
 struct TBeyannameImajIslevleri {
     // Builds the image package of the pre-declaration at the dataset's current row.
@@ -80,9 +81,10 @@ struct TMesajGonderimSecenekleri {
 
 // What the form lends the loop.
 struct TMesajGonderimKancalari {
-    // The package preview of position Kacinci of Toplam, its XML in "temp_gidecekmesaj.xml";
-    // true: "&Gönder". Unset: every package is confirmed.
-    std::function<bool(int Kacinci, int Toplam, const QString& MesajTipi)> Onizle;
+    // The package preview of position Kacinci of Toplam, its XML `Mesaj` (also written to
+    // "temp_gidecekmesaj.xml"); true: "&Gönder". Unset: every package is confirmed.
+    std::function<bool(int Kacinci, int Toplam, const QString& MesajTipi, const QString& Mesaj)>
+        Onizle;
     // Called after each package that went (the message list).
     std::function<void()> ListeTazele;
 };

@@ -60,6 +60,10 @@ void TfrmFaturaGosterGonder::showEvent(QShowEvent* event) {
     PanelSoru->setText(MesajTipi + QStringLiteral(" mesajı gönderilsin mi?"));
     PanelSoru->setVisible(OnayAl);
     BtnGonder->setVisible(OnayAl);
+    if (!Mesaj.isNull()) {
+        WebBrowser1->setPlainText(Mesaj);
+        return;
+    }
     QFile f(GidecekMesajDosyasi());
     if (f.open(QIODevice::ReadOnly))
         WebBrowser1->setPlainText(QString::fromUtf8(f.readAll()));

@@ -24,6 +24,9 @@ public:
     QString MesajTipi;       // in: the package's title ("FATURA DATA", ...)
     bool OnayAl = false;     // in
     bool Onaylandi = false;  // out
+    // in: the package's text, shown instead of the preview file when set (that file is shared
+    // by every instance of the program; the user confirms what is sent).
+    QString Mesaj;
 
     QLabel* PanelBaslik;
     QPlainTextEdit* WebBrowser1;

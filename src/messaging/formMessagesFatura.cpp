@@ -289,6 +289,7 @@ bool TfrmMessagesFatura::onizle(const QString& xml, const QString& baslik) {
     if (GidecekMesajYaz(xml) && QFileInfo::exists(GidecekMesajDosyasi())) {
         TfrmFaturaGosterGonder g(this);
         g.MesajTipi = baslik;
+        g.Mesaj = xml;
         g.OnayAl = true;
         g.exec();
         onay = g.Onaylandi;
@@ -363,7 +364,8 @@ void TfrmMessagesFatura::MesajGonder() {
         MesajGitti = true;
     const bool kaydedildi = [&] {
         try {
-            gonderimiKaydet(tip, metin.AnsiMetin, veri.IsEmriNo, veri.FaturaNo, imaj.Ozet);
+            gonderimiKaydet(tip, metin.AnsiMetin, veri.IsEmriNo, veri.FaturaNo, imaj.Ozet,
+                            imaj.Pdf);
             return true;
         } catch (const std::exception& e) {
             const QString neden = [&] {
@@ -434,7 +436,7 @@ void TfrmMessagesFatura::kalemleriIsle() {
 
 void TfrmMessagesFatura::gonderimiKaydet(TFaturaMesajTipi tip, const QString& ansiXml,
                                          const QString& isEmriNo, const QString& faturaNo,
-                                         const QString& ozet) {
+                                         const QString& ozet, const QByteArray& pdf) {
     ov::Dataset& f = fatura();
     auto alan = [&](const char* ad) -> ov::Field& { return f.fieldByName(QLatin1String(ad)); };
     const bool data = tip == TFaturaMesajTipi::Data;
@@ -447,7 +449,7 @@ void TfrmMessagesFatura::gonderimiKaydet(TFaturaMesajTipi tip, const QString& an
     if (!data) {
         try {
             arsivKopyasi =
-                PDFArsiveKopyala(kaynak, ArsivPath(kaynak, alan("FaturaTarihi").asDateTime()));
+                PDFArsiveKopyala(kaynak, ArsivPath(kaynak, alan("FaturaTarihi").asDateTime()), pdf);
         } catch (const ov::DbError& e) {
             HataMesaji = hataMetni(e.text());
             if (!OtomatikMesajGonder)

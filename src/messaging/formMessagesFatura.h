@@ -81,7 +81,7 @@ private:
     bool onizle(const QString& xml, const QString& baslik);
     void testDosyalariYaz(TFaturaMesajTipi tip, const QString& xml, const QString& base64);
     void gonderimiKaydet(TFaturaMesajTipi tip, const QString& ansiXml, const QString& isEmriNo,
-                         const QString& faturaNo, const QString& ozet);
+                         const QString& faturaNo, const QString& ozet, const QByteArray& pdf);
     void kalemleriIsle();
 
     ov::FieldBinder* baglayici_;  // the invoice's flags and PDF path

@@ -345,8 +345,9 @@ void TfrmMessagesOnBeyanname::BitBtn1Click() {
     s.AcmalarKontrolEdilmesin = ChkAcmalarKontrolEdilmesin->isChecked();
     s.IsEmriSecimi = ComboBox1->currentText();
     TMesajGonderimKancalari k;
-    k.Onizle = [this](int Kacinci, int Toplam, const QString& MesajTipi) {
+    k.Onizle = [this](int Kacinci, int Toplam, const QString& MesajTipi, const QString& Mesaj) {
         TfrmOnBeyannameGosterGonder g(this);
+        g.Mesaj = Mesaj;
         g.Kacinci = Kacinci;
         g.ToplamMesaj = Toplam;
         g.OnayAl = true;

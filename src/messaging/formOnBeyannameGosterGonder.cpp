@@ -54,6 +54,10 @@ void TfrmOnBeyannameGosterGonder::showEvent(QShowEvent* event) {
                             QString::number(ToplamMesaj) + u')');
     PanelMesajSoru->setVisible(OnayAl);
     BitBtnGonderim->setVisible(OnayAl);
+    if (!Mesaj.isNull()) {
+        WebBrowser1->setPlainText(Mesaj);
+        return;
+    }
     QFile f(ov::workFile(QStringLiteral("temp_gidecekmesaj.xml")));
     if (f.open(QIODevice::ReadOnly)) {
         QByteArray veri = f.readAll();

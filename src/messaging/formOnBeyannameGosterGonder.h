@@ -19,6 +19,9 @@ public:
     QString MesajTipi;       // in: the kind's display name
     int ToplamMesaj = 0;
     int Kacinci = 0;
+    // in: the package's text, shown instead of the file when set: the preview file is shared
+    // by every instance of the program, and the user confirms what is sent.
+    QString Mesaj;
 
     QLabel* PanelMesajTipi;
     QPlainTextEdit* WebBrowser1;

@@ -448,7 +448,9 @@ void TfrmVeriGonder::BitBtn1Click() {
     if (!ftpSiteBaglan()) {
         ErrorText = dosyaOneki() + QStringLiteral("Bağlantı kurulamadı: ") + hataNedeni();
     } else {
-        if (!ftp_->upload(ov::workFile(kDosyaAdi), DM1->SB_FTPKLASOR, uzakAd)) {
+        // The bytes built here, which the log row keeps: the work file is shared by every
+        // instance of the program and may hold another's build by now.
+        if (!ftp_->uploadData(dosya_, DM1->SB_FTPKLASOR, uzakAd)) {
             const QString satir = hataSatiri();
             konsol(satir, Qt::red);
             ErrorText = dosyaOneki() + satir;

@@ -75,6 +75,17 @@ QString KalemKontrolRaporu(const QList<TSecilmisKalem>& Kalemler) {
     return bulgular.join(QLatin1Char('\r'));
 }
 
+QString KullanilmisKalemRaporu(const QList<TSecilmisKalem>& Kalemler,
+                               const QSet<int>& Kullanilanlar, const QString& BeyanTuru) {
+    QStringList bulgular;
+    for (const TSecilmisKalem& k : Kalemler)
+        if (Kullanilanlar.contains(k.FaturaKalemID))
+            bulgular << k.FaturaNo + QStringLiteral(" nolu faturanın ") + k.Sira +
+                            QStringLiteral(". satırı başka bir ") + BeyanTuru +
+                            QStringLiteral(" ön beyannamesinde kullanılmış!");
+    return bulgular.join(QLatin1Char('\r'));
+}
+
 QString KalemKontrolMesaji(const QString& Rapor) {
     return QStringLiteral("HATA: Hatalar mevcut. Ön beyanname oluşturulamaz.\r") + Rapor;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +65,10 @@ QString IthalatNoListString(const QList<TSecilmisKalem>& Kalemler);
 
 // The findings of "Kontrol", one per missing value, joined by "\r"; empty when none.
 QString KalemKontrolRaporu(const QList<TSecilmisKalem>& Kalemler);
+// The lines among `Kalemler` that are in `Kullanilanlar` (already in a pre-declaration of
+// `BeyanTuru`), one finding each in the same form; empty when none.
+QString KullanilmisKalemRaporu(const QList<TSecilmisKalem>& Kalemler,
+                               const QSet<int>& Kullanilanlar, const QString& BeyanTuru);
 // The message for a report with findings.
 QString KalemKontrolMesaji(const QString& Rapor);
 

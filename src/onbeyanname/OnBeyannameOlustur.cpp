@@ -144,8 +144,11 @@ QSet<int> OnBeyannamesiOlanKalemler(const QString& BeyanTuru, const QList<int>& 
     return out;
 }
 
+const char* const kOnBeyannameKilidi = "OV_OnBeyannameOlustur";
+
 int OnBeyannameVeriKaydet(const TOnBeyannameTaslagi& Taslak, const QList<TSecilmisKalem>& Kalemler,
-                          const std::function<void(int)>& ilerleme) {
+                          const std::function<void(int)>& ilerleme,
+                          const std::function<void()>& kontrolSonrasi) {
     const QString isEmriNo = IthalatNoListString(Kalemler);
     if (isEmriNo.size() > 255)
         throw ov::DbError(QStringLiteral("HATA: IsEmriNo alanı en fazla 255 karakter olabilir."));
@@ -166,7 +169,17 @@ int OnBeyannameVeriKaydet(const TOnBeyannameTaslagi& Taslak, const QList<TSecilm
     const QString gumruk = Taslak.BeyanTuru == QLatin1String("IM")   ? Taslak.imGumrukKodu
                            : Taslak.BeyanTuru == QLatin1String("EX") ? Taslak.exGumrukKodu
                                                                      : QString();
-    ov::TransactionScope islem(c);
+    ov::TransactionScope islem(c, QString::fromLatin1(kOnBeyannameKilidi));
+    // Read again under the lock: the dialog's mark may be older than another build.
+    QList<int> idler;
+    for (const TSecilmisKalem& k : Kalemler)
+        idler << k.FaturaKalemID;
+    const QString kullanilmis = KullanilmisKalemRaporu(
+        Kalemler, OnBeyannamesiOlanKalemler(Taslak.BeyanTuru, idler), Taslak.BeyanTuru);
+    if (!kullanilmis.isEmpty())
+        throw TKullanilmisKalemHatasi(KalemKontrolMesaji(kullanilmis));
+    if (kontrolSonrasi)
+        kontrolSonrasi();
     const int id =
         c.insertReturningIdentity(
              QStringLiteral("INSERT INTO OV_OnBeyanname (OnBeyannameYili, OnBeyannameNo, FirmaID, "

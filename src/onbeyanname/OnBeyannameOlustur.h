@@ -8,6 +8,7 @@
 #include "core/Records.h"
 #include "core/SqlCondition.h"
 #include "onbeyanname/OnBeyannameKurallari.h"
+#include "platform/db/DbError.h"
 #include "platform/text/DateTime.h"
 
 namespace ov {
@@ -49,9 +50,24 @@ struct TOnBeyannameTaslagi {
     ov::TDateTime KayitZamani;
 };
 
+// The build refused because lines are already in a pre-declaration of its type; the text is
+// the message the user sees.
+class TKullanilmisKalemHatasi : public ov::DbError {
+public:
+    using ov::DbError::DbError;
+};
+
+// The lock every build holds while it checks and writes (see OnBeyannameVeriKaydet).
+extern const char* const kOnBeyannameKilidi;
+
 // Writes the header and one line per selected line, in their order, in one transaction: a
-// failure leaves nothing written. The year's number is reserved before the transaction begins
+// failure leaves nothing written. The transaction takes the build's write lock first and then
+// checks again that no line is in a pre-declaration of the type, so two workstations building
+// from the same lines cannot both write them: the second waits for the first and is refused
+// with TKullanilmisKalemHatasi. The year's number is reserved before the transaction begins
 // (a failed build leaves a gap in the numbers). `ilerleme` is told each line written (1-based).
-// Returns the new OnBeyannameID.
+// `kontrolSonrasi` runs between the check and the first write (tests). Returns the new
+// OnBeyannameID.
 int OnBeyannameVeriKaydet(const TOnBeyannameTaslagi& Taslak, const QList<TSecilmisKalem>& Kalemler,
-                          const std::function<void(int)>& ilerleme = {});
+                          const std::function<void(int)>& ilerleme = {},
+                          const std::function<void()>& kontrolSonrasi = {});

@@ -334,6 +334,9 @@ void TfrmSecilmisKalemler::OnBeyannameVeriKaydet() {
         DM1->KayitIDDetail = RadioGroup_OB_BeyanTur->itemIndex();
         onBeyannameOlusturuldu = true;
         QApplication::restoreOverrideCursor();
+    } catch (const TKullanilmisKalemHatasi& e) {
+        QApplication::restoreOverrideCursor();
+        ov::ui().message(e.text());
     } catch (const ov::DbError& e) {
         QApplication::restoreOverrideCursor();
         ov::ui().message(hataMetni(e) +

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <functional>
 
 #include "MainFixture.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlTrace.h"
+#include "platform/ui/ScriptedUi.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -117,6 +120,18 @@ struct Case {
     QStringList after;  // flags of every invoice, in the database and in the list
 };
 
+// Selects the listed invoices of these numbers, in this order.
+void selectByNumber(TfrmMain& w, const QStringList& numbers) {
+    QList<int> rows;
+    const int no = w.AQOV_Fatura->fieldByName("FaturaNo").index();
+    for (const QString& s : numbers)
+        for (int r = 0; r < w.AQOV_Fatura->recordCount(); ++r)
+            if (w.AQOV_Fatura->valueAt(r, no).toString() == s)
+                rows << r;
+    ASSERT_EQ(rows.size(), numbers.size());
+    w.FaturaSatirlariniSec(rows);
+}
+
 class BulkApprovalRun : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BulkApprovalRun, GivesTheseFlagsAndMessages) {
@@ -127,14 +142,7 @@ TEST_P(BulkApprovalRun, GivesTheseFlagsAndMessages) {
     w.CB_OnaysizGoster->setChecked(true);
     w.CB_Kapatildi->setChecked(true);
     ASSERT_TRUE(w.BitBtn_F_SorgulaClick());
-    QList<int> rows;
-    const int no = w.AQOV_Fatura->fieldByName("FaturaNo").index();
-    for (const QString& s : c.selection)
-        for (int r = 0; r < w.AQOV_Fatura->recordCount(); ++r)
-            if (w.AQOV_Fatura->valueAt(r, no).toString() == s)
-                rows << r;
-    ASSERT_EQ(rows.size(), c.selection.size());
-    w.FaturaSatirlariniSec(rows);
+    selectByNumber(w, c.selection);
     ui->expectAsk(c.question, Ui::Answer::Ok);
     ui->expectMessage(c.message);
     (w.*c.command)();
@@ -193,5 +201,128 @@ INSTANTIATE_TEST_SUITE_P(
         QString n = QString::fromLatin1(i.param.name);
         return n.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
     });
+
+// The list selected and searched; `sonra` changes the database on another connection after
+// the search, as another workstation would.
+struct AramaSonrasi {
+    Invoices inv;
+    TfrmMain w{inv.f.dm};
+
+    AramaSonrasi() {
+        w.CB_OnaysizGoster->setChecked(true);
+        w.CB_Kapatildi->setChecked(true);
+        EXPECT_TRUE(w.BitBtn_F_SorgulaClick());
+    }
+    void sec(const QStringList& nolar) { selectByNumber(w, nolar); }
+    int id(const char* no) {
+        return inv.f.t.db()
+            .scalar("SELECT FaturaID FROM OV_Fatura WHERE FaturaNo = ?", {no})
+            .toInt();
+    }
+};
+
+// The lines an approval checks are the database's, not those of the search before.
+TEST(BulkApprovalFreshLines, ChangedAfterTheSearchTheLinesAreCheckedAsTheyAreNow) {
+    const struct {
+        const char* ad;
+        void (TfrmMain::*komut)();
+        const char* fatura;
+        const char* soru;
+        // What another user does to the invoice's lines after the search.
+        std::function<void(ov::Connection&, int)> degistir;
+        QString mesajBasi;
+        QString kalanBayrak;
+    } durumlar[] = {
+        {"approve after a line amount changed", &TfrmMain::BitBtn_FaturaTopluOnaylamaClick,
+         "ONAYSIZ", "1 Adet fatura onaylanacaktır. Devam etmek istiyor musunuz?",
+         [](ov::Connection& db, int f) {
+             db.exec("UPDATE OV_FaturaKalem SET Tutari = 150 WHERE FaturaID = ? AND Sira = 2", {f});
+         },
+         "\rFatura No: ONAYSIZ Fatura GUID: G-ONAYSIZ" + kReportHead, "ONAYSIZ 0 0 -"},
+        {"remove approval after an incomplete line came", &TfrmMain::BitBtn8Click, "ONAYLI",
+         "1 Adet fatura onayı kaldırılacaktır. Devam etmek istiyor musunuz?",
+         [](ov::Connection& db, int f) {
+             db.exec(
+                 "INSERT INTO OV_FaturaKalem (FaturaID, Sira, Tutari, BrutKG, NetKG) VALUES "
+                 "(?, 3, 0, 0, 0)",
+                 {f});
+         },
+         // An invoice whose lines do not pass keeps its approval, without a report.
+         "\rFatura No: ONAYLI Fatura GUID: G-ONAYLI\r", "ONAYLI 1 0 -"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AramaSonrasi a;
+        a.sec({d.fatura});
+        d.degistir(a.inv.f.t.db(), a.id(d.fatura));
+        ScriptedUiGuard ui;
+        ui->expectAsk(d.soru, Ui::Answer::Ok);
+        ui->expectMessage(ov::startsWith(d.mesajBasi));
+        (a.w.*d.komut)();
+        ui.verify();
+        EXPECT_TRUE(flags(a.inv.f.t.db()).contains(d.kalanBayrak))
+            << flags(a.inv.f.t.db()).join('|').toStdString();
+    }
+}
+
+// A run commits batch by batch: when a later batch cannot be written (another workstation
+// holds the database), the summary counts only the batches committed, and exactly those
+// invoices are changed.
+TEST(BulkApprovalBatches, AFailedBatchLeavesTheCommittedOnesAndSaysSo) {
+    const struct {
+        const char* ad;
+        void (TfrmMain::*komut)();
+        QStringList secim;
+        const char* soru;
+        QString mesajBasi;
+        QStringList sonra;
+    } durumlar[] = {
+        {"close",
+         &TfrmMain::BitBtn2Click,
+         {"ONAYLI", "KULLANILMIS", "SILINMIS"},
+         "3 Adet fatura kapatılacaktır. Devam etmek istiyor musunuz?",
+         "Toplam 2 adet fatura kapatıldı.\rHATA: Veritabanı başka bir işlem tarafından kilitli",
+         {"KAPALI 1 1 -", "KULLANILMIS 1 1 -", "ONAYLI 1 1 -", "ONAYSIZ 0 0 -", "SILINMIS 1 0 -",
+          "TUTARSIZ 0 0 -"}},
+        {"remove approval",
+         &TfrmMain::BitBtn8Click,
+         {"ONAYLI", "SILINMIS", "KAPALI"},
+         "3 Adet fatura onayı kaldırılacaktır. Devam etmek istiyor musunuz?",
+         "\rFatura No: ONAYLI Fatura GUID: G-ONAYLI\rFatura onayı kaldırıldı.\r"
+         "\rFatura No: SILINMIS Fatura GUID: G-SILINMIS\rFatura onayı kaldırıldı.\r"
+         "\rHATA: Veritabanı başka bir işlem tarafından kilitli",
+         {"KAPALI 1 1 -", "KULLANILMIS 1 0 -", "ONAYLI 0 0 -", "ONAYSIZ 0 0 -", "SILINMIS 0 0 -",
+          "TUTARSIZ 0 0 -"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        AramaSonrasi a;
+        a.sec(d.secim);
+        {
+            const ov::UntracedSqlScope sqliteOnly;
+            a.inv.f.dm.TesnarDB->exec("PRAGMA busy_timeout = 50");
+        }
+        auto baska = ov::Connection::sqlite(a.inv.f.t.path());
+        baska->open();
+        a.w.TopluPartiBoyu = 2;
+        int partiler = 0;
+        // After the first batch another workstation takes the database's write lock.
+        a.w.TopluPartiSonrasi = [&] {
+            if (++partiler == 1)
+                baska->beginTransaction();
+        };
+        ScriptedUiGuard ui;
+        ui->expectAsk(d.soru, Ui::Answer::Ok);
+        ui->expectMessage(ov::startsWith(d.mesajBasi));
+        (a.w.*d.komut)();
+        ui.verify();
+        baska->rollback();
+        EXPECT_EQ(partiler, 1);
+        EXPECT_EQ(flags(a.inv.f.t.db()), d.sonra);
+        EXPECT_EQ(flags(*a.w.AQOV_Fatura), d.sonra);
+        const ov::UntracedSqlScope sqliteOnly;
+        EXPECT_EQ(a.inv.f.t.db().scalar("PRAGMA integrity_check").toString(), "ok");
+    }
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "invoices/DagitimFixture.h"
 #include "invoices/Dagitimlar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlTrace.h"
 #include "support/QtPrint.h"
 #include "support/ScriptedUiGuard.h"
 
@@ -190,6 +192,82 @@ TEST_F(Dagitimlar, ClearingOnlyGrossKeepsNetButEmptiesTheKgmStatisticQuantity) {
     EXPECT_EQ(kkg(k1, "NetKG"), 1);
     EXPECT_EQ(kkg(k1, "IstatistikiMiktar"), 0);
     EXPECT_EQ(kkg(k2, "IstatistikiMiktar"), 5);
+}
+
+// Another workstation's lock or a failing line stops a weight run part way: each invoice is
+// written with its lines or not at all, the error says how many were written, and running the
+// distribution again completes it.
+TEST_F(Dagitimlar, AStoppedRunLeavesEveryInvoiceWholeAndARerunCompletesIt) {
+    const struct {
+        const char* ad;
+        bool kilit;        // a second connection holds the database's write lock from the start
+        bool kalemHatasi;  // the lines of the third invoice cannot be written
+        int yazilan;
+    } durumlar[] = {
+        {"line of the third invoice fails", false, true, 2},
+        {"locked by another workstation", true, false, 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        t->db().exec(QStringLiteral("DELETE FROM OV_FaturaKalem"));
+        t->db().exec(QStringLiteral("DELETE FROM OV_Fatura"));
+        QList<int> ids;
+        for (int i = 0; i < 4; ++i) {
+            ids << fat(QStringLiteral("F%1").arg(i), "EUR", 100, {{"BrutKG", 8}});
+            kalem(ids.last(), 50, 4);
+            kalem(ids.last(), 50, 4);
+        }
+        auto baska = Connection::sqlite(t->path());
+        baska->open();
+        {
+            const UntracedSqlScope sqliteOnly;
+            if (d.kalemHatasi)
+                t->db().exec(QStringLiteral(
+                                 "CREATE TRIGGER KalemHatasi BEFORE UPDATE ON OV_FaturaKalem "
+                                 "WHEN NEW.FaturaID = %1 BEGIN SELECT RAISE(ABORT, 'yazılamadı'); "
+                                 "END")
+                                 .arg(ids[2]));
+            dm->TesnarDB->exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+        }
+        if (d.kilit)
+            baska->beginTransaction();
+        TAgirlikGirdisi g = agirlik(200);
+        g.NetKGDagit = false;
+        {
+            ScriptedUiGuard ui;
+            ui->expectAsk(soru(4), A::Ok);
+            try {
+                AgirlikDagitSil(g, TIslemTipi::Dagit, *dm);
+                ADD_FAILURE() << "the run went through";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(userMessage(e).endsWith(
+                    QString::number(d.yazilan) +
+                    " adet faturanın işlemi hatadan önce kaydedildi; diğerleri değiştirilmedi. "
+                    "İşlemi yeniden çalıştırarak tamamlayabilirsiniz."))
+                    << userMessage(e).toStdString();
+            }
+        }
+        if (d.kilit)
+            baska->rollback();
+        // Every header agrees with its lines; the invoices written have their new weight.
+        for (int i = 0; i < ids.size(); ++i) {
+            EXPECT_NEAR(
+                fkg(ids[i], "BrutKG"),
+                scalar("SELECT SUM(BrutKG) FROM OV_FaturaKalem WHERE FaturaID = ?", {ids[i]})
+                    .toDouble(),
+                1e-9)
+                << i;
+            EXPECT_EQ(fkg(ids[i], "BrutKG"), i < d.yazilan ? 50 : 8) << i;
+        }
+        {
+            const UntracedSqlScope sqliteOnly;
+            t->db().exec(QStringLiteral("DROP TRIGGER IF EXISTS KalemHatasi"));
+            EXPECT_EQ(t->db().scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+        }
+        EXPECT_TRUE(agirlikDagit(g, 4));
+        EXPECT_EQ(scalar("SELECT SUM(BrutKG) FROM OV_Fatura").toDouble(), 200);
+        EXPECT_EQ(scalar("SELECT SUM(BrutKG) FROM OV_FaturaKalem").toDouble(), 200);
+    }
 }
 
 class Sigorta : public Dagitimlar {

@@ -155,6 +155,21 @@ TEST_F(ArsivPaketiDbTest, InvoiceImageCarriesThePdfAndTheDigestOfItsBase64Text) 
     }
 }
 
+// The archive keeps the PDF the package was built from, also when the source file was
+// replaced after the build (another instance, a scanner writing again).
+TEST_F(ArsivPaketiDbTest, TheArchiveHoldsTheBytesSentNotTheSourceAsItIsLater) {
+    const int f = insert("OV_Fatura", {{"FaturaNo", "A-1"}, {"FaturaImagePath", pdf}});
+    auto d = satir("OV_Fatura", "FaturaID", f);
+    const QByteArray okunan = dosyaOku(pdf);
+    const TArsivPaketi p = FaturaImagePaketHazirla(*d);
+    EXPECT_EQ(p.Pdf, okunan);
+    dosyaYaz(pdf, "%PDF-1.4 replaced since");
+    const QString hedef = dir.filePath("arsiv.pdf");
+    EXPECT_EQ(PDFArsiveKopyala(pdf, hedef, p.Pdf), hedef);
+    EXPECT_EQ(dosyaOku(hedef), okunan);
+    EXPECT_EQ(MD5String(Base64Satirli(dosyaOku(hedef))), p.Ozet);
+}
+
 TEST_F(ArsivPaketiDbTest, TheDigestChangesWithThePdf) {
     const int f = insert("OV_Fatura", {{"FaturaNo", "A-1"}, {"FaturaImagePath", pdf}});
     auto d = satir("OV_Fatura", "FaturaID", f);

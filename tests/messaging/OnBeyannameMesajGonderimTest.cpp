@@ -286,7 +286,7 @@ TEST_F(OnBeyannameMesajTest, PreviewDeclinedCountsAsNotSentAndTheNextPackageFoll
     s.GostermedenGonder = false;
     QStringList gorulen;
     TMesajGonderimKancalari k;
-    k.Onizle = [&](int i, int n, const QString& tip) {
+    k.Onizle = [&](int i, int n, const QString& tip, const QString&) {
         const QByteArray dosya = dosyaOku(ov::workFile("temp_gidecekmesaj.xml"));
         gorulen << tip + QString(" %1/%2 ").arg(i).arg(n) +
                        (dosya.startsWith("\xEF\xBB\xBF<?xml") ? "BOM" : "yok");

@@ -189,6 +189,33 @@ TEST_F(VeriGonderTest, AConfirmedUploadIsRecordedAndMarksTheFileSentEachTime) {
     EXPECT_EQ(QDir(kok_.filePath("out")).entryList(QDir::Files).size(), 2);
 }
 
+// The work file is shared by every instance of the program: another one building its file
+// between this one's build and its send does not change what this one sends and logs.
+TEST_F(VeriGonderTest, TheBytesSentAreTheBytesLoggedWhateverTheWorkFileHoldsBy) {
+    SUNUCU();
+    const int d = dosya();
+    ov::test::ScriptedUiGuard ui;
+    TfrmVeriGonder& f = ac();
+    const QByteArray yerel = oku(ov::workFile("temp_zvexport.xml"));
+    {
+        QFile baska(ov::workFile("temp_zvexport.xml"));
+        ASSERT_TRUE(baska.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        baska.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Paket>another one's "
+            "declaration</Paket>");
+    }
+    ui->expectAsk(kOnay, ov::Ui::Answer::Ok);
+    gonder();
+    ui.verify();
+    EXPECT_TRUE(f.Sended);
+    ASSERT_EQ(kayitSayisi(d), 1);
+    const QByteArray gonderilen = oku(kok_.filePath("out/" + kUzakAd));
+    EXPECT_EQ(gonderilen, yerel);
+    EXPECT_EQ(
+        scalar("SELECT EXPORTEDDATA FROM ZEVEXPORT WHERE DOSYAID = ?", {d}).toString().toUtf8(),
+        gonderilen);
+}
+
 TEST_F(VeriGonderTest, CancelledConfirmationSendsNothingAndADeletedAnswerIsNamedFirst) {
     SUNUCU();
     const int d = dosya(QStringLiteral("21341300IM012345"), "100", false);

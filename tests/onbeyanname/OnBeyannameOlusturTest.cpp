@@ -257,3 +257,112 @@ TEST_F(OnBeyannameOlusturTest, LinesAlreadyInAPreDeclarationOfTheSameType) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two workstations build a pre-declaration from the same lines: a line never lands in two of
+// one type.
+class OnBeyannameYarisiTest : public OnBeyannameOlusturTest {
+protected:
+    void SetUp() override {
+        OnBeyannameOlusturTest::SetUp();
+        b = Connection::sqlite(t->path());
+        b->open();
+        const int f = fatura(QStringLiteral("F1"));
+        k1 = kalem(f, 1);
+        k2 = kalem(f, 2);
+    }
+    void TearDown() override {
+        const UntracedSqlScope sqliteOnly;
+        EXPECT_EQ(t->db().scalar(QStringLiteral("PRAGMA integrity_check")).toString(), "ok");
+        // Each line in at most one pre-declaration of a type.
+        EXPECT_EQ(t->db()
+                      .scalar(QStringLiteral(
+                          "SELECT COUNT(*) FROM (SELECT OBK.FaturaKalemID FROM "
+                          "OV_OnBeyannameKalem OBK JOIN OV_OnBeyanname OB ON OB.OnBeyannameID = "
+                          "OBK.OnBeyannameID GROUP BY OBK.FaturaKalemID, OB.BeyanTuru HAVING "
+                          "COUNT(*) > 1)"))
+                      .toInt(),
+                  0);
+        b.reset();
+        OnBeyannameOlusturTest::TearDown();
+    }
+    // The other workstation's build, on its own connection.
+    int bOlusturur(const char* tur, const QList<TSecilmisKalem>& kalemler) {
+        std::swap(dm->TesnarDB, b);
+        struct Geri {
+            OnBeyannameYarisiTest* t;
+            ~Geri() { std::swap(t->dm->TesnarDB, t->b); }
+        } geri{this};
+        return OnBeyannameVeriKaydet(taslak("4000", tur), kalemler);
+    }
+    int sayi() { return scalar("SELECT COUNT(*) FROM OV_OnBeyanname").toInt(); }
+
+    std::unique_ptr<Connection> b;
+    int k1 = 0, k2 = 0;
+};
+
+TEST_F(OnBeyannameYarisiTest, TheSecondBuildOfTheSameLinesIsRefused) {
+    const struct {
+        const char* ad;
+        const char* bninTuru;  // B builds first from the same lines
+        bool reddedilir;
+    } durumlar[] = {
+        {"same type", "IM", true},
+        {"another type", "AN", false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TearDown();
+        SetUp();
+        // A's dialog read the lines (and marked none as used) before B built.
+        const QList<TSecilmisKalem> kalemler = SecilmisKalemleriGetir({}, {k1, k2});
+        EXPECT_TRUE(OnBeyannamesiOlanKalemler(QStringLiteral("IM"), {k1, k2}).isEmpty());
+        bOlusturur(d.bninTuru, kalemler);
+        if (d.reddedilir) {
+            try {
+                OnBeyannameVeriKaydet(taslak("4000", "IM"), kalemler);
+                ADD_FAILURE() << "built twice";
+            } catch (const TKullanilmisKalemHatasi& e) {
+                EXPECT_EQ(e.text(),
+                          "HATA: Hatalar mevcut. Ön beyanname oluşturulamaz.\r"
+                          "F1 nolu faturanın 1. satırı başka bir IM ön beyannamesinde "
+                          "kullanılmış!\r"
+                          "F1 nolu faturanın 2. satırı başka bir IM ön beyannamesinde "
+                          "kullanılmış!");
+            }
+            EXPECT_EQ(sayi(), 1);
+        } else {
+            OnBeyannameVeriKaydet(taslak("4000", "IM"), kalemler);
+            EXPECT_EQ(sayi(), 2);
+        }
+    }
+}
+
+// B starts while A is between its check and its writes: A's lock keeps B out until A is done,
+// and B, let in, would see A's lines.
+TEST_F(OnBeyannameYarisiTest, ABuildInProgressHoldsTheOtherOff) {
+    const QList<TSecilmisKalem> kalemler = SecilmisKalemleriGetir({}, {k1, k2});
+    {
+        const UntracedSqlScope sqliteOnly;
+        b->exec(QStringLiteral("PRAGMA busy_timeout = 50"));  // B gives up soon instead of 10 s
+    }
+    bool bKilitli = false;
+    OnBeyannameVeriKaydet(taslak("4000", "IM"), kalemler, {}, [&] {
+        try {
+            bOlusturur("IM", kalemler);
+        } catch (const TKullanilmisKalemHatasi&) {
+            ADD_FAILURE() << "B went past A's lock";
+        } catch (const DbError& e) {
+            bKilitli = e.cause() == DbError::Cause::Locked;
+            EXPECT_EQ(userMessage(e).section(u'\n', 0, 0),
+                      "HATA: Veritabanı başka bir işlem tarafından kilitli; işlem tamamlanamadı.");
+        }
+    });
+    EXPECT_TRUE(bKilitli);
+    EXPECT_EQ(sayi(), 1);
+    EXPECT_THROW(bOlusturur("IM", kalemler), TKullanilmisKalemHatasi);
+    EXPECT_EQ(sayi(), 1);
+}
+
+}  // namespace

@@ -286,12 +286,19 @@ TEST_F(SecilmisKalemlerTest, LinesOfAPreDeclarationOfTheSameTypeAreMarkedAfterTh
     // An export regime: the import pre-declaration does not count.
     rejimYaz(f, QStringLiteral("1000"));
     EXPECT_FALSE(f.cxGrid1DBTableView1->styleOfRow(kullanilan, false).italic);
-    // Marked lines are written like the others.
+    // The mark warns; the build checks again under its lock and refuses a line already taken.
     rejimYaz(f, QStringLiteral("4000"));
-    QTest::mouseClick(f.BitBtnOlustur, Qt::LeftButton);
-    EXPECT_EQ(satir("SELECT COUNT(*) FROM OV_OnBeyannameKalem WHERE OnBeyannameID = ?",
-                    {dm->KayitIDMaster}),
-              2);
+    const int once = satir("SELECT COUNT(*) FROM OV_OnBeyanname", {});
+    {
+        ScriptedUiGuard ui;
+        ui->expectMessage(
+            "HATA: Hatalar mevcut. Ön beyanname oluşturulamaz.\rF1 nolu faturanın 1. satırı "
+            "başka bir IM ön beyannamesinde kullanılmış!");
+        QTest::mouseClick(f.BitBtnOlustur, Qt::LeftButton);
+        ui.verify();
+    }
+    EXPECT_FALSE(f.onBeyannameOlusturuldu);
+    EXPECT_EQ(satir("SELECT COUNT(*) FROM OV_OnBeyanname", {}), once);
 }
 
 TEST_F(SecilmisKalemlerTest, DoubleClickShowsThePreDeclarationLinesOfTheInvoiceLine) {

@@ -104,9 +104,8 @@ TSqlKosul FaturaListeSQL(const TSqlKosul& Kosul, const QString& Siralama) {
             Kosul.params};
 }
 
-TSqlKosul FaturaKalemListeSQL(const TSqlKosul& Kosul, const QString& Sutunlar) {
-    return {QStringLiteral("SELECT ") + Sutunlar +
-                QStringLiteral(" FROM OV_FaturaKalem WITH(NOLOCK)\nWHERE (FaturaID IN "
+TSqlKosul FaturaKalemListeSQL(const TSqlKosul& Kosul) {
+    return {QStringLiteral("SELECT * FROM OV_FaturaKalem WITH(NOLOCK)\nWHERE (FaturaID IN "
                                "(SELECT F.FaturaID FROM OV_Fatura AS F WITH(NOLOCK) WHERE ") +
                 Kosul.sql + QStringLiteral("))\nORDER BY FaturaID"),
             Kosul.params};

@@ -42,5 +42,4 @@ QString FaturaSiralamaMetni(const TFaturaAramaKriterleri& K);
 // The statements of the two lists: the invoices in three lines, and their lines (one query
 // for every listed invoice, so that expanding an invoice needs none).
 TSqlKosul FaturaListeSQL(const TSqlKosul& Kosul, const QString& Siralama);
-TSqlKosul FaturaKalemListeSQL(const TSqlKosul& Kosul,
-                              const QString& Sutunlar = QStringLiteral("*"));
+TSqlKosul FaturaKalemListeSQL(const TSqlKosul& Kosul);

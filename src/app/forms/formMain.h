@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -263,6 +264,10 @@ public:
 
     // The vehicle-arrival dialog; tests replace it. nullopt when left without "Tamam".
     std::function<std::optional<QDateTime>(const QDateTime&)> AracGelisZamaniSor;
+    // The bulk approval, removal, close and reopen commit after this many invoices at the most
+    // (or half a second); `TopluPartiSonrasi` (tests) runs after each commit.
+    int TopluPartiBoyu = 200;
+    std::function<void()> TopluPartiSonrasi;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -291,8 +296,15 @@ private:
                             const QDate& d2);
     void onayDegistir(bool onayla);
     void faturaPaketleriGonder(bool pdf);
-    void faturalardaToplu(const QList<int>& satirlar, const std::function<void()>& her,
-                          bool kumSaati);
+    // What a bulk command tells of its invoices: the count of those written and its texts.
+    struct TopluSonuc {
+        int sayi = 0;
+        QStringList metinler;
+    };
+    TopluSonuc faturalardaToplu(const QList<int>& satirlar,
+                                const std::function<void(const QList<int>&)>& partiBasi,
+                                const std::function<void(TopluSonuc&)>& her, bool kumSaati,
+                                QString& hata);
     void dosyaGonderildiIsaretle(bool gonderildi, const QString& soru);
     bool listeyiAc(ov::Dataset& ds, const TSqlKosul& sql);
     // The lines of the invoice search are read when an invoice is first expanded, not with the

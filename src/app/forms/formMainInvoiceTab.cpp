@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -584,12 +585,17 @@ void TfrmMain::BitBtn27Click() {
 // ---- bulk invoice commands ---------------------------------------------------------------------
 
 // Runs `her` with the invoice list standing on each of the rows in turn, the grid left where it
-// is, all in one transaction: each invoice is written by one statement, so that a failed one
-// leaves the others, and the run pays for one commit. When the run fails as a whole nothing of
-// it is written, and the list is searched again so that it shows what the database holds.
+// is, in short batches: one transaction for up to TopluPartiBoyu invoices or half a second,
+// so other workstations never wait on these rows for long and a failure loses one batch at
+// the most. Each invoice is written whole inside its batch. `partiBasi` reads what the batch's
+// invoices need (given their ids) inside its transaction. `her` tells of its invoice in the
+// batch's result, which joins the total only once the batch is committed. A batch that fails
+// is rolled back and ends the run with its error in `hata` (the total keeps the batches
+// committed before it); the list is then searched again to show what the database holds.
 // `kumSaati`: with the hourglass cursor.
-void TfrmMain::faturalardaToplu(const QList<int>& satirlar, const std::function<void()>& her,
-                                bool kumSaati) {
+TfrmMain::TopluSonuc TfrmMain::faturalardaToplu(
+    const QList<int>& satirlar, const std::function<void(const QList<int>&)>& partiBasi,
+    const std::function<void(TopluSonuc&)>& her, bool kumSaati, QString& hata) {
     struct Imlec {
         bool acik;
         explicit Imlec(bool a) : acik(a) {
@@ -601,20 +607,49 @@ void TfrmMain::faturalardaToplu(const QList<int>& satirlar, const std::function<
                 QApplication::restoreOverrideCursor();
         }
     } imlec(kumSaati);
+    constexpr qint64 kPartiSuresiMs = 500;
+    const ov::Field& faturaID = fatura_->fieldByName(QStringLiteral("FaturaID"));
+    TopluSonuc toplam;
+    hata.clear();
+    qsizetype i = 0;
     try {
-        ov::TransactionScope islem(db());
-        {
-            ov::Dataset::QuietVisit gez(*fatura_);
-            for (int r : satirlar) {
-                gez.go(r);
-                her();
+        while (i < satirlar.size()) {
+            const QList<int> parti = satirlar.mid(i, std::max(1, TopluPartiBoyu));
+            TopluSonuc sonuc;
+            ov::TransactionScope islem(db());
+            QElapsedTimer sure;
+            sure.start();
+            qsizetype yapilan = 0;
+            {
+                ov::Dataset::QuietVisit gez(*fatura_);
+                if (partiBasi) {
+                    QList<int> idler;
+                    idler.reserve(parti.size());
+                    for (int r : parti)
+                        idler << fatura_->valueAt(r, faturaID.index()).toInt();
+                    partiBasi(idler);
+                }
+                for (int r : parti) {
+                    gez.go(r);
+                    her(sonuc);
+                    ++yapilan;
+                    if (sure.elapsed() >= kPartiSuresiMs)
+                        break;
+                }
             }
+            islem.commit();
+            i += yapilan;
+            toplam.sayi += sonuc.sayi;
+            toplam.metinler += sonuc.metinler;
+            if (TopluPartiSonrasi)
+                TopluPartiSonrasi();
         }
-        islem.commit();
-    } catch (...) {
+    } catch (const ov::DbError& e) {
+        hata = hataMetni(e) + QStringLiteral("\rİşlem yarıda kaldı: kalan ") +
+               QString::number(satirlar.size() - i) + QStringLiteral(" adet fatura işlenmedi.");
         BitBtn_F_SorgulaClick();
-        throw;
     }
+    return toplam;
 }
 
 void TfrmMain::onayDegistir(bool onayla) {
@@ -640,23 +675,17 @@ void TfrmMain::onayDegistir(bool onayla) {
                                          "istiyor musunuz?")),
             ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
-    QString toplam;
-    // The lines come from the search: its list when an invoice opened it, else the columns the
-    // run reads of the same lines. Whether pre-declarations use the invoices is read once.
-    ov::Dataset okunan(&db());
-    if (!faturaKalem_->active() && faturaKosulu_) {
-        try {
-            listeyiAc(okunan, FaturaKalemListeSQL(*faturaKosulu_, FaturaOnayKalemSutunlari()));
-        } catch (const ov::DbError&) {
-            // Not read: the run reads each invoice's lines itself, and reports what fails.
-        }
-    }
-    TFaturaOnayCalismasi calisma(
-        faturaKalem_->active() ? *faturaKalem_ : okunan,
-        onayla ? QSet<int>() : OnBeyannamedeKullanilanFaturalar(db(), SeciliFaturaIDleri()));
-    faturalardaToplu(
+    // The lines, and whether pre-declarations use the invoices, are read fresh for each batch,
+    // as one invoice alone reads them.
+    TFaturaOnayCalismasi calisma;
+    QString hata;
+    const TopluSonuc sonuc = faturalardaToplu(
         satirlar,
-        [&] {
+        [&](const QList<int>& idler) {
+            calisma.Oku(idler,
+                        onayla ? QSet<int>() : OnBeyannamedeKullanilanFaturalar(db(), idler));
+        },
+        [&](TopluSonuc& parti) {
             if (fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() == onayla)
                 return;
             QString rapor;
@@ -669,9 +698,12 @@ void TfrmMain::onayDegistir(bool onayla) {
                     fatura_->cancel();
                 rapor = hataMetni(e);
             }
-            toplam += QLatin1Char('\r') + rapor;
+            parti.metinler << QLatin1Char('\r') + rapor;
         },
-        false);
+        false, hata);
+    QString toplam = sonuc.metinler.join(QString());
+    if (!hata.isEmpty())
+        toplam += QLatin1Char('\r') + hata;
     if (!toplam.trimmed().isEmpty())
         ov::ui().message(toplam);
 }
@@ -701,11 +733,10 @@ void TfrmMain::BitBtn2Click() {
                 QStringLiteral(" Adet fatura kapatılacaktır. Devam etmek istiyor musunuz?"),
             ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
-    int kapatilan = 0;
-    QStringList hatalar;
-    faturalardaToplu(
-        satirlar,
-        [&] {
+    QString hata;
+    const TopluSonuc sonuc = faturalardaToplu(
+        satirlar, {},
+        [&](TopluSonuc& parti) {
             if (fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
                 return;
             const QString kim = QStringLiteral("Fatura No/Tarih: ") +
@@ -713,22 +744,25 @@ void TfrmMain::BitBtn2Click() {
                                 QLatin1Char('/') +
                                 fatura_->fieldByName(QStringLiteral("FaturaTarihi")).asString();
             if (!fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
-                hatalar << kim + QStringLiteral(" HATA: Onaylanmamış bir fatura kapatılamaz!");
+                parti.metinler << kim +
+                                      QStringLiteral(" HATA: Onaylanmamış bir fatura kapatılamaz!");
                 return;
             }
-            const QString hata = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
-                                         [](ov::Field& f) { f.setAsBoolean(true); });
-            if (hata.isEmpty())
-                ++kapatilan;
+            const QString yazmaHatasi = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
+                                                [](ov::Field& f) { f.setAsBoolean(true); });
+            if (yazmaHatasi.isEmpty())
+                ++parti.sayi;
             else
-                hatalar << kim + QLatin1Char(' ') + hata;
+                parti.metinler << kim + QLatin1Char(' ') + yazmaHatasi;
         },
-        true);
-    QString mesaj = QStringLiteral("Toplam ") + QString::number(kapatilan) +
+        true, hata);
+    QString mesaj = QStringLiteral("Toplam ") + QString::number(sonuc.sayi) +
                     QStringLiteral(" adet fatura kapatıldı.");
-    const QString hata = hatalar.join(QLatin1Char('\r'));
-    if (!hata.trimmed().isEmpty())
-        mesaj += QStringLiteral("\rKapatılamayanlar:\r") + hata;
+    const QString hatalar = sonuc.metinler.join(QLatin1Char('\r'));
+    if (!hatalar.trimmed().isEmpty())
+        mesaj += QStringLiteral("\rKapatılamayanlar:\r") + hatalar;
+    if (!hata.isEmpty())
+        mesaj += QLatin1Char('\r') + hata;
     ov::ui().message(mesaj);
 }
 
@@ -747,25 +781,26 @@ void TfrmMain::BitBtn12Click() {
                          QStringLiteral(" Adet fatura açılacaktır. Devam etmek istiyor musunuz?"),
                      ov::Ui::Buttons::OkCancel) != ov::Ui::Answer::Ok)
         return;
-    int acilan = 0;
-    QStringList hatalar;
-    faturalardaToplu(
-        satirlar,
-        [&] {
+    QString hata;
+    const TopluSonuc sonuc = faturalardaToplu(
+        satirlar, {},
+        [&](TopluSonuc& parti) {
             if (!fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
                 return;
-            const QString hata = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
-                                         [](ov::Field& f) { f.setAsBoolean(false); });
-            if (hata.isEmpty())
-                ++acilan;
+            const QString yazmaHatasi = alanYaz(*fatura_, QStringLiteral("Kapatildi"),
+                                                [](ov::Field& f) { f.setAsBoolean(false); });
+            if (yazmaHatasi.isEmpty())
+                ++parti.sayi;
             else
-                hatalar << hata;
+                parti.metinler << yazmaHatasi;
         },
-        true);
-    QString mesaj = QStringLiteral("Toplam ") + QString::number(acilan) +
+        true, hata);
+    QString mesaj = QStringLiteral("Toplam ") + QString::number(sonuc.sayi) +
                     QStringLiteral(" adet fatura tekrar açıldı.");
-    if (!hatalar.isEmpty())
-        mesaj += QLatin1Char('\r') + hatalar.join(QLatin1Char('\r'));
+    if (!sonuc.metinler.isEmpty())
+        mesaj += QLatin1Char('\r') + sonuc.metinler.join(QLatin1Char('\r'));
+    if (!hata.isEmpty())
+        mesaj += QLatin1Char('\r') + hata;
     ov::ui().message(mesaj);
 }
 

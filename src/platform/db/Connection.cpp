@@ -126,6 +126,16 @@ void Connection::beginTransaction() {
     inTransaction_ = true;
 }
 
+void Connection::beginWriteTransaction(const QString& lockName) {
+    beginTransaction();
+    try {
+        lockForTransaction(lockName);
+    } catch (const DbError&) {
+        rollback();
+        throw;
+    }
+}
+
 void Connection::commit() {
     if (!inTransaction_)
         throw DbError(QStringLiteral("HATA: Onaylanacak açık bir işlem yok."));
@@ -213,6 +223,7 @@ TransactionScope::TransactionScope(Connection& c) : c_(c) {
 }
 
 TransactionScope::TransactionScope(Connection& c, const QString& lockName) : TransactionScope(c) {
+    // A refused lock throws from a constructed scope: its destructor rolls an own one back.
     c_.lockForTransaction(lockName);
 }
 

@@ -58,6 +58,12 @@ public:
 
     // Transactions do not nest: beginTransaction inside one throws.
     void beginTransaction();
+    // A transaction that a second connection cannot run beside it while it lasts, begun
+    // before the reads that decide its writes. `lockName` names the work it serializes (one
+    // name per kind of work, e.g. "OV_OnBeyanname"): beginTransaction and lockForTransaction.
+    // A second one waits for the first (SQLite: up to the busy time-out; SQL Server: 10 s),
+    // then throws DbError (cause Locked).
+    void beginWriteTransaction(const QString& lockName);
     void commit();
     void rollback();  // does nothing when none is open
     bool inTransaction() const { return inTransaction_; }

@@ -411,6 +411,7 @@ void Dataset::open() {
     fields_ = std::move(fields);
     fieldsByName_.clear();
     updatePlans_.clear();
+    notReadBack_.clear();
     columns_ = std::move(columns);
     baseResolved_ = connection_->kind() == DialectKind::Sqlite;
     store_ = std::move(store);

@@ -247,7 +247,15 @@ private:
     int columnOf(const QString& table, const QString& column) const;
     // The columns locating a row in `table`: its key columns, or all of its columns.
     std::vector<std::pair<QString, int>> whereColumns(const QString& table);
-    void appendWhere(const QString& table, int row, QString& sql, QVariantList& values);
+    bool comparedAsRead(int c) const;
+    QString locateCondition(int c, bool isNull);
+    std::vector<int> locatedColumns(const QString& table, const std::vector<int>& compared,
+                                    size_t* keyCount);
+    QByteArray locateStates(int row, const std::vector<int>& located, size_t keyCount);
+    QString whereText(const std::vector<int>& located, const QByteArray& states);
+    void bindLocated(int row, const std::vector<int>& located, const QByteArray& states,
+                     QVariantList& values) const;
+    void noteWrittenValues(int row, bool inserted, bool inCallersTransaction);
     void postUpdate();
     void postInsert();
     void checkWidths();
@@ -286,15 +294,19 @@ private:
     QHash<QString, QStringList> keyCache_;
     QHash<QString, QString> identityCache_;
     QHash<QString, QString> quotedCache_;
-    // The UPDATE of one table for a set of changed columns, with every key value present.
+    // The UPDATE of one table for a set of changed columns: the row is located by the table's
+    // key and the changed columns' values as read; one statement per pattern of null values.
     struct UpdatePlan {
         QString table;
-        QString sql;
         std::vector<int> sets;
-        std::vector<int> where;
+        std::vector<int> located;
+        size_t keyCount = 0;
+        QHash<QByteArray, QString> sql;  // by locateStates
     };
     QHash<QByteArray, std::vector<UpdatePlan>> updatePlans_;  // by the changed columns
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> pendingInputs_;
+    // Columns of rows whose value here is what this dataset wrote, not what it read (by row id).
+    QHash<quint64, std::vector<char>> notReadBack_;
 
 public:
     class QuietVisit;

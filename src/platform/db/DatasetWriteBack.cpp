@@ -145,27 +145,92 @@ std::vector<std::pair<QString, int>> Dataset::whereColumns(const QString& table)
     return where;
 }
 
-// " WHERE key = ? AND ..." locating `row` of the store in `table` by its loaded values.
-void Dataset::appendWhere(const QString& table, int row, QString& sql, QVariantList& values) {
-    QStringList parts;
-    for (const auto& [name, c] : whereColumns(table)) {
-        const QVariant v = store_->value(row, c);
-        if (!v.isValid()) {
-            parts << quoted(name) + QStringLiteral(" IS NULL");
-        } else {
-            parts << quoted(name) + QStringLiteral(" = ?");
-            values << v;
-        }
+// Whether a column's value as read takes part in locating its row: money, numbers, dates and
+// texts of a declared width. SQL Server refuses `=` on text/ntext/image, and long texts and
+// binary values are not worth sending back.
+bool Dataset::comparedAsRead(int c) const {
+    const ColumnInfo& col = columns_[c];
+    if (col.baseColumn.isEmpty())
+        return false;
+    if (col.type == FieldType::Blob)
+        return false;
+    return col.type != FieldType::String || col.size > 0;
+}
+
+// One condition of a located row. A value read and bound back compares equal on both
+// databases: money at its four decimals (SQLite keeps it as REAL), dates as datetime on both
+// sides (SQLite keeps text of more than one form, SQL Server rounds to its own ticks).
+QString Dataset::locateCondition(int c, bool isNull) {
+    const QString& name = quoted(columns_[c].baseColumn);
+    if (isNull)
+        return name + QStringLiteral(" IS NULL");
+    switch (columns_[c].type) {
+        case FieldType::Currency:
+            return QStringLiteral("ROUND(") + name + QStringLiteral(", 4) = CAST(? AS money)");
+        case FieldType::DateTime:
+            return QStringLiteral("CAST(") + name +
+                   QStringLiteral(" AS datetime) = CAST(? AS datetime)");
+        default:
+            return name + QStringLiteral(" = ?");
     }
-    sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+// For each located column of `row`: 'n' null, 'v' a value, '-' not compared (its database
+// value was never read: a column left to the table's default on insert).
+QByteArray Dataset::locateStates(int row, const std::vector<int>& located, size_t keyCount) {
+    QByteArray states(static_cast<qsizetype>(located.size()), 'v');
+    const auto unread = notReadBack_.constFind(store_->rowId(row));
+    for (size_t i = 0; i < located.size(); ++i) {
+        const int c = located[i];
+        if (i >= keyCount && unread != notReadBack_.constEnd() && (*unread)[c])
+            states[qsizetype(i)] = '-';
+        else if (store_->isNull(row, c))
+            states[qsizetype(i)] = 'n';
+    }
+    return states;
+}
+
+QString Dataset::whereText(const std::vector<int>& located, const QByteArray& states) {
+    QStringList parts;
+    for (size_t i = 0; i < located.size(); ++i) {
+        if (states[qsizetype(i)] != '-')
+            parts << locateCondition(located[i], states[qsizetype(i)] == 'n');
+    }
+    return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+void Dataset::bindLocated(int row, const std::vector<int>& located, const QByteArray& states,
+                          QVariantList& values) const {
+    for (size_t i = 0; i < located.size(); ++i) {
+        if (states[qsizetype(i)] == 'v')
+            values << store_->value(row, located[i]);
+    }
+}
+
+// The key columns of `table` (all its columns when it has no key), then `compared`.
+std::vector<int> Dataset::locatedColumns(const QString& table, const std::vector<int>& compared,
+                                         size_t* keyCount) {
+    std::vector<int> located;
+    const bool keyless = keysOf(table).isEmpty();
+    for (const auto& key : whereColumns(table)) {
+        if (!keyless || comparedAsRead(key.second))
+            located.push_back(key.second);
+    }
+    *keyCount = located.size();
+    for (int c : compared) {
+        if (comparedAsRead(c) && std::find(located.begin(), located.end(), c) == located.end())
+            located.push_back(c);
+    }
+    return located;
 }
 
 namespace {
 
+// The row is gone or one of the values the post compares is no longer what was read.
 QString notFoundText() {
     return QStringLiteral(
-        "HATA: Kayıt bulunamadı; başka bir kullanıcı tarafından değiştirilmiş "
-        "ya da silinmiş olabilir.");
+        "HATA: Kayıt başka bir kullanıcı tarafından değiştirilmiş veya silinmiş; "
+        "değişiklikleriniz kaydedilmedi. Kaydı yeniden açın.");
 }
 
 // A post or delete writes exactly the row it shows. A table without a key is located by all
@@ -218,52 +283,36 @@ void Dataset::postUpdate() {
     // Bulk work posts the same columns row after row: the statements are made once.
     const QByteArray shape(reinterpret_cast<const char*>(changed.data()),
                            static_cast<qsizetype>(changed.size() * sizeof(int)));
-    auto plans = updatePlans_.constFind(shape);
-    if (plans == updatePlans_.constEnd()) {
+    auto plans = updatePlans_.find(shape);
+    if (plans == updatePlans_.end()) {
         std::vector<UpdatePlan> made;
         for (const auto& [table, cols] : groupByTable(columns_, changed)) {
-            UpdatePlan p{table, {}, cols, {}};
-            QStringList sets, where;
-            for (int c : cols)
-                sets << quoted(columns_[c].baseColumn) + QStringLiteral(" = ?");
-            for (const auto& [name, c] : whereColumns(table)) {
-                where << quoted(name) + QStringLiteral(" = ?");
-                p.where.push_back(c);
-            }
-            p.sql = QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") +
-                    sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                    where.join(QStringLiteral(" AND "));
+            UpdatePlan p{table, cols, {}, 0, {}};
+            // The changed columns are compared as read, so a post over a row another user
+            // changed since it was read fails instead of overwriting that change.
+            p.located = locatedColumns(table, cols, &p.keyCount);
             made.push_back(std::move(p));
         }
         plans = updatePlans_.insert(shape, std::move(made));
     }
     TransactionScope tx(*connection_);
-    for (const UpdatePlan& p : *plans) {
+    for (UpdatePlan& p : *plans) {
+        const QByteArray states = locateStates(row, p.located, p.keyCount);
+        auto sql = p.sql.constFind(states);
+        if (sql == p.sql.constEnd()) {
+            QStringList sets;
+            for (int c : p.sets)
+                sets << quoted(columns_[c].baseColumn) + QStringLiteral(" = ?");
+            sql = p.sql.insert(
+                states, QStringLiteral("UPDATE ") + quoted(p.table) + QStringLiteral(" SET ") +
+                            sets.join(QStringLiteral(", ")) + whereText(p.located, states));
+        }
         QVariantList values;
-        values.reserve(static_cast<qsizetype>(p.sets.size() + p.where.size()));
+        values.reserve(static_cast<qsizetype>(p.sets.size() + p.located.size()));
         for (int c : p.sets)
             values << buffer_[c];
-        bool nullKey = false;
-        for (int c : p.where) {
-            QVariant v = store_->value(row, c);
-            nullKey = nullKey || !v.isValid();
-            values << std::move(v);
-        }
-        if (!nullKey) {
-            expectOneRow(connection_->exec(p.sql, values), p.sql, false);
-            continue;
-        }
-        // A key value is null: located by IS NULL, the statement made for this row.
-        QStringList sets;
-        values.clear();
-        for (int c : p.sets) {
-            sets << quoted(columns_[c].baseColumn) + QStringLiteral(" = ?");
-            values << buffer_[c];
-        }
-        QString sql = QStringLiteral("UPDATE ") + quoted(p.table) + QStringLiteral(" SET ") +
-                      sets.join(QStringLiteral(", "));
-        appendWhere(p.table, row, sql, values);
-        expectOneRow(connection_->exec(sql, values), sql, false);
+        bindLocated(row, p.located, states, values);
+        expectOneRow(connection_->exec(*sql, values), *sql, false);
     }
     tx.commit();
 }
@@ -322,6 +371,29 @@ void Dataset::addPendingInput(QObject* view, std::function<void()> take) {
     pendingInputs_.emplace_back(view, std::move(take));
 }
 
+// After a post the row holds what was written, which is not always what the database holds:
+// columns an insert left to the table's defaults, numbers it rounds to the column's scale
+// (numeric(18,2) on SQL Server), and anything written inside a caller's transaction, which the
+// caller may still roll back. Those are not compared on the row's next post or delete.
+void Dataset::noteWrittenValues(int row, bool inserted, bool inCallersTransaction) {
+    const quint64 id = store_->rowId(row);
+    auto it = notReadBack_.find(id);
+    for (int c = 0; c < fieldCount(); ++c) {
+        if (fields_[c]->isCalculated())
+            continue;
+        const bool unread = changed_[c]
+                                ? inCallersTransaction || columns_[c].type == FieldType::Float
+                                : inserted && !buffer_[c].isValid();
+        if (it == notReadBack_.end()) {
+            if (!unread)
+                continue;
+            it = notReadBack_.insert(id, std::vector<char>(fields_.size(), 0));
+        }
+        if (changed_[c] || inserted)
+            (*it)[c] = unread ? 1 : 0;
+    }
+}
+
 void Dataset::post() {
     checkActive();
     if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
@@ -333,6 +405,7 @@ void Dataset::post() {
     if (beforePost)
         beforePost(*this);
     checkWidths();
+    const bool inCallersTransaction = connection_->inTransaction();
     // A failure leaves the dataset in Edit/Insert with the typed values, and the database as
     // it was (the writes of one post run in one transaction).
     if (state_ == DatasetState::Edit) {
@@ -342,6 +415,7 @@ void Dataset::post() {
             if (changed_[c])
                 store_->setValue(row, c, buffer_[c]);
         }
+        noteWrittenValues(row, false, inCallersTransaction);
         calcDone_[row] = 0;
         state_ = DatasetState::Browse;
         buffer_.clear();
@@ -354,6 +428,7 @@ void Dataset::post() {
             if (!fields_[c]->isCalculated())
                 store_->setValue(row, c, buffer_[c]);
         }
+        noteWrittenValues(row, true, inCallersTransaction);
         calcDone_.push_back(0);
         view_.push_back(row);
         state_ = DatasetState::Browse;
@@ -387,14 +462,25 @@ void Dataset::deleteRecord() {
     if (table.isEmpty())
         throw DbError(QStringLiteral("HATA: Sorgunun yazılabilir bir tablosu yok."));
     const int row = view_[cur_];
-    QString sql = QStringLiteral("DELETE FROM ") + quoted(table);
+    // Located by its key and every value of the table as read: a row another user changed
+    // since is not deleted unseen.
+    std::vector<int> compared;
+    for (size_t c = 0; c < columns_.size() - calcs_.size(); ++c) {
+        if (sameName(columns_[c].baseTable, table))
+            compared.push_back(int(c));
+    }
+    size_t keyCount = 0;
+    const std::vector<int> located = locatedColumns(table, compared, &keyCount);
+    const QByteArray states = locateStates(row, located, keyCount);
+    const QString sql = QStringLiteral("DELETE FROM ") + quoted(table) + whereText(located, states);
     QVariantList values;
-    appendWhere(table, row, sql, values);
+    bindLocated(row, located, states, values);
     {
         TransactionScope tx(*connection_);
         expectOneRow(connection_->exec(sql, values), sql, true);
         tx.commit();
     }
+    notReadBack_.remove(store_->rowId(row));
     store_->removeRow(row);
     calcDone_.erase(calcDone_.begin() + row);
     const int removed = cur_;

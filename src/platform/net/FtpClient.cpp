@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QUrl>
 #include <chrono>
@@ -399,6 +400,27 @@ void FtpClient::disconnect() {
 
 bool FtpClient::upload(const QString& localFile, const QString& remoteFolder,
                        const QString& remoteFileName) {
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        uploaded_ = false;
+        errorText_ = QStringLiteral("Dosya açılamadı: ") + localFile;
+        lastReply_ = {};
+        replyLines_.clear();
+        return false;
+    }
+    return uploadFrom(file, remoteFolder, remoteFileName);
+}
+
+bool FtpClient::uploadData(const QByteArray& data, const QString& remoteFolder,
+                           const QString& remoteFileName) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return uploadFrom(buffer, remoteFolder, remoteFileName);
+}
+
+bool FtpClient::uploadFrom(QIODevice& source, const QString& remoteFolder,
+                           const QString& remoteFileName) {
     uploaded_ = false;
     const QString name = plainFileName(remoteFileName);
     if (hasControlCharacter(remoteFolder) || name.isEmpty()) {
@@ -407,22 +429,16 @@ bool FtpClient::upload(const QString& localFile, const QString& remoteFolder,
         replyLines_.clear();
         return false;
     }
-    QFile file(localFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorText_ = QStringLiteral("Dosya açılamadı: ") + localFile;
-        lastReply_ = {};
-        replyLines_.clear();
-        return false;
-    }
     auto read = [](char* buffer, size_t size, size_t count, void* f) -> size_t {
-        const qint64 got = static_cast<QFile*>(f)->read(buffer, static_cast<qint64>(size * count));
+        const qint64 got =
+            static_cast<QIODevice*>(f)->read(buffer, static_cast<qint64>(size * count));
         return got < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(got);
     };
     uploaded_ = perform(remoteFolder + name, [&](void* c) {
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_READFUNCTION, +read);
-        curl_easy_setopt(c, CURLOPT_READDATA, &file);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+        curl_easy_setopt(c, CURLOPT_READDATA, &source);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(source.size()));
     });
     return uploaded_;
 }

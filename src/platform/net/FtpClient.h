@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
+
 namespace ov {
 
 struct FtpTimeouts {
@@ -88,6 +90,9 @@ public:
     // server confirmed it is uploadConfirmed().
     bool upload(const QString& localFile, const QString& remoteFolder,
                 const QString& remoteFileName);
+    // The same for bytes held in memory: exactly these bytes are stored.
+    bool uploadData(const QByteArray& data, const QString& remoteFolder,
+                    const QString& remoteFileName);
     // The last upload went without error and the server answered 226.
     bool uploadConfirmed() const { return uploaded_ && lastReply_.code == kTransferComplete; }
 
@@ -112,6 +117,7 @@ private:
     bool perform(const QString& path, const std::function<void(void*)>& setUp);
     // The cause of a failed call in the program's words, the server's refusal after it.
     QString failureText(int curlCode) const;
+    bool uploadFrom(QIODevice& source, const QString& remoteFolder, const QString& name);
 
     FtpSettings settings_;
     std::unique_ptr<Session> session_;

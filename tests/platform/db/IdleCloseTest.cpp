@@ -35,7 +35,7 @@ TEST(IdleClose, ClosesWhenNoDatasetIsOpenAndNoTransactionRuns) {
         ds.setSql(QStringLiteral("SELECT * FROM T"));
         ds.open();
         EXPECT_TRUE(c->isOpen());
-        c->exec(QStringLiteral("UPDATE T SET A = A + 1"));
+        c->exec(QStringLiteral("UPDATE T SET A = A + 1 WHERE ID = 2"));
         EXPECT_TRUE(c->isOpen());
         ds.edit();
         ds.fieldByName("A").setAsInteger(10);
