@@ -12,28 +12,27 @@
 #include <cstdio>
 
 #include "DemoDatabase.h"
+#include "DemoWindow.h"
 #include "app/forms/formMain.h"
-#include "core/TDM1.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/ValueList.h"
 #include "platform/ui/ScriptedUi.h"
-#include "platform/ui/WorkFolder.h"
 
 namespace {
 
 struct Run {
     QTemporaryDir dir;
     QString file;
-    TDM1 dm;
-    std::unique_ptr<TfrmMain> w;
     ov::ScriptedUi ui;
+    std::unique_ptr<DemoAnaPencere> demo;
+    TfrmMain* w = nullptr;
     QList<int> ids;
 
     static QDate gun() { return QDate(2026, 6, 30); }
 
     Run() : file(dir.filePath(QStringLiteral("demo.db"))) {
         DemoVeritabaniOlustur(file, {}, QDateTime(gun(), QTime(12, 0)));
-        ov::setWorkFolder(dir.path());
         {
             // Statistical quantities on every line, so that approval passes where the rest
             // adds up.
@@ -44,14 +43,8 @@ struct Run {
                                "IstatistikiMiktarBirimi = 'ADET'"));
         }
         ov::setUi(&ui);
-        dm.TesnarDB = ov::Connection::sqlite(file);
-        dm.TesnarDB->open();
-        dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
-        dm.LogonOK = true;
-        dm.SuperKullanici = 1;
-        w = std::make_unique<TfrmMain>(dm);
-        w->resize(1366, 800);
-        w->show();
+        demo = std::make_unique<DemoAnaPencere>(file, dir.path());
+        w = demo->w.get();
         w->DateTimePicker1->setDate(gun().addDays(-31));
         w->DateTimePicker2->setDate(gun());
         w->CB_OnaysizGoster->setChecked(true);
@@ -77,7 +70,7 @@ struct Run {
         ui.expectMessage(ov::startsWith(QString()));
         QElapsedTimer t;
         t.start();
-        (w.get()->*c)();
+        (w->*c)();
         const double s = t.nsecsElapsed() / 1e9;
         if (!ui.failures().isEmpty() || !ui.pending().isEmpty())
             std::fprintf(stderr, "unexpected dialogs\n");
@@ -86,23 +79,18 @@ struct Run {
 
     // One UPDATE of the same rows, bound ids, in one transaction.
     double bareUpdate(const char* column, bool value) {
-        QStringList marks;
-        QVariantList params{value};
-        for (int id : ids) {
-            marks << QStringLiteral("?");
-            params << id;
-        }
+        const ov::SqlPart liste = ov::inList(QStringLiteral("FaturaID"), ov::toVariantList(ids));
         QElapsedTimer t;
         t.start();
         db().beginTransaction();
         db().exec(QStringLiteral("UPDATE OV_Fatura SET ") + QLatin1String(column) +
-                      QStringLiteral(" = ? WHERE FaturaID IN (") + marks.join(u',') + u')',
-                  params);
+                      QStringLiteral(" = ? WHERE ") + liste.sql,
+                  QVariantList{value} + liste.params);
         db().commit();
         return t.nsecsElapsed() / 1e9;
     }
 
-    ov::Connection& db() { return *dm.TesnarDB; }
+    ov::Connection& db() { return *demo->dm.TesnarDB; }
 };
 
 struct Measure {
@@ -150,7 +138,7 @@ int main(int argc, char** argv) {
         met = met && ratio <= 2.5 && !run.ids.isEmpty() && changed > 0;
     }
     std::printf("%s\n", met ? "goals met" : "GOALS MISSED");
-    run.w.reset();
+    run.demo->w.reset();
     ov::setUi(nullptr);
     benchmark::Shutdown();
     return met ? 0 : 1;

@@ -106,7 +106,7 @@ TSqlKosul FaturaListeSQL(const TSqlKosul& Kosul, const QString& Siralama) {
 
 TSqlKosul FaturaKalemListeSQL(const TSqlKosul& Kosul) {
     return {QStringLiteral("SELECT * FROM OV_FaturaKalem WITH(NOLOCK)\nWHERE (FaturaID IN "
-                               "(SELECT F.FaturaID FROM OV_Fatura AS F WITH(NOLOCK) WHERE ") +
+                           "(SELECT F.FaturaID FROM OV_Fatura AS F WITH(NOLOCK) WHERE ") +
                 Kosul.sql + QStringLiteral("))\nORDER BY FaturaID"),
             Kosul.params};
 }
