@@ -283,6 +283,8 @@ constexpr IndexAdimi kIndexAdimlari[] = {
     {"OV_BOOMTesnarHareket", "TescilNoKalemSiraNo_IDX"},
     // The distribution reads a firm's rows of one part.
     {"OV_BOOM", "FirmaIDParcaKodu_IDX"},
+    // Whether invoice lines are in a pre-declaration: the builds, approvals and hand-overs.
+    {"OV_OnBeyannameKalem", "FaturaKalemID_IDX"},
 };
 
 void tabloAdimi(SchemaExecutor& db, const SchemaDialect& dialect, const char* ad) {

@@ -346,6 +346,7 @@ std::vector<TableDef> makeTables() {
                 {
                     {"OnBeyannameID_IDX", "[OnBeyannameID] ASC"},
                     {"BeyannameKalemDigerID_IDX", "[BeyannameKalemDigerID] ASC"},
+                    {"FaturaKalemID_IDX", "[FaturaKalemID] ASC"},
                 },
         },
         {
