@@ -226,6 +226,8 @@ struct TFaturaOnayCalismasi::Icerik {
     QSet<int> kullanilanlar;
     QHash<QString, bool> muaf;      // by the line's tariff code as it stands
     QHash<QString, QString> ortak;  // the lines' texts, each kept once
+    QHash<QByteArray, QString>
+        ortak8;  // the same, by their UTF-8 bytes where the database has them
 
     QList<Kalem> kalemleri(int FaturaID) {
         if (!okunan.contains(FaturaID))
@@ -269,6 +271,15 @@ void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullani
             idler);
         // Lines repeat the same codes: each distinct text is made once and shared.
         auto metin = [&](int i) {
+            // Found by the stored bytes, the common case, without decoding them first.
+            if (const QByteArrayView b = c->utf8(i); b.data()) {
+                const QByteArray anahtar = QByteArray::fromRawData(b.data(), b.size());
+                if (const auto it = d->ortak8.constFind(anahtar); it != d->ortak8.constEnd())
+                    return *it;
+                const QString kopya = QString::fromUtf8(b);
+                d->ortak8.insert(b.toByteArray(), kopya);
+                return kopya;
+            }
             if (c->isNull(i))
                 return QString();
             const QStringView t = c->text(i);
