@@ -292,6 +292,9 @@ public:
             execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
             // ANALYZE samples at most this many rows per index: statistics stay cheap to keep.
             execRaw(QStringLiteral("PRAGMA analysis_limit = 400"));
+            // A page cache of up to 64 MB (used only as it fills): the distribution's reads
+            // over the whole of a large database stay in memory instead of going back to the file.
+            execRaw(QStringLiteral("PRAGMA cache_size = -65536"));
             if (!memory_)
                 execRaw(QStringLiteral("PRAGMA journal_mode = WAL"));
         } catch (...) {
