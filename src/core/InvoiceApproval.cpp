@@ -16,6 +16,7 @@
 #include "core/TextHelpers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/ValueList.h"
 #include "platform/text/RegionalSettings.h"
 #include "platform/ui/Ui.h"
 
@@ -249,26 +250,19 @@ void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullani
     d->okunan.clear();
     d->satirlar.clear();
     d->kullanilanlar = std::move(Kullanilanlar);
-    // Well within SQL Server's 2,100 parameters a statement.
-    constexpr qsizetype kParca = 500;
-    for (qsizetype i = 0; i < FaturaIDleri.size(); i += kParca) {
-        const QList<int> parca = FaturaIDleri.mid(i, kParca);
-        QStringList isaretler;
-        QVariantList idler;
-        for (int id : parca) {
-            isaretler << QStringLiteral("?");
-            idler << id;
-        }
+    // A batch's ids one by one, as far as they bind so.
+    for (qsizetype i = 0; i < FaturaIDleri.size(); i += ov::kListOneByOne) {
+        const QList<int> parca = FaturaIDleri.mid(i, ov::kListOneByOne);
+        const ov::SqlPart liste = ov::inList(QStringLiteral("FaturaID"), ov::toVariantList(parca));
         // The columns the checks read, of the rows one invoice alone reads, straight from the
         // statement: a batch reads thousands of lines.
         auto c = TesnarBaglantisi().cursor(
             QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, "
                            "NetKG, Miktar, MiktarBirimi, IstatistikiMiktar, "
                            "IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, "
-                           "DIIBNo, GTIP FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID IN (") +
-                isaretler.join(QLatin1Char(',')) +
-                QStringLiteral(") AND ISNULL(RemovedLine, 0) <> 1"),
-            idler);
+                           "DIIBNo, GTIP FROM OV_FaturaKalem WITH(NOLOCK) WHERE ") +
+                liste.sql + QStringLiteral(" AND ISNULL(RemovedLine, 0) <> 1"),
+            liste.params);
         // Lines repeat the same codes: each distinct text is made once and shared.
         auto metin = [&](int i) {
             // Found by the stored bytes, the common case, without decoding them first.

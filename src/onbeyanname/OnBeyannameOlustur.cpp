@@ -12,16 +12,6 @@
 
 namespace {
 
-// Keyed lookups bind at most this many values per statement.
-constexpr int kParca = 400;
-
-QString soruIsaretleri(int n) {
-    QStringList s;
-    for (int i = 0; i < n; ++i)
-        s << QStringLiteral("?");
-    return s.join(QLatin1Char(','));
-}
-
 ov::Currency para(ov::Dataset& q, const char* ad) {
     return q.fieldByName(QLatin1String(ad)).asCurrency();
 }
@@ -127,20 +117,18 @@ THataTipi_Array BelgeOnayiBekleyenler(const QList<TSecilmisKalem>& Kalemler) {
 
 QSet<int> OnBeyannamesiOlanKalemler(const QString& BeyanTuru, const QList<int>& FaturaKalemIDleri) {
     QSet<int> out;
-    for (qsizetype i = 0; i < FaturaKalemIDleri.size(); i += kParca) {
-        const QList<int> parca = FaturaKalemIDleri.mid(i, kParca);
-        QVariantList params{BeyanTuru};
-        for (int id : parca)
-            params << id;
-        OkumaSorgusu s(
-            QStringLiteral("SELECT OBK.FaturaKalemID FROM OV_OnBeyannameKalem AS OBK WITH(NOLOCK) "
-                           "LEFT JOIN OV_OnBeyanname AS OB WITH(NOLOCK) ON OBK.OnBeyannameID = "
-                           "OB.OnBeyannameID WHERE OB.BeyanTuru = ? AND OBK.FaturaKalemID IN (") +
-                soruIsaretleri(static_cast<int>(parca.size())) + QLatin1Char(')'),
-            params);
-        for (; !s.sonda(); s.sonraki())
-            out.insert(s.tam("FaturaKalemID"));
-    }
+    if (FaturaKalemIDleri.isEmpty())
+        return out;
+    const ov::SqlPart liste =
+        ov::inList(QStringLiteral("OBK.FaturaKalemID"), ov::toVariantList(FaturaKalemIDleri));
+    OkumaSorgusu s(
+        QStringLiteral("SELECT OBK.FaturaKalemID FROM OV_OnBeyannameKalem AS OBK WITH(NOLOCK) "
+                       "LEFT JOIN OV_OnBeyanname AS OB WITH(NOLOCK) ON OBK.OnBeyannameID = "
+                       "OB.OnBeyannameID WHERE OB.BeyanTuru = ? AND ") +
+            liste.sql,
+        QVariantList{BeyanTuru} + liste.params);
+    for (; !s.sonda(); s.sonraki())
+        out.insert(s.tam("FaturaKalemID"));
     return out;
 }
 
