@@ -22,105 +22,148 @@
 
 namespace {
 
-const QString kKalemSorgusu = QStringLiteral(
-    "SELECT * FROM OV_FaturaKalem WITH(NOLOCK) WHERE FaturaID = ? AND ISNULL(RemovedLine, 0) "
-    "<> 1");
-
-// A line with the columns the checks read.
+// A line with what the checks read of it.
 struct Kalem {
     int FaturaKalemID = 0;
     int Sira = 0;
-    QString ParcaKodu;
+    QString ParcaKodu;  // of a line without number only: it is reported by it
     ov::Currency Tutari;
     double BrutKG = 0;
     double NetKG = 0;
     double Miktar = 0;
-    QString MiktarBirimi;
     double IstatistikiMiktar = 0;
-    QString IstatistikiMiktarBirimi;
-    QString MenseiUlke;
+    bool MenseiYok = false;             // MenseiUlke blank
+    bool IstatistikiBirimiYok = false;  // IstatistikiMiktarBirimi blank
+    bool BirimKGM = false;              // MiktarBirimi is "KGM"
     bool Bedelsiz = false;
-    QString DIIBSatirKodu;
-    QString DIIBNo;
+    bool DIIBVar = false;           // DIIBSatirKodu or DIIBNo not empty
+    bool DIIBSatirKoduYok = false;  // DIIBSatirKodu blank
     QString GTIP;
 };
 
-// The fields of a line dataset, found once.
-struct KalemAlanlari {
-    explicit KalemAlanlari(ov::Dataset& q)
-        : FaturaKalemID(a(q, "FaturaKalemID")),
-          Sira(a(q, "Sira")),
-          ParcaKodu(a(q, "ParcaKodu")),
-          Tutari(a(q, "Tutari")),
-          BrutKG(a(q, "BrutKG")),
-          NetKG(a(q, "NetKG")),
-          Miktar(a(q, "Miktar")),
-          MiktarBirimi(a(q, "MiktarBirimi")),
-          IstatistikiMiktar(a(q, "IstatistikiMiktar")),
-          IstatistikiMiktarBirimi(a(q, "IstatistikiMiktarBirimi")),
-          MenseiUlke(a(q, "MenseiUlke")),
-          Bedelsiz(a(q, "Bedelsiz")),
-          DIIBSatirKodu(a(q, "DIIBSatirKodu")),
-          DIIBNo(a(q, "DIIBNo")),
-          GTIP(a(q, "GTIP")) {}
+// The columns the checks read, of the lines (not marked RemovedLine) one invoice alone reads;
+// the caller adds its condition on K. Most lines have no DİİB data: one column says whether
+// they do, and only then are theirs read.
+QString kalemSorgusu(bool kullanimIle, const QString& kosul) {
+    return QStringLiteral(
+               "SELECT K.FaturaKalemID, K.FaturaID, K.Sira, K.ParcaKodu, K.Tutari, K.BrutKG, "
+               "K.NetKG, K.Miktar, K.MiktarBirimi, K.IstatistikiMiktar, "
+               "K.IstatistikiMiktarBirimi, K.MenseiUlke, K.Bedelsiz, K.DIIBSatirKodu, K.DIIBNo, "
+               "K.GTIP, CASE WHEN K.DIIBSatirKodu IS NULL AND K.DIIBNo IS NULL THEN 0 ELSE 1 "
+               "END") +
+           (kullanimIle
+                ? QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM OV_OnBeyannameKalem AS OBK "
+                                 "WITH(NOLOCK) WHERE OBK.FaturaKalemID = K.FaturaKalemID) THEN 1 "
+                                 "ELSE 0 END")
+                : QString()) +
+           QStringLiteral(" FROM OV_FaturaKalem AS K WITH(NOLOCK) WHERE ") + kosul +
+           QStringLiteral(" AND ISNULL(K.RemovedLine, 0) <> 1");
+}
 
-    static ov::Field& a(ov::Dataset& q, const char* ad) { return q.fieldByName(QLatin1String(ad)); }
+// A text value of the row, read once: its stored UTF-8 bytes where the database keeps them,
+// else its characters.
+class Hucre {
+public:
+    Hucre(const ov::Cursor& c, int i) : utf8_(c.utf8(i)) {
+        if (!utf8_.data() && !c.isNull(i))
+            text_ = c.text(i);
+    }
+    bool bos() const { return utf8_.data() ? utf8_.isEmpty() : text_.isEmpty(); }
+    // Null, empty or nothing but white space, as QString::trimmed sees it.
+    bool bosluk() const {
+        if (!utf8_.data())
+            return text_.trimmed().isEmpty();
+        for (const char ch : utf8_) {
+            const auto u = static_cast<unsigned char>(ch);
+            if (u >= 0x80)  // white space beyond ASCII: as the decoded text says
+                return QString::fromUtf8(utf8_).trimmed().isEmpty();
+            if (u != ' ' && (u < '\t' || u > '\r'))
+                return false;
+        }
+        return true;
+    }
+    bool esit(QLatin1StringView s) const {
+        return utf8_.data() ? utf8_ == QByteArrayView(s.data(), s.size()) : text_ == s;
+    }
+    QString metin() const { return utf8_.data() ? QString::fromUtf8(utf8_) : text_.toString(); }
+    QByteArrayView utf8() const { return utf8_; }
+    QStringView text() const { return text_; }
 
-    // The line the dataset stands on.
-    Kalem oku() const {
-        Kalem k;
-        k.FaturaKalemID = FaturaKalemID.asInteger();
-        k.Sira = Sira.asInteger();
-        if (k.Sira < 0)  // reported only for a line without number
-            k.ParcaKodu = metin(ParcaKodu);
-        k.Tutari = Tutari.asCurrency();
-        k.BrutKG = BrutKG.asFloat();
-        k.NetKG = NetKG.asFloat();
-        k.Miktar = Miktar.asFloat();
-        k.MiktarBirimi = metin(MiktarBirimi);
-        k.IstatistikiMiktar = IstatistikiMiktar.asFloat();
-        k.IstatistikiMiktarBirimi = metin(IstatistikiMiktarBirimi);
-        k.MenseiUlke = metin(MenseiUlke);
-        k.Bedelsiz = Bedelsiz.asBoolean();
-        k.DIIBSatirKodu = metin(DIIBSatirKodu);
-        k.DIIBNo = metin(DIIBNo);
-        k.GTIP = metin(GTIP);
-        return k;
+private:
+    QByteArrayView utf8_;
+    QStringView text_;
+};
+
+QString metin(const ov::Cursor& c, int i) {
+    return Hucre(c, i).metin();
+}
+
+// Reads the lines of kalemSorgusu's rows. Lines repeat the same tariff codes: each distinct
+// one is made once and shared, found by its stored bytes where the database has them.
+class KalemOkuyucu {
+public:
+    // `f(FaturaID, Kalem&&, kullanilmis)`; kullanilmis: the line is in a pre-declaration
+    // (false unless the statement asked).
+    template <class F>
+    void oku(ov::Cursor& c, bool kullanimIle, F f) {
+        while (c.next()) {
+            Kalem k;
+            k.FaturaKalemID = static_cast<int>(c.toInt64(0));
+            k.Sira = static_cast<int>(c.toInt64(2));
+            if (k.Sira < 0)
+                k.ParcaKodu = metin(c, 3);
+            k.Tutari = ov::Currency::fromDouble(c.toDouble(4));
+            k.BrutKG = c.toDouble(5);
+            k.NetKG = c.toDouble(6);
+            k.BirimKGM = Hucre(c, 8).esit(QLatin1StringView("KGM"));
+            if (k.BirimKGM)  // compared only then
+                k.Miktar = c.toDouble(7);
+            k.IstatistikiMiktar = c.toDouble(9);
+            k.IstatistikiBirimiYok = Hucre(c, 10).bosluk();
+            k.MenseiYok = Hucre(c, 11).bosluk();
+            k.Bedelsiz = c.toInt64(12) != 0;
+            k.DIIBSatirKoduYok = true;
+            if (c.toInt64(16) != 0) {
+                const Hucre satirKodu(c, 13);
+                k.DIIBVar = !satirKodu.bos() || !Hucre(c, 14).bos();
+                k.DIIBSatirKoduYok = satirKodu.bosluk();
+            }
+            k.GTIP = gtip(Hucre(c, 15));
+            f(static_cast<int>(c.toInt64(1)), std::move(k), kullanimIle && c.toInt64(17) != 0);
+        }
     }
 
-    // A text of the line. Lines repeat the same codes (units, countries, tariff codes): each
-    // distinct text is made once and shared, not copied per line.
-    QString metin(const ov::Field& f) const {
-        QStringView t;
-        if (!f.storedText(t))
-            return f.asString();
-        if (t.isEmpty())
-            return f.asString();  // null and empty as the field gives them
-        // A key over the stored characters, for the look-up only.
+private:
+    QString gtip(const Hucre& h) {
+        if (const QByteArrayView b = h.utf8(); b.data()) {
+            const QByteArray anahtar = QByteArray::fromRawData(b.data(), b.size());
+            if (const auto it = ortak8_.constFind(anahtar); it != ortak8_.constEnd())
+                return *it;
+            const QString kopya = QString::fromUtf8(b);
+            ortak8_.insert(b.toByteArray(), kopya);
+            return kopya;
+        }
+        const QStringView t = h.text();
+        if (t.isNull())
+            return QString();
         const QString anahtar = QString::fromRawData(t.data(), t.size());
-        if (const auto it = ortak.constFind(anahtar); it != ortak.constEnd())
+        if (const auto it = ortak_.constFind(anahtar); it != ortak_.constEnd())
             return *it;
         const QString kopya = t.toString();
-        ortak.insert(kopya, kopya);
+        ortak_.insert(kopya, kopya);
         return kopya;
     }
 
-    ov::Field &FaturaKalemID, &Sira, &ParcaKodu, &Tutari, &BrutKG, &NetKG, &Miktar, &MiktarBirimi,
-        &IstatistikiMiktar, &IstatistikiMiktarBirimi, &MenseiUlke, &Bedelsiz, &DIIBSatirKodu,
-        &DIIBNo, &GTIP;
-    mutable QHash<QString, QString> ortak;
+    QHash<QByteArray, QString> ortak8_;
+    QHash<QString, QString> ortak_;
 };
 
 QList<Kalem> kalemler(int FaturaID) {
-    ov::Dataset q(&TesnarBaglantisi());
-    q.setSql(kKalemSorgusu);
-    q.setParams({FaturaID});
-    q.open();
+    auto c = TesnarBaglantisi().cursor(kalemSorgusu(false, QStringLiteral("K.FaturaID = ?")) +
+                                           QStringLiteral(" ORDER BY K.FaturaKalemID"),
+                                       {FaturaID});
     QList<Kalem> liste;
-    const KalemAlanlari alanlar(q);
-    for (; !q.eof(); q.next())
-        liste.append(alanlar.oku());
-    q.close();
+    KalemOkuyucu().oku(*c, false, [&](int, Kalem&& k, bool) { liste.append(std::move(k)); });
     return liste;
 }
 
@@ -171,7 +214,7 @@ bool satirGTIPMuaf(const QString& GTIP) {
 ov::Currency kkdfMatrahi(const QList<Kalem>& liste, const MuafMi& muaf = satirGTIPMuaf) {
     ov::Currency toplam;
     for (const Kalem& k : liste)
-        if (!k.GTIP.trimmed().isEmpty() && !muaf(k.GTIP) && k.DIIBSatirKodu.trimmed().isEmpty())
+        if (!k.GTIP.trimmed().isEmpty() && !muaf(k.GTIP) && k.DIIBSatirKoduYok)
             toplam += k.Tutari;
     return toplam;
 }
@@ -225,10 +268,8 @@ struct TFaturaOnayCalismasi::Icerik {
     QSet<int> okunan;                   // the invoices of the batch read
     QHash<int, QList<Kalem>> satirlar;  // FaturaID: its lines, by FaturaKalemID
     QSet<int> kullanilanlar;
-    QHash<QString, bool> muaf;      // by the line's tariff code as it stands
-    QHash<QString, QString> ortak;  // the lines' texts, each kept once
-    QHash<QByteArray, QString>
-        ortak8;  // the same, by their UTF-8 bytes where the database has them
+    QHash<QString, bool> muaf;  // by the line's tariff code as it stands
+    KalemOkuyucu okuyucu;
 
     QList<Kalem> kalemleri(int FaturaID) {
         if (!okunan.contains(FaturaID))
@@ -246,64 +287,29 @@ struct TFaturaOnayCalismasi::Icerik {
 
 TFaturaOnayCalismasi::TFaturaOnayCalismasi() : d(std::make_unique<Icerik>()) {}
 
-void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullanilanlar) {
+void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, bool KullanimOku) {
     d->okunan.clear();
     d->satirlar.clear();
-    d->kullanilanlar = std::move(Kullanilanlar);
+    d->kullanilanlar.clear();
     // A batch's ids one by one, as far as they bind so.
     for (qsizetype i = 0; i < FaturaIDleri.size(); i += ov::kListOneByOne) {
         const QList<int> parca = FaturaIDleri.mid(i, ov::kListOneByOne);
-        const ov::SqlPart liste = ov::inList(QStringLiteral("FaturaID"), ov::toVariantList(parca));
-        // The columns the checks read, of the rows one invoice alone reads, straight from the
-        // statement: a batch reads thousands of lines.
-        auto c = TesnarBaglantisi().cursor(
-            QStringLiteral("SELECT FaturaKalemID, FaturaID, Sira, ParcaKodu, Tutari, BrutKG, "
-                           "NetKG, Miktar, MiktarBirimi, IstatistikiMiktar, "
-                           "IstatistikiMiktarBirimi, MenseiUlke, Bedelsiz, DIIBSatirKodu, "
-                           "DIIBNo, GTIP FROM OV_FaturaKalem WITH(NOLOCK) WHERE ") +
-                liste.sql + QStringLiteral(" AND ISNULL(RemovedLine, 0) <> 1"),
-            liste.params);
-        // Lines repeat the same codes: each distinct text is made once and shared.
-        auto metin = [&](int i) {
-            // Found by the stored bytes, the common case, without decoding them first.
-            if (const QByteArrayView b = c->utf8(i); b.data()) {
-                const QByteArray anahtar = QByteArray::fromRawData(b.data(), b.size());
-                if (const auto it = d->ortak8.constFind(anahtar); it != d->ortak8.constEnd())
-                    return *it;
-                const QString kopya = QString::fromUtf8(b);
-                d->ortak8.insert(b.toByteArray(), kopya);
-                return kopya;
+        const ov::SqlPart liste =
+            ov::inList(QStringLiteral("K.FaturaID"), ov::toVariantList(parca));
+        // Straight from the statement: a batch reads thousands of lines.
+        auto c = TesnarBaglantisi().cursor(kalemSorgusu(KullanimOku, liste.sql), liste.params);
+        // The rows come invoice by invoice: each one's list is found once.
+        int sonFatura = 0;
+        QList<Kalem>* satirlari = nullptr;
+        d->okuyucu.oku(*c, KullanimOku, [&](int FaturaID, Kalem&& k, bool kullanilmis) {
+            if (!satirlari || FaturaID != sonFatura) {
+                satirlari = &d->satirlar[FaturaID];
+                sonFatura = FaturaID;
             }
-            if (c->isNull(i))
-                return QString();
-            const QStringView t = c->text(i);
-            const QString anahtar = QString::fromRawData(t.data(), t.size());
-            if (const auto it = d->ortak.constFind(anahtar); it != d->ortak.constEnd())
-                return *it;
-            const QString kopya = t.toString();
-            d->ortak.insert(kopya, kopya);
-            return kopya;
-        };
-        while (c->next()) {
-            Kalem k;
-            k.FaturaKalemID = static_cast<int>(c->toInt64(0));
-            k.Sira = static_cast<int>(c->toInt64(2));
-            if (k.Sira < 0)  // reported only for a line without number
-                k.ParcaKodu = metin(3);
-            k.Tutari = ov::Currency::fromDouble(c->toDouble(4));
-            k.BrutKG = c->toDouble(5);
-            k.NetKG = c->toDouble(6);
-            k.Miktar = c->toDouble(7);
-            k.MiktarBirimi = metin(8);
-            k.IstatistikiMiktar = c->toDouble(9);
-            k.IstatistikiMiktarBirimi = metin(10);
-            k.MenseiUlke = metin(11);
-            k.Bedelsiz = c->toInt64(12) != 0;
-            k.DIIBSatirKodu = metin(13);
-            k.DIIBNo = metin(14);
-            k.GTIP = metin(15);
-            d->satirlar[static_cast<int>(c->toInt64(1))].append(std::move(k));
-        }
+            satirlari->append(std::move(k));
+            if (kullanilmis)
+                d->kullanilanlar.insert(FaturaID);
+        });
         for (int id : parca)
             d->okunan.insert(id);
     }
@@ -317,6 +323,10 @@ void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, QSet<int> Kullani
             std::sort(liste.begin(), liste.end(), oncekiMi);
 }
 
+bool TFaturaOnayCalismasi::Kullanilmis(int FaturaID) const {
+    return d->kullanilanlar.contains(FaturaID);
+}
+
 TFaturaOnayCalismasi::~TFaturaOnayCalismasi() = default;
 
 bool FaturaKalemBirimKontrol(const QString& Mod, ov::Dataset& Sorgu, int FaturaID, QString& Rapor) {
@@ -324,19 +334,27 @@ bool FaturaKalemBirimKontrol(const QString& Mod, ov::Dataset& Sorgu, int FaturaI
     bool sonuc = true;
     Rapor = baslik(Sorgu) + QLatin1Char('\r');
     const QString olcu = QStringLiteral("OLCUBIRIMLERI");
-    for (const Kalem& k : kalemler(FaturaID)) {
+    auto c = TesnarBaglantisi().cursor(
+        QStringLiteral("SELECT Sira, MiktarBirimi, IstatistikiMiktarBirimi FROM OV_FaturaKalem "
+                       "WITH(NOLOCK) WHERE FaturaID = ? AND ISNULL(RemovedLine, 0) <> 1 ORDER BY "
+                       "FaturaKalemID"),
+        {FaturaID});
+    while (c->next()) {
+        const QString sira = QString::number(c->toInt64(0));
+        const QString miktarBirimi = metin(*c, 1);
+        const QString istatistikiBirimi = metin(*c, 2);
         bool bulundu = false;
-        KodAdiGetir(olcu, k.MiktarBirimi, bulundu);
+        KodAdiGetir(olcu, miktarBirimi, bulundu);
         if (!bulundu) {
-            Rapor += QStringLiteral("Kalem Sıra No :") + QString::number(k.Sira) +
-                     QStringLiteral(" Miktar birimi yanlış ") + k.MiktarBirimi + QLatin1Char('\r');
+            Rapor += QStringLiteral("Kalem Sıra No :") + sira +
+                     QStringLiteral(" Miktar birimi yanlış ") + miktarBirimi + QLatin1Char('\r');
             sonuc = false;
         }
-        KodAdiGetir(olcu, k.IstatistikiMiktarBirimi, bulundu);
+        KodAdiGetir(olcu, istatistikiBirimi, bulundu);
         if (!bulundu) {
-            Rapor += QStringLiteral("Kalem Sıra No :") + QString::number(k.Sira) +
-                     QStringLiteral(" İstatistiki Miktar birimi yanlış  ") +
-                     k.IstatistikiMiktarBirimi + QLatin1Char('\r');
+            Rapor += QStringLiteral("Kalem Sıra No :") + sira +
+                     QStringLiteral(" İstatistiki Miktar birimi yanlış  ") + istatistikiBirimi +
+                     QLatin1Char('\r');
             sonuc = false;
         }
     }
@@ -363,18 +381,18 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
         tutarToplami += k.Tutari;
         brutToplami += k.BrutKG;
         netToplami += k.NetKG;
-        if (k.MenseiUlke.trimmed().isEmpty())
+        if (k.MenseiYok)
             A << sira();
-        if ((k.Bedelsiz || faturaBedelsiz) && (!k.DIIBSatirKodu.isEmpty() || !k.DIIBNo.isEmpty())) {
+        if ((k.Bedelsiz || faturaBedelsiz) && k.DIIBVar) {
             if (faturaBedelsiz)
                 bedelsizIsareti = QStringLiteral("Evet");
             F << sira();
         }
         if (DortHaneEsit(k.NetKG, 0))
             C << sira();
-        if (k.IstatistikiMiktarBirimi.trimmed().isEmpty() || !(k.IstatistikiMiktar > 0))
+        if (k.IstatistikiBirimiYok || !(k.IstatistikiMiktar > 0))
             B << sira();
-        if (k.MiktarBirimi == QLatin1String("KGM") && !DortHaneEsit(k.Miktar, k.NetKG))
+        if (k.BirimKGM && !DortHaneEsit(k.Miktar, k.NetKG))
             D << sira();
         if (k.Sira < 0)
             E << k.ParcaKodu;
@@ -398,7 +416,7 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
         Rapor += QStringLiteral("\rFatura onaylandı.");
         sonuc = true;
     } else if (tutarli && !Onayla) {
-        bool kullanilmis = Calisma && Calisma->d->kullanilanlar.contains(FaturaID);
+        bool kullanilmis = Calisma && Calisma->Kullanilmis(FaturaID);
         for (int i = 0; !Calisma && !kullanilmis && i < liste.size(); ++i)
             kullanilmis = kalemKullanilmis(liste[i].FaturaKalemID);
         const QString reddedildi = QStringLiteral(

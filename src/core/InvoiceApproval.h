@@ -37,9 +37,10 @@ bool FaturaOnayla(const QString& Mod, bool Onayla, ov::Dataset& Sorgu, int Fatur
 
 // A run of FaturaOnayla in mode "Toplu" over many invoices, with what each of them would read
 // alone read in one pass per batch: `Oku` reads the lines of a batch's invoices (not marked
-// RemovedLine) fresh from the database, as each invoice alone reads them, and takes the
-// invoices a pre-declaration uses a line of (`Kullanilanlar`); each tariff code's KKDF
-// exemption is read once for the whole run. An invoice of no batch read reads its lines alone.
+// RemovedLine) fresh from the database, as each invoice alone reads them, and with
+// `KullanimOku` also which of the invoices a pre-declaration uses a line of; each tariff code's
+// KKDF exemption is read once for the whole run. An invoice of no batch read reads its lines
+// alone.
 class TFaturaOnayCalismasi {
 public:
     TFaturaOnayCalismasi();
@@ -48,7 +49,9 @@ public:
     TFaturaOnayCalismasi& operator=(const TFaturaOnayCalismasi&) = delete;
 
     // In place of the batch read before; inside the transaction that writes the batch.
-    void Oku(const QList<int>& FaturaIDleri, QSet<int> Kullanilanlar);
+    void Oku(const QList<int>& FaturaIDleri, bool KullanimOku);
+    // Whether a pre-declaration uses a line of the invoice, as the last Oku read it.
+    bool Kullanilmis(int FaturaID) const;
 
     struct Icerik;
     std::unique_ptr<Icerik> d;

@@ -68,16 +68,14 @@ TEST(BulkInvoiceCommands, FreshCountsAndUseByPreDeclarations) {
     f.t.insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", kalem}});
     EXPECT_TRUE(faturaOnBeyannameYapildimiInfo(f.t.db(), a));
     EXPECT_FALSE(faturaOnBeyannameYapildimiInfo(f.t.db(), b));
-    EXPECT_EQ(OnBeyannamedeKullanilanFaturalar(f.t.db(), {a, b, c}), QSet<int>({a}));
 
-    // A long selection goes as one bound list: the same answers as a short one.
+    // A long selection goes in groups of bound ids: the same answers as a short one.
     QList<int> uzun{a, b, c};
     for (int i = 0; i < 300; ++i)
         uzun << 100000 + i;
     EXPECT_EQ(TazeBayrakSay(f.t.db(), uzun, "Onaylandi", false), 1);
     EXPECT_EQ(TazeBayrakSay(f.t.db(), uzun, "Kapatildi", true), 1);
     EXPECT_EQ(TazePDFYoluBosSay(f.t.db(), uzun), 3);
-    EXPECT_EQ(OnBeyannamedeKullanilanFaturalar(f.t.db(), uzun), QSet<int>({a}));
 }
 
 TEST(BulkInvoiceCommands, ExpectedPdfPath) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <algorithm>
 #include <functional>
 
 #include "MainFixture.h"
@@ -12,6 +13,7 @@
 #include "app/forms/SearchSql.h"
 #include "boom/BoomRapor.h"
 #include "boom/SistemDisiFatura.h"
+#include "core/InvoiceApproval.h"
 #include "core/TDM1Lookups.h"
 #include "invoices/DagitimSecimi.h"
 #include "invoices/FaturaVeriPaketi.h"
@@ -243,9 +245,13 @@ TEST_F(ListBuilders, EveryListFromOneValueToFiveThousandFindsWhatADirectCountFin
              return ilkleri("OV_Fatura", "FaturaID", faturalar, n,
                             QStringLiteral(" AND Onaylandi = 1"));
          }},
-        {"bulk commands: invoices in pre-declarations",
+        {"bulk approval: invoices in pre-declarations",
          [&](int n) {
-             return int(OnBeyannamedeKullanilanFaturalar(db(), faturalar.mid(0, n)).size());
+             const QList<int> secilen = faturalar.mid(0, n);
+             TFaturaOnayCalismasi calisma;
+             calisma.Oku(secilen, true);
+             return int(std::count_if(secilen.cbegin(), secilen.cend(),
+                                      [&](int id) { return calisma.Kullanilmis(id); }));
          },
          [&](int n) { return n; }},
         {"invoice package: the selected invoices",

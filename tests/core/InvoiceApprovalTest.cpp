@@ -73,6 +73,13 @@ protected:
     bool onayla(int faturaID, QString& rapor, const char* mod = "Toplu", bool onay = true) {
         return FaturaOnayla(QLatin1String(mod), onay, sorgu(faturaID), faturaID, rapor);
     }
+    // The same in a bulk run: the lines read with the batch's.
+    bool topluOnayla(int faturaID, QString& rapor, bool onay = true) {
+        TFaturaOnayCalismasi calisma;
+        calisma.Oku({faturaID}, !onay);
+        return FaturaOnayla(QStringLiteral("Toplu"), onay, sorgu(faturaID), faturaID, rapor,
+                            &calisma);
+    }
     std::unique_ptr<Dataset> q;
 };
 
@@ -123,8 +130,16 @@ struct KalemHatasi {
 TEST_F(InvoiceApprovalTest, LineFaultsBlockApproval) {
     const KalemHatasi cases[] = {
         {"no origin", {{"MenseiUlke", "  "}}, {}, "Menşei girilmeyen kalemler: 2\r"},
+        {"origin of tabs and no-break spaces",
+         {{"MenseiUlke", QStringLiteral("\t\u00A0")}},
+         {},
+         "Menşei girilmeyen kalemler: 2\r"},
         {"no statistical unit",
          {{"IstatistikiMiktarBirimi", ""}},
+         {},
+         "İstatistiki miktar yada birimi girilmeyen kalemler: 2\r"},
+        {"statistical unit of spaces",
+         {{"IstatistikiMiktarBirimi", " "}},
          {},
          "İstatistiki miktar yada birimi girilmeyen kalemler: 2\r"},
         {"zero statistical quantity",
@@ -150,20 +165,26 @@ TEST_F(InvoiceApprovalTest, LineFaultsBlockApproval) {
          {},
          "Faturada Bedelsiz işaretli:Hayır\rBedelsiz Fatura kalemlerinde, DIIB Bilgisi "
          "bulunanan sıra numaraları:2\r"},
+        {"free-of-charge line with a DİİB line code of spaces",
+         {{"Bedelsiz", true}, {"DIIBSatirKodu", " "}},
+         {},
+         "Bedelsiz Fatura kalemlerinde, DIIB Bilgisi bulunanan sıra numaraları:2\r"},
         {"empty header weight never matches",
          {},
          {{"BrutKG", QVariant()}},
          "Fatura Brüt KG:   Kalemler Brüt KG Toplamı: 3\r"},
     };
-    for (const KalemHatasi& c : cases) {
-        SCOPED_TRACE(c.ad);
-        const int f = fatura(c.fatura);
-        kalem(f, 1);
-        kalem(f, 2, c.kalem2);
-        QString rapor;
-        EXPECT_FALSE(onayla(f, rapor));
-        EXPECT_TRUE(rapor.contains(QString::fromUtf8(c.raporParcasi))) << rapor.toStdString();
-        EXPECT_EQ(kolon(f, "Onaylandi").toBool(), false);
+    for (const bool toplu : {false, true}) {
+        for (const KalemHatasi& c : cases) {
+            SCOPED_TRACE(std::string(c.ad) + (toplu ? ", bulk" : ", alone"));
+            const int f = fatura(c.fatura);
+            kalem(f, 1);
+            kalem(f, 2, c.kalem2);
+            QString rapor;
+            EXPECT_FALSE(toplu ? topluOnayla(f, rapor) : onayla(f, rapor));
+            EXPECT_TRUE(rapor.contains(QString::fromUtf8(c.raporParcasi))) << rapor.toStdString();
+            EXPECT_EQ(kolon(f, "Onaylandi").toBool(), false);
+        }
     }
 }
 
@@ -205,6 +226,17 @@ TEST_F(InvoiceApprovalTest, ExistingKKDFStaysAndExemptLinesDoNotCount) {
     const int h = fatura();
     kalem(h, 1, {{"GTIP", "9401200000"}, {"Tutari", 12.25}});
     EXPECT_EQ(KKDFTutariHesapla(h), Currency::fromDouble(0.74));  // 0.735: the half goes to even
+
+    // A DİİB line code of spaces is none; a blank tariff code never counts.
+    for (const bool toplu : {false, true}) {
+        SCOPED_TRACE(toplu ? "bulk" : "alone");
+        const int i = fatura();
+        kalem(i, 1, {{"GTIP", "9401200000"}, {"DIIBSatirKodu", "  "}});
+        kalem(i, 2, {{"GTIP", " "}});
+        QString rapor;
+        EXPECT_TRUE(toplu ? topluOnayla(i, rapor) : onayla(i, rapor)) << rapor.toStdString();
+        EXPECT_EQ(kolon(i, "KKDFTutari").toDouble(), 3.0);
+    }
 }
 
 struct KaldirmaCase {
@@ -250,6 +282,46 @@ TEST_F(InvoiceApprovalTest, RemovingAnApprovalOfAUsedInvoice) {
         EXPECT_EQ(rapor, kBaslik + QString::fromUtf8(c.rapor));
         EXPECT_EQ(s.fieldByName(QStringLiteral("Onaylandi")).asBoolean(), c.onayli);
     }
+}
+
+TEST_F(InvoiceApprovalTest, ABulkReadTellsWhichInvoicesPreDeclarationsUse) {
+    const int kullanilan = fatura({{"Onaylandi", true}}), serbest = fatura({{"Onaylandi", true}});
+    const int kaldirilmis = fatura({{"Onaylandi", true}});
+    kalem(kullanilan, 1);
+    const int k2 = kalem(kullanilan, 2);
+    kalem(serbest, 1);
+    kalem(serbest, 2);
+    kalem(kaldirilmis, 1);
+    kalem(kaldirilmis, 2);
+    const int k3 = kalem(kaldirilmis, 3, {{"RemovedLine", true}});  // a removed line's use
+    const int ob = insert("OV_OnBeyanname", {{"OnBeyannameYili", 2024}});
+    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", k2}});
+    insert("OV_OnBeyannameKalem", {{"OnBeyannameID", ob}, {"FaturaKalemID", k3}});
+    // Beyond one group of bound ids, with ids of no invoice among them.
+    QList<int> idler{kullanilan, serbest, kaldirilmis};
+    for (int i = 0; i < 250; ++i)
+        idler.insert(1, 100000 + i);
+    TFaturaOnayCalismasi calisma;
+    calisma.Oku(idler, true);
+    EXPECT_TRUE(calisma.Kullanilmis(kullanilan));
+    EXPECT_FALSE(calisma.Kullanilmis(serbest));
+    EXPECT_FALSE(calisma.Kullanilmis(kaldirilmis));
+    const struct {
+        int fatura;
+        const char* rapor;
+    } cases[] = {
+        {kullanilan, "\rFatura bir ön beyannamede kullanıldığı için ONAYSIZ hale getirilemez!\r"},
+        {serbest, "\rFatura onayı kaldırıldı.\r"},
+        {kaldirilmis, "\rFatura onayı kaldırıldı.\r"},
+    };
+    for (const auto& c : cases) {
+        QString rapor;
+        FaturaOnayla(QStringLiteral("Toplu"), false, sorgu(c.fatura), c.fatura, rapor, &calisma);
+        EXPECT_EQ(rapor, kBaslik + QString::fromUtf8(c.rapor));
+    }
+    // Approving does not ask.
+    calisma.Oku(idler, false);
+    EXPECT_FALSE(calisma.Kullanilmis(kullanilan));
 }
 
 TEST_F(InvoiceApprovalTest, RemovingAnApprovalOfAnUnusedInvoice) {

@@ -5,13 +5,14 @@
 
 namespace {
 
-// The ids for "IN (...)", bound as the database layer binds every list.
+// The ids for "IN (...)", a group at a time of as many as bind one by one: counts and sets add
+// up over the groups, and each group's statement goes by the key instead of reading a list.
 template <class F>
 void parcalarla(const QList<int>& ids, F f) {
-    if (ids.isEmpty())
-        return;
-    const ov::SqlPart liste = ov::inListItems(ov::toVariantList(ids));
-    f(liste.sql, liste.params);
+    for (qsizetype i = 0; i < ids.size(); i += ov::kListOneByOne) {
+        const ov::SqlPart liste = ov::inListItems(ov::toVariantList(ids.mid(i, ov::kListOneByOne)));
+        f(liste.sql, liste.params);
+    }
 }
 
 }  // namespace
@@ -103,21 +104,6 @@ QString TopluSilmeOzeti(int Silinen, const QStringList& Kullanilanlar,
                 QStringLiteral("\rfatura için silme işlemi gerçekleştirilemedi...!");
     }
     return ozet;
-}
-
-QSet<int> OnBeyannamedeKullanilanFaturalar(ov::Connection& Db, const QList<int>& FaturaIDler) {
-    QSet<int> kullanilan;
-    parcalarla(FaturaIDler, [&](const QString& isaretler, const QVariantList& degerler) {
-        auto c = Db.cursor(
-            QStringLiteral("SELECT DISTINCT FK.FaturaID FROM OV_OnBeyannameKalem AS OBK "
-                           "WITH(NOLOCK) INNER JOIN OV_FaturaKalem AS FK WITH(NOLOCK) ON "
-                           "FK.FaturaKalemID = OBK.FaturaKalemID WHERE FK.FaturaID IN (") +
-                isaretler + QStringLiteral(") AND ISNULL(FK.RemovedLine, 0) <> 1"),
-            degerler);
-        while (c->next())
-            kullanilan.insert(c->value(0).toInt());
-    });
-    return kullanilan;
 }
 
 void FaturaSilKaskad(ov::Connection& Db, int FaturaID, const std::function<void()>& BeforeCommit) {

@@ -24,9 +24,6 @@ int TazeBayrakSay(ov::Connection& Db, const QList<int>& FaturaIDler, const QStri
 int TazePDFYoluBosSay(ov::Connection& Db, const QList<int>& FaturaIDler);
 // True when a line of the invoice is used by a pre-declaration line.
 bool faturaOnBeyannameYapildimiInfo(ov::Connection& Db, int FaturaID);
-// Those of the invoices a line of which (not marked RemovedLine) a pre-declaration line uses:
-// what removing their approval asks, for many invoices at once.
-QSet<int> OnBeyannamedeKullanilanFaturalar(ov::Connection& Db, const QList<int>& FaturaIDler);
 
 // Deletes one invoice with its documents, costs, side costs and lines (and their documents and
 // costs) in one transaction; an error rolls all of it back and is thrown on as ov::DbError.

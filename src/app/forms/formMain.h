@@ -266,7 +266,7 @@ public:
     std::function<std::optional<QDateTime>(const QDateTime&)> AracGelisZamaniSor;
     // The bulk approval, removal, close and reopen commit after this many invoices at the most
     // (or half a second); `TopluPartiSonrasi` (tests) runs after each commit.
-    int TopluPartiBoyu = 200;
+    int TopluPartiBoyu = 500;
     std::function<void()> TopluPartiSonrasi;
 
 protected:

@@ -680,11 +680,7 @@ void TfrmMain::onayDegistir(bool onayla) {
     TFaturaOnayCalismasi calisma;
     QString hata;
     const TopluSonuc sonuc = faturalardaToplu(
-        satirlar,
-        [&](const QList<int>& idler) {
-            calisma.Oku(idler,
-                        onayla ? QSet<int>() : OnBeyannamedeKullanilanFaturalar(db(), idler));
-        },
+        satirlar, [&](const QList<int>& idler) { calisma.Oku(idler, !onayla); },
         [&](TopluSonuc& parti) {
             if (fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean() == onayla)
                 return;
