@@ -1,4 +1,4 @@
-// A WoIn with one invoice of 2,000 lines, every child set, built and written (goal: < 20 ms).
+// A WoIn with one invoice of 2,000 lines, every child set, built and written (goal: <= 15 ms).
 #include <benchmark/benchmark.h>
 
 #include "partnerdocs/WoIn.h"

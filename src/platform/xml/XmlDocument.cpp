@@ -276,7 +276,7 @@ NodeInit Document::initFor(Node* parent, XNode* element, bool created) {
 }
 
 Node* Document::adopt(XNode* element, Node* object) {
-    objects_.insert(element, object);
+    element->object = object;
     return object;
 }
 
@@ -304,7 +304,7 @@ static void eachElement(XNode* top, F f) {
 
 void Document::forgetSubtree(XNode* element) {
     ++generation_;
-    eachElement(element, [this](XNode* n) { objects_.erase(n); });
+    eachElement(element, [](XNode* n) { n->object = nullptr; });
 }
 
 NodeFactory Document::rootFactory(XNode* root, const NodeInit& init) const {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/xml/XmlNode.h"
-#include "platform/xml/XmlNodeMap.h"
 
 namespace ov::xml {
 
@@ -80,7 +79,7 @@ public:
     unsigned long long elementsVersion() const { return elementsVersion_; }
     void noteElementsChanged() { ++elementsVersion_; }
     void notePrefixedName() { mayHavePrefixes_ = true; }
-    Node* existingObject(tree::XNode* element) const { return objects_.find(element); }
+    Node* existingObject(tree::XNode* element) const { return static_cast<Node*>(element->object); }
     Node* adopt(tree::XNode* element, Node* object);
     void forgetSubtree(tree::XNode* element);
     const std::string* emptyNs() const { return emptyNs_; }
@@ -103,7 +102,6 @@ private:
     tree::Tree tree_;
     std::unordered_set<std::string> namespaces_;
     const std::string* emptyNs_;
-    NodeMap objects_;
     std::vector<Binding> bindings_;
     NodeFactory rootMadeWith_ = nullptr;
     bool nodeAutoCreate_ = true;

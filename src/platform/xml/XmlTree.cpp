@@ -408,7 +408,9 @@ Str Tree::copy(std::string_view text) {
 }
 
 XNode* Tree::create(Kind kind, const char* name, bool staticName) {
-    XNode* n = new (arena_.allocate(sizeof(XNode), alignof(XNode))) XNode{};
+    // Default-initialised, member by member: value-initialising clears the whole node with a
+    // string instruction whose start-up costs more than the stores, a tenth of a build.
+    XNode* n = new (arena_.allocate(sizeof(XNode), alignof(XNode))) XNode;
     n->kind = kind;
     if (name) {
         n->name = staticName ? Str{name, std::uint32_t(std::strlen(name))} : copy(name);

@@ -56,6 +56,7 @@ struct XNode {
     XNode* prev = nullptr;
     XNode* next = nullptr;
     Attr* attrs = nullptr;
+    void* object = nullptr;  // the node layer's object of an element, once it made one
 
     bool isText() const { return kind == Kind::Text || kind == Kind::CData; }
     bool hasChildNodes() const { return first || inlineText; }
