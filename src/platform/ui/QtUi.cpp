@@ -7,17 +7,23 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/Replaceable.h"
 
@@ -61,21 +67,23 @@ void setCaption(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
 
 // A message box sizes itself to its text only when shown, after it was placed by its first
 // size; placed again here, it stands centred over its window.
-class CentredMessageBox : public QMessageBox {
+template <class Box>
+class Centred : public Box {
 public:
-    using QMessageBox::QMessageBox;
+    using Box::Box;
 
 protected:
     void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);
-        if (QWidget* p = parentWidget()) {
+        Box::showEvent(e);
+        if (QWidget* p = this->parentWidget()) {
             const QRect over = p->window()->frameGeometry();
-            QRect r = frameGeometry();
+            QRect r = this->frameGeometry();
             r.moveCenter(over.center());
-            move(r.topLeft());
+            this->move(r.topLeft());
         }
     }
 };
+using CentredMessageBox = Centred<QMessageBox>;
 
 }  // namespace
 
@@ -195,7 +203,53 @@ QMessageBox* QtUi::makeMessageBox(QWidget* parent, const QString& text, Buttons 
     return box;
 }
 
+bool isLongMessage(const QString& text) {
+    const QString t = dialogText(text);
+    return t.count(QLatin1Char('\n')) >= kMessageBoxLines || t.size() > kMessageBoxCharacters;
+}
+
+QDialog* QtUi::makeLongMessageDialog(QWidget* parent, const QString& text) {
+    const MessageKind kind = messageKind(text);
+    auto* dialog = new Centred<QDialog>(parent);
+    dialog->setWindowTitle(messageTitle(kind));
+    auto* layout = new QVBoxLayout(dialog);
+    auto* row = new QHBoxLayout;
+    auto* icon = new QLabel(dialog);
+    icon->setPixmap(QMessageBox::standardIcon(iconFor(kind, false)));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* edit = new QPlainTextEdit(dialog);
+    edit->setObjectName(QStringLiteral("text"));
+    edit->setReadOnly(true);
+    edit->setPlainText(dialogText(text));
+    row->addWidget(edit, 1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    setCaption(buttons, QDialogButtonBox::Ok, QStringLiteral("Tamam"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    // As wide as the longest line and as tall as the text, within most of the screen.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QFontMetrics fm(edit->font());
+    int widest = 0;
+    const QStringList lines = edit->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const QSize around = dialog->sizeHint() - edit->sizeHint();
+    const int width = std::clamp(widest + around.width() + 40, 400, room.width() * 8 / 10);
+    const int height = std::clamp(int(lines.size()) * fm.lineSpacing() + around.height() + 40, 200,
+                                  room.height() * 8 / 10);
+    dialog->resize(width, height);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    return dialog;
+}
+
 void QtUi::message(const QString& text) {
+    if (isLongMessage(text)) {
+        std::unique_ptr<QDialog> dialog(makeLongMessageDialog(dialogParent(), text));
+        dialog->exec();
+        return;
+    }
     std::unique_ptr<QMessageBox> box(makeMessageBox(dialogParent(), text, Buttons::Ok, false));
     box->exec();
 }

@@ -18,6 +18,12 @@ MessageKind messageKind(const QString& text);
 QString messageTitle(MessageKind kind);
 // The program writes "\r" for a line break; Qt wants "\n".
 QString dialogText(const QString& text);
+// A message box grows with its text, and one taller than the screen cannot be read: a message
+// of more lines or characters than these is shown in a scrolling text instead (a bulk
+// command's report of thousands of invoices).
+inline constexpr int kMessageBoxLines = 30;
+inline constexpr int kMessageBoxCharacters = 4000;
+bool isLongMessage(const QString& text);
 // Exports are written as .xlsx: a name or filter pattern ending ".xls" gets ".xlsx".
 QString xlsxFileName(const QString& fileName);
 QString xlsxFilter(const QString& filter);
@@ -48,6 +54,8 @@ public:
     // The boxes as they are shown, built apart from exec() so their look can be checked.
     static QMessageBox* makeMessageBox(QWidget* parent, const QString& text, Buttons buttons,
                                        bool question);
+    // A long message: its icon and title as a box's, the text read-only and scrolling, "Tamam".
+    static QDialog* makeLongMessageDialog(QWidget* parent, const QString& text);
     static QDialog* makeChoiceDialog(QWidget* parent, const QString& caption, const QString& text,
                                      const QStringList& choices, int defaultIndex);
     // Which button of a choice dialog is checked; -1 when none.

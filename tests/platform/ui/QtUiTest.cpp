@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -247,6 +249,40 @@ TEST(QtUiTest, BoxesOpenCentredOverTheDialogInUse) {
     });
     ui.message(QStringLiteral("BİLGİ: Tamam."));
     EXPECT_EQ(parent, &mainWindow);
+}
+
+TEST(QtUiTest, AReportTallerThanTheScreenScrollsInsideIt) {
+    // A bulk command's report: a few lines for each of a thousand invoices.
+    QString rapor = QStringLiteral("HATA: Toplu onay");
+    for (int i = 1; i <= 1000; ++i)
+        rapor += QStringLiteral("\rFatura No: F-%1 Fatura GUID: G-%1\rFatura onaylandı.\r").arg(i);
+    EXPECT_TRUE(ov::isLongMessage(rapor));
+    EXPECT_FALSE(ov::isLongMessage(QStringLiteral("HATA: Hatalı şifre girişi!")));
+
+    QtUi ui;
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 800, 600);
+    ui.setParentWindow(&mainWindow);
+    QString shown, title;
+    QRect frame;
+    whenShown<QDialog>([&](QDialog* d) {
+        EXPECT_EQ(qobject_cast<QMessageBox*>(d), nullptr);
+        const auto* text = d->findChild<QPlainTextEdit*>(QStringLiteral("text"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isReadOnly());
+        shown = text->toPlainText();
+        title = d->windowTitle();
+        frame = d->frameGeometry();
+        QTest::keyClick(d, Qt::Key_Return);  // "Tamam" has the focus
+    });
+    ui.message(rapor);
+    EXPECT_EQ(shown, ov::dialogText(rapor));  // all of it
+    EXPECT_EQ(title, QStringLiteral("Hata"));
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    EXPECT_LE(frame.height(), screen.height());
+    EXPECT_LE(frame.width(), screen.width());
+    EXPECT_GE(frame.height(), 200);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // closed by the key
 }
 
 TEST(QtUiTest, QtsOwnTextsAreTurkish) {
