@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
