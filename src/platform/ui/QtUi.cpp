@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -215,7 +216,22 @@ QDialog* QtUi::makeLongMessageDialog(QWidget* parent, const QString& text) {
     auto* layout = new QVBoxLayout(dialog);
     auto* row = new QHBoxLayout;
     auto* icon = new QLabel(dialog);
-    icon->setPixmap(QMessageBox::standardIcon(iconFor(kind, false)));
+    QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
+    switch (iconFor(kind, false)) {
+        case QMessageBox::Critical:
+            pixmap = QStyle::SP_MessageBoxCritical;
+            break;
+        case QMessageBox::Warning:
+            pixmap = QStyle::SP_MessageBoxWarning;
+            break;
+        case QMessageBox::Question:
+            pixmap = QStyle::SP_MessageBoxQuestion;
+            break;
+        default:
+            break;
+    }
+    const int side = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog);
+    icon->setPixmap(dialog->style()->standardIcon(pixmap, nullptr, dialog).pixmap(side, side));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* edit = new QPlainTextEdit(dialog);
     edit->setObjectName(QStringLiteral("text"));
