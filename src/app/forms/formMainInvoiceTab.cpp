@@ -735,12 +735,15 @@ void TfrmMain::BitBtn2Click() {
         [&](TopluSonuc& parti) {
             if (fatura_->fieldByName(QStringLiteral("Kapatildi")).asBoolean())
                 return;
-            const QString kim = QStringLiteral("Fatura No/Tarih: ") +
-                                fatura_->fieldByName(QStringLiteral("FaturaNo")).asString() +
-                                QLatin1Char('/') +
-                                fatura_->fieldByName(QStringLiteral("FaturaTarihi")).asString();
+            // Named only in a refusal: most invoices close without one.
+            const auto kim = [this] {
+                return QStringLiteral("Fatura No/Tarih: ") +
+                       fatura_->fieldByName(QStringLiteral("FaturaNo")).asString() +
+                       QLatin1Char('/') +
+                       fatura_->fieldByName(QStringLiteral("FaturaTarihi")).asString();
+            };
             if (!fatura_->fieldByName(QStringLiteral("Onaylandi")).asBoolean()) {
-                parti.metinler << kim +
+                parti.metinler << kim() +
                                       QStringLiteral(" HATA: Onaylanmamış bir fatura kapatılamaz!");
                 return;
             }
@@ -749,7 +752,7 @@ void TfrmMain::BitBtn2Click() {
             if (yazmaHatasi.isEmpty())
                 ++parti.sayi;
             else
-                parti.metinler << kim + QLatin1Char(' ') + yazmaHatasi;
+                parti.metinler << kim() + QLatin1Char(' ') + yazmaHatasi;
         },
         true, hata);
     QString mesaj = QStringLiteral("Toplam ") + QString::number(sonuc.sayi) +
