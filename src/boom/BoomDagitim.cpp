@@ -105,8 +105,12 @@ QHash<QString, ParcaAdaylari> adaylar(ov::Connection& db, int FirmaID,
             ParcaAdaylari& p = v[anahtar(c->text(8).toString())];
             const int kalemId = static_cast<int>(c->toInt64(5));
             p.toplam[kalemId] += BOOMMiktarOku(*c, 9);
-            Aday a{c->text(3).toString(), BOOMTarihOku(*c, 4), c->text(2).toString(), kalemId,
-                   static_cast<int>(c->toInt64(6))};
+            Aday a;
+            a.TescilNo = c->text(3).toString();
+            a.TescilTarihi = BOOMTarihOku(*c, 4);
+            a.RejimKodu = c->text(2).toString();
+            a.KalemID = kalemId;
+            a.KalemSiraNo = static_cast<int>(c->toInt64(6));
             a.anahtar = tescilAnahtari(a.TescilNo, a.KalemSiraNo);
             a.tescilTarihiDegeri = db.dialect().toDatabase(QVariant::fromValue(a.TescilTarihi));
             p.aday.push_back(std::move(a));

@@ -291,9 +291,7 @@ void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, bool KullanimOku)
     d->okunan.clear();
     d->satirlar.clear();
     d->kullanilanlar.clear();
-    // A batch's ids one by one, as far as they bind so.
-    for (qsizetype i = 0; i < FaturaIDleri.size(); i += ov::kListOneByOne) {
-        const QList<int> parca = FaturaIDleri.mid(i, ov::kListOneByOne);
+    ov::forEachOneByOneGroup(FaturaIDleri, [&](const QList<int>& parca) {
         const ov::SqlPart liste =
             ov::inList(QStringLiteral("K.FaturaID"), ov::toVariantList(parca));
         // Straight from the statement: a batch reads thousands of lines.
@@ -312,7 +310,7 @@ void TFaturaOnayCalismasi::Oku(const QList<int>& FaturaIDleri, bool KullanimOku)
         });
         for (int id : parca)
             d->okunan.insert(id);
-    }
+    });
     // In the order one invoice alone reads them; sorted here, so that the statement can go by
     // the invoice index instead of walking the table in key order.
     const auto oncekiMi = [](const Kalem& a, const Kalem& b) {

@@ -251,7 +251,8 @@ public:
     TFaturaYuklemeSonucu calistir(const QList<QStringList>& satirlar) {
         TDurum saklanan;
         TSatirDongusu dongu{
-            ayar_.ilerleme, ayar_.hataBildir,
+            ayar_.ilerleme,
+            ayar_.hataBildir,
             [&] {
                 saklanan = {s_, sonAnahtar_, ozelListe_, adresler_.durum(), sonFatura_};
             },
@@ -261,7 +262,8 @@ public:
                 ozelListe_ = saklanan.ozel;
                 adresler_.geriAl(saklanan.adresler);
                 sonFatura_ = saklanan.sonFatura;
-            }};
+            },
+            {}};  // set below: it wraps geriYukle
         dongu.satirGeriAl = SonAnahtarKalir(dongu.geriYukle, sonAnahtar_, sonFatura_);
         SatirlariYukle(
             db_, satirlar.size(), dongu, [&](int i) { return satir(i + 1, satirlar.at(i)); },

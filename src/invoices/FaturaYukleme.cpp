@@ -223,7 +223,8 @@ public:
 
     TFaturaYuklemeSonucu calistir(const QList<QStringList>& satirlar) {
         TDurum saklanan;
-        TSatirDongusu dongu{ayar_.ilerleme, ayar_.hataBildir,
+        TSatirDongusu dongu{ayar_.ilerleme,
+                            ayar_.hataBildir,
                             [&] {
                                 saklanan = {s_,         sonBarkod_,   ozelListe_, adresler_.durum(),
                                             sonFatura_, yeniKalemler_};
@@ -235,7 +236,8 @@ public:
                                 adresler_.geriAl(saklanan.adresler);
                                 sonFatura_ = saklanan.sonFatura;
                                 yeniKalemler_ = saklanan.yeniKalemler;
-                            }};
+                            },
+                            {}};  // set below: it wraps geriYukle
         dongu.satirGeriAl = SonAnahtarKalir(dongu.geriYukle, sonBarkod_, sonFatura_);
         SatirlariYukle(
             db_, satirlar.size(), dongu, [&](int i) { return satir(i + 1, satirlar.at(i)); },

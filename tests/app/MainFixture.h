@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "DemoDatabase.h"
+#include "DemoWindow.h"
 #include "app/forms/AppCommands.h"
 #include "app/forms/formMain.h"
 #include "core/Commands.h"
@@ -17,12 +18,7 @@
 // A data module on the database file `dosya`, logged in as a full-rights user, with the main
 // window's files in `klasor`.
 inline void AnaPencereVeriModulu(TDM1& dm, const QString& dosya, const QString& klasor) {
-    ov::setWorkFolder(klasor);
-    dm.TesnarDB = ov::Connection::sqlite(dosya);
-    dm.TesnarDB->open();
-    dm.VerileriOlustur(*dm.TesnarDB, &dm.BeyanTurleriGoster);
-    dm.LogonOK = true;
-    dm.SuperKullanici = 1;
+    DemoVeriModulu(dm, dosya, klasor);
     dm.CalisanProgram = klasor + QStringLiteral("/oravik.exe");
     dm.Derleme = QStringLiteral("191");
     dm.OncekiDerleme = QStringLiteral("190");

@@ -5,14 +5,13 @@
 
 namespace {
 
-// The ids for "IN (...)", a group at a time of as many as bind one by one: counts and sets add
-// up over the groups, and each group's statement goes by the key instead of reading a list.
+// The ids for "IN (...)", a group at a time (the counts add up over the groups).
 template <class F>
 void parcalarla(const QList<int>& ids, F f) {
-    for (qsizetype i = 0; i < ids.size(); i += ov::kListOneByOne) {
-        const ov::SqlPart liste = ov::inListItems(ov::toVariantList(ids.mid(i, ov::kListOneByOne)));
+    ov::forEachOneByOneGroup(ids, [&](const QList<int>& grup) {
+        const ov::SqlPart liste = ov::inListItems(ov::toVariantList(grup));
         f(liste.sql, liste.params);
-    }
+    });
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ SqlPart matchAny(const QStringList& exprs, const QList<QVariantList>& rows);
 // "(EXISTS (SELECT 1 FROM <valueTable> AS M WHERE <expr> LIKE M.[value]))"; empty without any.
 SqlPart likeAny(const QString& expr, const QVariantList& patterns);
 
+// Calls `f` with the values a group of kListOneByOne at a time, so that each group binds one `?`
+// per value and its statement goes by an index instead of reading a long bound list: for work
+// that adds up over the groups (counts, sets, rows).
+template <class T, class F>
+void forEachOneByOneGroup(const QList<T>& values, F f) {
+    for (qsizetype i = 0; i < values.size(); i += kListOneByOne)
+        f(values.mid(i, kListOneByOne));
+}
+
 template <class T>
 QVariantList toVariantList(const QList<T>& values) {
     QVariantList out;

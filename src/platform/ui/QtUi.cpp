@@ -60,6 +60,20 @@ QMessageBox::Icon iconFor(MessageKind kind, bool question) {
     return question ? QMessageBox::Question : QMessageBox::Information;
 }
 
+// The style's picture of a message box icon, for dialogs that are not message boxes.
+QStyle::StandardPixmap stylePixmapFor(QMessageBox::Icon icon) {
+    switch (icon) {
+        case QMessageBox::Critical:
+            return QStyle::SP_MessageBoxCritical;
+        case QMessageBox::Warning:
+            return QStyle::SP_MessageBoxWarning;
+        case QMessageBox::Question:
+            return QStyle::SP_MessageBoxQuestion;
+        default:
+            return QStyle::SP_MessageBoxInformation;
+    }
+}
+
 void setCaption(QDialogButtonBox* box, QDialogButtonBox::StandardButton which,
                 const QString& caption) {
     if (QPushButton* b = box->button(which))
@@ -216,22 +230,10 @@ QDialog* QtUi::makeLongMessageDialog(QWidget* parent, const QString& text) {
     auto* layout = new QVBoxLayout(dialog);
     auto* row = new QHBoxLayout;
     auto* icon = new QLabel(dialog);
-    QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
-    switch (iconFor(kind, false)) {
-        case QMessageBox::Critical:
-            pixmap = QStyle::SP_MessageBoxCritical;
-            break;
-        case QMessageBox::Warning:
-            pixmap = QStyle::SP_MessageBoxWarning;
-            break;
-        case QMessageBox::Question:
-            pixmap = QStyle::SP_MessageBoxQuestion;
-            break;
-        default:
-            break;
-    }
     const int side = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog);
-    icon->setPixmap(dialog->style()->standardIcon(pixmap, nullptr, dialog).pixmap(side, side));
+    icon->setPixmap(dialog->style()
+                        ->standardIcon(stylePixmapFor(iconFor(kind, false)), nullptr, dialog)
+                        .pixmap(side, side));
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* edit = new QPlainTextEdit(dialog);
     edit->setObjectName(QStringLiteral("text"));

@@ -119,11 +119,12 @@ TEST_F(LostUpdate, StalePostOfAChangedColumnFailsOthersGoThrough) {
                 EXPECT_EQ(deger(y.aninKolonu).toString(), "2024-03-04 05:06:07.008");
             else
                 EXPECT_EQ(deger(y.aninKolonu).toString(), y.aninDegeri.toString());
-            if (*y.bYazar)  // B's change stays
+            if (*y.bYazar) {  // B's change stays
                 EXPECT_EQ(b->scalar(QStringLiteral("SELECT COUNT(*) FROM FATURA WHERE Notlar = "
                                                    "'B' OR FaturaNo = 'F-2'"))
                               .toInt(),
                           1);
+            }
         }
     }
 }
